@@ -14,7 +14,7 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths relative to the checkout, every clone shares the same cache entries.
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${CMAKE_SOURCE_DIR} hash_dir=false)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)

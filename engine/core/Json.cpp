@@ -1,0 +1,279 @@
+#include "engine/core/Json.hpp"
+
+#include "engine/core/Error.hpp"
+#include "engine/core/Numbers.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+const Json& undefined()
+{
+    static const Json value;
+    return value;
+}
+
+void writeQuoted(std::string& out, std::string_view text)
+{
+    constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
+    constexpr std::string_view ESCAPES = "\"\\bfnrt";
+
+    out += '"';
+    for (const char c : toUtf8(toCodePoints(text))) {
+        if (const auto escape = ESCAPED.find(c); escape != std::string_view::npos) {
+            out += {'\\', ESCAPES[escape]};
+        } else if (static_cast<unsigned char>(c) < ' ') {
+            out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+}
+
+struct Json::Body {
+    std::string text;
+    Array items;
+    Members members;
+};
+
+Json::Json() = default;
+Json::Json(const Json& other) = default;
+Json::~Json() = default;
+
+Json::Json(Json&& other) noexcept
+    : _type(std::exchange(other._type, Type::Undefined))
+    , _number(other._number)
+    , _body(std::move(other._body))
+{
+}
+
+Json& Json::operator=(Json other) noexcept
+{
+    std::swap(_type, other._type);
+    std::swap(_number, other._number);
+    std::swap(_body, other._body);
+    return *this;
+}
+
+Json::Json(Type type, double number)
+    : _type(type)
+    , _number(number)
+{
+}
+
+Json::Json(std::nullptr_t)
+    : _type(Type::Null)
+{
+}
+
+Json::Json(const char* text)
+    : Json(std::string(text))
+{
+}
+
+Json::Json(std::string text)
+{
+    ownBody(Type::Text).text = std::move(text);
+}
+
+Json::Json(std::string_view text)
+    : Json(std::string(text))
+{
+}
+
+Json::Json(const OptionalText& text)
+    : Json(text ? Json(*text) : Json(nullptr))
+{
+}
+
+Json::Json(Array items)
+{
+    ownBody(Type::Array).items = std::move(items);
+}
+
+Json Json::array(std::initializer_list<Json> items)
+{
+    return Array(items);
+}
+
+Json Json::object(std::initializer_list<Member> members)
+{
+    Json value;
+    value.ownBody(Type::Object).members = members;
+    return value;
+}
+
+std::string Json::dump() const
+{
+    std::string out;
+    write(out);
+    return out;
+}
+
+bool Json::truthy() const
+{
+    if (isText()) {
+        return !_body->text.empty();
+    }
+    return isArray() || isObject() || (!isNone() && _number != 0 && !std::isnan(_number));
+}
+
+double Json::number() const
+{
+    if (!isDefined()) {
+        return NOT_A_NUMBER;
+    }
+    return _body ? textToNumber(text()) : _number;
+}
+
+std::string Json::text() const
+{
+    switch (_type) {
+    case Type::Undefined:
+        return "undefined";
+    case Type::Number:
+        return numberToText(_number);
+    case Type::Text:
+        return _body->text;
+    case Type::Array: {
+        std::vector<std::string> texts;
+        for (const Json& item : items()) {
+            texts.push_back(item.textOr(""));
+        }
+        return join(texts, ",");
+    }
+    case Type::Object:
+        return "[object Object]";
+    default:
+        return dump();
+    }
+}
+
+OptionalText Json::optionalText() const
+{
+    return isNone() ? std::nullopt : OptionalText(text());
+}
+
+std::string Json::textOr(std::string_view fallback) const
+{
+    return isNone() ? std::string(fallback) : text();
+}
+
+const Json& Json::operator[](std::string_view key) const
+{
+    const auto found = std::ranges::find(members(), key, &Member::first);
+    return found == members().end() ? undefined() : found->second;
+}
+
+const Json& Json::operator[](std::size_t index) const
+{
+    return index < items().size() ? items()[index] : undefined();
+}
+
+const Json& Json::member(std::string_view key) const
+{
+    if (isNone()) {
+        throw Error(fmt::format("Cannot read \"{}\" of {}", key, text()));
+    }
+    return (*this)[key];
+}
+
+const Json::Array& Json::items() const
+{
+    static const Array none;
+    return isArray() ? _body->items : none;
+}
+
+const Json::Members& Json::members() const
+{
+    static const Members none;
+    return isObject() ? _body->members : none;
+}
+
+Json& Json::set(std::string_view key, Json value)
+{
+    Members& own = ownBody(Type::Object).members;
+    if (const auto found = std::ranges::find(own, key, &Member::first); found != own.end()) {
+        found->second = std::move(value);
+    } else {
+        own.emplace_back(key, std::move(value));
+    }
+    return *this;
+}
+
+Json& Json::push(Json item)
+{
+    ownBody(Type::Array).items.push_back(std::move(item));
+    return *this;
+}
+
+bool Json::operator==(const Json& other) const
+{
+    if (_type != other._type) {
+        return false;
+    }
+    if (isObject()) {
+        return members().size() == other.members().size() &&
+               std::ranges::all_of(members(), [&](const Member& own) { return own.second == other[own.first]; });
+    }
+    return _body ? _body->text == other._body->text && items() == other.items() : isNone() || _number == other._number;
+}
+
+Json::Body& Json::ownBody(Type type)
+{
+    if (std::exchange(_type, type) != type) {
+        _body = std::make_shared<Body>();
+    } else if (_body.use_count() > 1) {
+        _body = std::make_shared<Body>(*_body);
+    }
+    return *_body;
+}
+
+void Json::write(std::string& out) const
+{
+    const char* separator = "";
+    switch (_type) {
+    case Type::Undefined:
+    case Type::Null:
+        out += "null";
+        break;
+    case Type::Boolean:
+        out += truthy() ? "true" : "false";
+        break;
+    case Type::Number:
+        out += std::isfinite(_number) ? numberToText(_number) : "null";
+        break;
+    case Type::Text:
+        writeQuoted(out, _body->text);
+        break;
+    case Type::Array:
+        out += '[';
+        for (const Json& item : items()) {
+            out += std::exchange(separator, ",");
+            item.write(out);
+        }
+        out += ']';
+        break;
+    case Type::Object:
+        out += '{';
+        for (const auto& [key, value] : members()) {
+            if (value.isDefined()) {
+                out += std::exchange(separator, ",");
+                writeQuoted(out, key);
+                out += ':';
+                value.write(out);
+            }
+        }
+        out += '}';
+        break;
+    }
+}
+
+}

@@ -1,0 +1,186 @@
+#include "engine/core/Text.hpp"
+
+#include <fmt/core.h>
+#include <utf8proc.h>
+
+#include <array>
+#include <charconv>
+
+namespace engine {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+/// Takes one character off the front of a text that is not empty.
+char32_t takeCodePoint(std::string_view& text)
+{
+    utf8proc_int32_t codePoint = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
+    text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+    return length > 0 ? static_cast<char32_t>(codePoint) : REPLACEMENT;
+}
+
+std::size_t utf16Units(char32_t codePoint)
+{
+    return codePoint > 0xFFFF ? 2 : 1;
+}
+
+std::string mapCodePoints(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t))
+{
+    std::u32string codePoints = toCodePoints(text);
+    for (char32_t& codePoint : codePoints) {
+        codePoint = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(codePoint)));
+    }
+    return toUtf8(codePoints);
+}
+
+bool isUnreserved(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+}
+
+std::u32string toCodePoints(std::string_view text)
+{
+    std::u32string codePoints;
+    while (!text.empty()) {
+        codePoints += takeCodePoint(text);
+    }
+    return codePoints;
+}
+
+std::string toUtf8(std::u32string_view codePoints)
+{
+    std::string text;
+    for (const char32_t codePoint : codePoints) {
+        const auto value = static_cast<utf8proc_int32_t>(codePoint);
+        std::array<utf8proc_uint8_t, 4> bytes{};
+        const auto length = utf8proc_encode_char(
+            utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(REPLACEMENT), bytes.data());
+        text.append(bytes.begin(), bytes.begin() + length);
+    }
+    return text;
+}
+
+std::size_t utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    while (!text.empty()) {
+        units += utf16Units(takeCodePoint(text));
+    }
+    return units;
+}
+
+std::string utf16Prefix(std::string_view text, std::size_t units)
+{
+    std::string_view rest = text;
+    for (std::size_t used = 0; !rest.empty();) {
+        const std::size_t end = text.size() - rest.size();
+        used += utf16Units(takeCodePoint(rest));
+        if (used > units) {
+            return std::string(text.substr(0, end));
+        }
+    }
+    return std::string(text);
+}
+
+std::string toUpperCase(std::string_view text)
+{
+    return mapCodePoints(text, utf8proc_toupper);
+}
+
+std::string toLowerCase(std::string_view text)
+{
+    return mapCodePoints(text, utf8proc_tolower);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return toLowerCase(a) == toLowerCase(b);
+}
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) {
+        return text.substr(text.size());
+    }
+    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator)
+{
+    std::string text;
+    for (const std::string& piece : pieces) {
+        if (&piece != &pieces.front()) {
+            text += separator;
+        }
+        text += piece;
+    }
+    return text;
+}
+
+std::string replaceFirst(std::string_view text, std::string_view part, std::string_view replacement)
+{
+    std::string result(text);
+    if (const auto position = text.find(part); position != std::string_view::npos) {
+        result.replace(position, part.size(), replacement);
+    }
+    return result;
+}
+
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view replacement)
+{
+    return join(split(text, part), replacement);
+}
+
+std::string percentEncode(std::string_view text)
+{
+    std::string encoded;
+    for (const char c : text) {
+        if (isUnreserved(c)) {
+            encoded += c;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return encoded;
+}
+
+std::string percentDecode(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+}

@@ -1,0 +1,76 @@
+#include "engine/net/HttpTransport.hpp"
+
+#include "engine/core/Loop.hpp"
+#include "engine/core/Text.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool breaksLine(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::optional<HttpFailure> refusal(const HttpCall& call)
+{
+    const std::string url = toLowerCase(call.url);
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return HttpFailure(HttpFailure::Kind::Security, "Only http and https are allowed");
+    }
+    const auto isBroken = [](const HttpHeader& header) { return breaksLine(header.name) || breaksLine(header.value); };
+    if (breaksLine(call.method) || breaksLine(call.url) || std::ranges::any_of(call.headers, isBroken)) {
+        return HttpFailure(HttpFailure::Kind::Security, "The request's head holds a line break");
+    }
+    return std::nullopt;
+}
+
+}
+
+void HttpTransport::Exchange::report(const HttpEvent& event)
+{
+    guarded("an HTTP event", [&] {
+        if (std::holds_alternative<HttpEnd>(event) || std::holds_alternative<HttpFailure>(event)) {
+            callOnce(event);
+        } else {
+            (*this)(event);
+        }
+    });
+}
+
+Handle HttpTransport::open(Lifetime& owner, HttpCall call, std::function<void(const HttpEvent&)> listener)
+{
+    const auto exchange = std::make_shared<Exchange>(owner, std::move(listener));
+    if (const auto failure = refusal(call)) {
+        nextFrame(owner, [exchange, failure] { exchange->report(*failure); });
+    } else if (exchange->active()) {
+        start(std::move(call), exchange);
+    }
+    return Handle(std::shared_ptr<Registration>(exchange, static_cast<Registration*>(exchange.get())));
+}
+
+Promise<HttpReply> HttpTransport::send(Lifetime& owner, HttpCall call)
+{
+    const Deferred<HttpReply> result;
+    const auto handle = std::make_shared<Handle>();
+    *handle = open(owner, std::move(call), [result, handle, reply = HttpReply()](const HttpEvent& event) mutable {
+        if (const auto* head = std::get_if<HttpHead>(&event)) {
+            reply.status = head->status;
+            reply.headers = head->headers;
+        } else if (const auto* chunk = std::get_if<HttpChunk>(&event)) {
+            reply.body += chunk->bytes;
+            if (reply.body.size() > MAX_BODY_BYTES) {
+                handle->cancel();
+                result.reject(std::make_shared<HttpFailure>(HttpFailure::Kind::Io, "The reply is too large"));
+            }
+        } else if (const auto* failure = std::get_if<HttpFailure>(&event)) {
+            result.reject(std::make_shared<HttpFailure>(*failure));
+        } else {
+            result.resolve(std::move(reply));
+        }
+    });
+    return result.promise();
+}
+
+}

@@ -1,0 +1,95 @@
+#include "engine/core/Error.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Xml.hpp"
+#include "engine/net/Form.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+TEST(Numbers, TextsReadByTheWiresRules)
+{
+    const struct {
+        const char* text;
+        const char* whole;
+        const char* leading;
+        const char* integer;
+    } cases[] = {
+        {" 12.50 ", "12.5", "12.5", "12"},
+        {"", "0", "NaN", "NaN"},
+        {"7px", "NaN", "7", "7"},
+        {"0x1F", "31", "0", "31"},
+        {"-1e21", "-1e+21", "-1e+21", "-1"},
+        {"1e-7", "1e-7", "1e-7", "1"},
+        {"null", "NaN", "NaN", "NaN"},
+        {"-", "NaN", "NaN", "NaN"},
+    };
+    for (const auto& [text, whole, leading, integer] : cases) {
+        EXPECT_EQ(numberToText(textToNumber(text)), whole) << text;
+        EXPECT_EQ(numberToText(leadingNumber(text)), leading) << text;
+        EXPECT_EQ(numberToText(leadingInteger(text)), integer) << text;
+    }
+}
+
+TEST(Numbers, WildValuesBecomeSafeIntegers)
+{
+    EXPECT_EQ(toUint32(-9.5), 4294967287U);
+    EXPECT_EQ(toInt32(2147483648.0), -2147483648);
+    EXPECT_EQ(toInt32(1e300), 0);
+    EXPECT_EQ(clampToInt(NOT_A_NUMBER, 1, 5), 1);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
+    EXPECT_EQ(checkedIndex(11, 11), std::nullopt);
+    EXPECT_EQ(checkedIndex(1.5, 11), std::nullopt);
+    EXPECT_EQ(wrappedIndex(-1, 30), 29U);
+    EXPECT_EQ(wrappedIndex(3, 0), std::nullopt);
+}
+
+TEST(Texts, AreCutBetweenCharactersAndSurviveAForm)
+{
+    EXPECT_EQ(utf16Length("я😀"), 3U);
+    EXPECT_EQ(utf16Prefix("я😀", 2), "я");
+    EXPECT_EQ(toUpperCase("яa\xFF"), "ЯA\uFFFD");
+
+    const Form form{{"a_b", "1 + 1 = 2&"}, {"name", "Юля"}};
+    EXPECT_EQ(form.encode(), "a_b=1%20%2B%201%20%3D%202%26&name=%D0%AE%D0%BB%D1%8F");
+    EXPECT_EQ(Form::decode(form.encode()).fields(), form.fields());
+    EXPECT_EQ(Form::decode("x=a+%4%&y").get("x"), "a %4%");
+}
+
+TEST(JsonValues, RoundTripAndConvertAsTheWireExpects)
+{
+    const std::string text = R"({"z":[1,2.5,null,true],"id":"42","quote":"\"\n\u0001я","none":null})";
+    const Json value = Json::parse(text);
+    EXPECT_EQ(value.dump(), text);
+    EXPECT_EQ(value["id"].number(), 42);
+    EXPECT_EQ(value["z"].text(), "1,2.5,,true");
+    EXPECT_EQ(value["missing"]["deeper"][3].optionalText(), std::nullopt);
+    EXPECT_THROW(value["none"].member("deeper"), Error);
+
+    Json copy = value;
+    copy.set("id", 7);
+    EXPECT_EQ(value["id"].text(), "42");
+}
+
+TEST(JsonValues, BrokenInputFailsWithoutBeingQuoted)
+{
+    for (const std::string& text : {std::string(R"({"session":"secret)"), std::string(), std::string(100000, '[')}) {
+        EXPECT_THAT([&] { Json::parse(text); },
+                    testing::ThrowsMessage<Error>(testing::Not(testing::HasSubstr("secret"))));
+    }
+}
+
+TEST(XmlDocuments, AreReadByPath)
+{
+    const auto root = XmlElement::parse("<a><b kind='x'><c> text </c></b></a>");
+    EXPECT_EQ(root.textAt("b/c"), "text");
+    EXPECT_EQ(root.textAt("b/d"), "");
+    EXPECT_EQ(root.find("b")->attribute("kind"), "x");
+    EXPECT_THROW(XmlElement::parse("<a><b></a>"), Error);
+}
+
+}
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Log.hpp"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// Records the log at every level, and fails the test for error entries that nobody expected.
+/// With REELHAVEN_TEST_LOG set in the environment it also prints the entries.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+
+    /// Error entries that contain this text are no failure, whether they have come already or come later.
+    void allowErrors(std::string text);
+
+    /// The same, and the test fails unless at least one comes.
+    void expectError(std::string text);
+
+    /// The number of entries, of any level, that contain this text.
+    int count(std::string_view text) const;
+    bool contains(std::string_view text) const { return count(text) > 0; }
+
+private:
+    struct Entry {
+        engine::LogLevel level;
+        std::string text;
+    };
+
+    std::vector<Entry> _entries;
+    std::vector<std::string> _allowed;
+    std::vector<std::string> _expected;
+    engine::Lifetime _lifetime;
+};
+
+}
