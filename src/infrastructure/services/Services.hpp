@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/container/Container.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+namespace reelhaven {
+
+/// The running application's singletons, for the code that the container does not wire: views, popups and the
+/// `getInstance` objects. A service takes its collaborators in its constructor instead.
+///
+/// An accessor declares its class in place (`class Name&`), so that this header depends on none of them.
+class Services final : public engine::Service {
+public:
+    static Services& instance() { return context().get<Services>(); }
+    static engine::Container& context() { return engine::Container::current(); }
+
+    /// Where a view registers its message handlers, with its own lifetime.
+    static engine::MessageBus& bus() { return context().bus(); }
+    static OrvaneMessageDispatcher& dispatcher() { return context().get<OrvaneMessageDispatcher>(); }
+
+    // Core
+
+    // Server communication
+
+    // Accounts
+
+    // Game
+
+    // Store
+
+    // Social
+};
+
+}
