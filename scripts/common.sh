@@ -7,6 +7,8 @@ install_packages() {
     local installed missing sudo=()
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
     mapfile -t missing < <(comm -23 <(grep -Ev '^(#|$)' scripts/packages.txt | sort -u) - <<<"$installed")
+    # npm often comes from outside Debian, and the two packagings conflict.
+    command -v npm >/dev/null || missing+=(npm)
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
