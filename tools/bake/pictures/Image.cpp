@@ -21,7 +21,8 @@ uint32_t alphaOf(uint32_t pixel)
 }
 
 /// Four bytes a pixel, with each colour channel passed through `convert(channel, alpha)`.
-template <typename Convert> Bytes toRgba(const Image& image, Convert convert)
+template <typename Convert>
+Bytes toRgba(const Image& image, Convert convert)
 {
     Bytes bytes(image.pixels.size() * 4, '\0');
     char* out = bytes.data();

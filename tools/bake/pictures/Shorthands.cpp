@@ -80,9 +80,9 @@ std::string gradientMarkup(const Gradient& gradient, const Texts& stops)
     for (size_t index = 0; index < stops.size(); ++index) {
         const Texts parts = split(stops[index], ' ');
         const double evenly = static_cast<double>(index) / static_cast<double>(stops.size() - 1);
-        markup += fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
-                              toText(parts.size() > 1 ? toNumber(parts.back()) : evenly),
-                              Colour::parse(parts.front()).hex());
+        markup +=
+            fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
+                        toText(parts.size() > 1 ? toNumber(parts.back()) : evenly), Colour::parse(parts.front()).hex());
     }
     return fmt::format("<{0} {1}>{2}</{0}>", gradient.tag, gradient.geometry, markup);
 }

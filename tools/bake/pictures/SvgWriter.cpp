@@ -156,8 +156,8 @@ private:
                               .arc = element.number("arc", 0)};
         const std::string outline = textOutline(trimmed(element.text), style);
         return group(element, "font size spacing anchor fit arc",
-                     fmt::format(R"(<path{} d="{}"/>)", element.find("stroke-linejoin") ? "" : R"( stroke-linejoin="round")",
-                                 outline));
+                     fmt::format(R"(<path{} d="{}"/>)",
+                                 element.find("stroke-linejoin") ? "" : R"( stroke-linejoin="round")", outline));
     }
 
     std::string icon(const Element& element)

@@ -127,7 +127,8 @@ private:
         return values;
     }
 
-    template <typename Test> std::string takeWhile(Test test)
+    template <typename Test>
+    std::string takeWhile(Test test)
     {
         std::string taken;
         for (; !_rest.empty() && test(_rest.front()); _rest.remove_prefix(1)) {

@@ -174,11 +174,15 @@ void expandCall(const Element& call, const Context& context, Elements& out)
                          .call = &call,
                          .caller = &context,
                          .depth = context.depth + 1};
-    if (group.attributes.empty()) {
-        expandAll(component->children, inside, out);
-    } else {
-        expandAll(component->children, inside, group.children);
+    expandAll(component->children, inside, group.children);
+    if (!group.attributes.empty()) {
         out.push_back(std::move(group));
+        return;
+    }
+    for (Element& element : group.children) {
+        // An error should point to where the component is used.
+        element.origin = call.origin;
+        out.push_back(std::move(element));
     }
 }
 
@@ -189,7 +193,9 @@ Element expandPlain(const Element& source, const Context& context)
         element.attributes.emplace_back(name, fill(value, source, *context.scope));
     }
     if (source.tag == "picture" || source.tag == "animation" || source.tag == "sound") {
-        const Scope scope{context.scope, {element.attributes.begin(), element.attributes.end()}};
+        Scope scope{context.scope, {element.attributes.begin(), element.attributes.end()}};
+        // The name is mostly made from a variable called "name", which must stay in sight.
+        scope.variables.erase("name");
         within(element.place(), [&] { expandAll(source.children, context.with(scope), element.children); });
     } else {
         expandAll(source.children, context, element.children);

@@ -18,7 +18,8 @@ public:
 };
 
 /// Runs `work`, and puts `place` in front of the text of any error that it throws.
-template <typename Work> auto within(std::string_view place, Work&& work)
+template <typename Work>
+auto within(std::string_view place, Work&& work)
 {
     try {
         return work();
