@@ -19,6 +19,14 @@ public:
     static OrvaneMessageDispatcher& dispatcher() { return context().get<OrvaneMessageDispatcher>(); }
 
     // Core
+    static class GlobalVars& globalVars() { return context().get<GlobalVars>(); }
+    static class ConfigurationService& configurationService() { return context().get<ConfigurationService>(); }
+    static class ConnectivityService& connectivityService() { return context().get<ConnectivityService>(); }
+    static class StorageService& storageService() { return context().get<StorageService>(); }
+    static class DevicePropertyService& devicePropertyService() { return context().get<DevicePropertyService>(); }
+    static class SoundSettings& soundSettings() { return context().get<SoundSettings>(); }
+    static class OrvaneJson& orvaneJson() { return context().get<OrvaneJson>(); }
+    static class ManagedPromiseFactory& promiseFactory() { return context().get<ManagedPromiseFactory>(); }
 
     // Server communication
 
