@@ -1,0 +1,144 @@
+#include "engine/desktop/SqliteStorage.hpp"
+
+#include "engine/core/Error.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/desktop/Owned.hpp"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Logger LOG("engine.Storage");
+
+/// How long to wait for a second copy of the game that is writing to the same file.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+class DamagedFile : public Error {
+public:
+    using Error::Error;
+};
+
+void check(int status, const std::string& path)
+{
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) {
+        return;
+    }
+    // The statements never change, so a plain error means that the file has not got our table.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+        throw DamagedFile(sqlite3_errstr(status));
+    }
+    throw Error(fmt::format("Cannot use {}: {}", path, sqlite3_errstr(status)));
+}
+
+void makePrivateDirectory(const std::string& directory)
+{
+    std::error_code failure;
+    fs::create_directories(directory, failure);
+    if (failure) {
+        throw Error(fmt::format("Cannot make the data directory {}: {}", directory, failure.message()));
+    }
+    // A shared place such as /tmp is not ours to close.
+    if ((fs::status(directory).permissions() & fs::perms::sticky_bit) == fs::perms::none) {
+        fs::permissions(directory, fs::perms::owner_all, failure);
+    }
+}
+
+/// SQLite gives its journal the mode of this file.
+void makePrivateFile(const std::string& path)
+{
+    std::ofstream(path, std::ios::app).close();
+    std::error_code failure;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, failure);
+    if (failure) {
+        throw Error(fmt::format("Cannot make {}", path));
+    }
+}
+
+}
+
+SqliteStorage::SqliteStorage(const std::string& directory)
+    : _path(fs::absolute(fs::path(directory) / "storage.db"))
+{
+    makePrivateDirectory(directory);
+    try {
+        open();
+    } catch (const DamagedFile&) {
+        setAside();
+        open();
+    }
+}
+
+OptionalText SqliteStorage::read(std::string_view store, std::string_view key)
+{
+    return execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key});
+}
+
+void SqliteStorage::write(std::string_view store, std::string_view key, const OptionalText& value)
+{
+    if (value) {
+        execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, *value});
+    } else {
+        execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+    }
+}
+
+void SqliteStorage::open()
+{
+    makePrivateFile(_path);
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    _database.reset(database, sqlite3_close);
+    check(status, _path);
+    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+    if (execute("PRAGMA quick_check") != "ok") {
+        throw DamagedFile("The check failed");
+    }
+
+    // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = NORMAL");
+    execute("CREATE TABLE IF NOT EXISTS entries "
+            "(store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key))");
+    execute("SELECT store, key, value FROM entries LIMIT 0");
+}
+
+void SqliteStorage::setAside()
+{
+    _database.reset();
+    const std::string aside = _path + ".corrupt";
+    LOG.warn(fmt::format("The storage is corrupt and was set aside as {}", aside));
+    fs::rename(_path, aside);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::remove(_path + suffix);
+    }
+}
+
+OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::string_view> parameters)
+{
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), _path);
+    const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+
+    int index = 0;
+    for (const std::string_view text : parameters) {
+        // A null pointer would bind NULL in place of the empty text.
+        const char* bytes = text.empty() ? "" : text.data();
+        check(sqlite3_bind_text64(prepared, ++index, bytes, text.size(), nullptr, SQLITE_UTF8), _path);
+    }
+    const int status = sqlite3_step(prepared);
+    check(status, _path);
+    const unsigned char* text = status == SQLITE_ROW ? sqlite3_column_text(prepared, 0) : nullptr;
+    if (!text) {
+        return std::nullopt;
+    }
+    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(prepared, 0));
+}
+
+}
