@@ -36,7 +36,8 @@ PictureSize PictureSize::checked(std::uint32_t width, std::uint32_t height)
 
 PictureSize PictureSize::ofPng(std::string_view bytes)
 {
-    const PictureSize size = checked(bigEndianAt(bytes, PNG_WIDTH_OFFSET, 4), bigEndianAt(bytes, PNG_WIDTH_OFFSET + 4, 4));
+    const PictureSize size =
+        checked(bigEndianAt(bytes, PNG_WIDTH_OFFSET, 4), bigEndianAt(bytes, PNG_WIDTH_OFFSET + 4, 4));
     if (bytes.substr(PNG_WIDTH_OFFSET - 4, 4) != "IHDR") {
         throw Error("The PNG is damaged");
     }

@@ -24,7 +24,8 @@ void startDecoders()
 void convertTranslucent(SDL_Surface& surface, int (*convert)(int channel, int alpha))
 {
     auto* pixel = static_cast<unsigned char*>(surface.pixels);
-    for (const auto* end = pixel + PictureSize{surface.w, surface.h}.bytes(); pixel != end; pixel += PictureSize::BYTES_PER_PIXEL) {
+    for (const auto* end = pixel + PictureSize{surface.w, surface.h}.bytes(); pixel != end;
+         pixel += PictureSize::BYTES_PER_PIXEL) {
         if (const int alpha = pixel[3]; alpha != OPAQUE) {
             for (int channel = 0; channel < 3; ++channel) {
                 pixel[channel] = static_cast<unsigned char>(convert(pixel[channel], alpha));

@@ -22,7 +22,9 @@ public:
         const auto value = std::make_shared<T>();
         enqueue(
             owner, [value, work = std::move(work)] { *value = work(); },
-            [value, result](const ErrorPtr& error) { error ? result.reject(error) : result.resolve(std::move(*value)); });
+            [value, result](const ErrorPtr& error) {
+                error ? result.reject(error) : result.resolve(std::move(*value));
+            });
         return result.promise();
     }
 

@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
