@@ -61,6 +61,9 @@ void Handle::cancel()
 Lifetime::~Lifetime()
 {
     end();
+    if (_destroyedFlag) {
+        *_destroyedFlag = true;
+    }
 }
 
 void Lifetime::end()
@@ -71,8 +74,16 @@ void Lifetime::end()
 
 void Lifetime::cancelAll()
 {
-    while (_newest) {
+    // A cancelled callback may have held the last reference to the object that this lifetime is part of.
+    bool destroyed = false;
+    bool* const outerFlag = std::exchange(_destroyedFlag, &destroyed);
+    while (!destroyed && _newest) {
         _newest->cancel();
+    }
+    if (!destroyed) {
+        _destroyedFlag = outerFlag;
+    } else if (outerFlag) {
+        *outerFlag = true;
     }
 }
 

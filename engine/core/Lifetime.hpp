@@ -64,6 +64,7 @@ private:
     friend class Registration;
 
     Registration* _newest = nullptr;
+    bool* _destroyedFlag = nullptr;
     bool _alive = true;
 };
 

@@ -38,6 +38,9 @@ public:
     /// Keeps the object alive until the running or the next frame is over.
     void releaseLater(std::shared_ptr<const void> object);
 
+    /// Lets go of those objects now. For shutting down, when none of them can be running.
+    void releaseObjects();
+
     /// Both carry the time since the previous frame.
     Signal<Seconds> tweenPhase;
     Signal<Seconds> framePhase;
@@ -47,7 +50,6 @@ private:
 
     void runFrame(std::int64_t frame);
     void runDueTimers();
-    void releaseObjects();
     Handle schedule(std::shared_ptr<Timer> timer, Seconds due);
 
     const Clock& _clock;
