@@ -146,7 +146,8 @@ Ease backOutWith(double overshoot)
 
 Ease elasticOutWith(double amplitude, double period)
 {
-    return [=](double progress) { return elastic(progress, std::max(amplitude, 1.0), period / std::min(amplitude, 1.0)); };
+    return
+        [=](double progress) { return elastic(progress, std::max(amplitude, 1.0), period / std::min(amplitude, 1.0)); };
 }
 
 double BezierSegment::at(double t) const

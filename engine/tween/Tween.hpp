@@ -44,8 +44,8 @@ public:
     [[nodiscard]] Tween& onUpdate(std::function<void()> action);
     [[nodiscard]] Tween& onComplete(std::function<void()> action);
 
-    /// Runs until it is done, killed, or the owner or the target ends. Without a delay, given start values show at once,
-    /// and a tween that takes no time is over when this returns.
+    /// Runs until it is done, killed, or the owner or the target ends. Without a delay, given start values show at
+    /// once, and a tween that takes no time is over when this returns.
     Handle start(Lifetime& owner) const;
 
     /// From the beginning of the delay to the end of the last repetition.
