@@ -7,22 +7,34 @@
 #include "infrastructure/logging/OrvaneRemoteLogger.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/model/SoundSettings.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/monitoring/MonitorService.hpp"
 #include "infrastructure/network/NetworkMonitor.hpp"
 #include "infrastructure/util/Counter.hpp"
 #include "infrastructure/util/OrvaneJson.hpp"
+#include "infrastructure/util/SymmetricalEncryptor.hpp"
 #include "infrastructure/util/TimeService.hpp"
+#include "mediators/AppKiller.hpp"
+#include "mediators/BalanceMediator.hpp"
+#include "native/AmazonAchievementPublisher.hpp"
+#include "native/DeviceInformationService.hpp"
+#include "native/NativeDevicePropertyService.hpp"
+#include "native/NativePlatformSupport.hpp"
+#include "native/NativeStorageService.hpp"
 #include "native/NativeTrackingService.hpp"
+#include "native/OrvaneNativeContext.hpp"
+#include "native/OrvaneNativeExtension.hpp"
 
 namespace reelhaven {
 
 using engine::addSingleton;
 
 // Handlers of one message run in the order of these lines, so each keeps its numbered place.
-void addShellRegistrations(engine::Container& container, [[maybe_unused]] PlatformEnum platform)
+void addShellRegistrations(engine::Container& container, PlatformEnum platform)
 {
     // clang-format off
+    addSingleton<OrvaneNativeExtension>(container); // 1
     addSingleton<OrvaneMessageDispatcher>(container); // 2
     addSingleton<RuntimeJson, OrvaneJson>(container); // 3
     addSingleton<ConfigurationService, ILogContextContributor>(container); // 5
@@ -30,12 +42,24 @@ void addShellRegistrations(engine::Container& container, [[maybe_unused]] Platfo
     addSingleton<NativeTrackingService, TrackingService>(container); // 7
     addSingleton<MonitorService>(container); // 8
     addSingleton<ManagedPromiseFactory>(container); // 9
+    addSingleton<DeviceInformationService, ILogContextContributor>(container); // 10
+    addSingleton<NativeDevicePropertyService, DevicePropertyService>(container); // 11
+    addSingleton<NativeStorageService, StorageService>(container); // 12
+    addSingleton<SymmetricalEncryptor>(container); // 25
     addSingleton<Counter>(container); // 31
     addSingleton<OrvaneLogContext>(container); // 38
     addSingleton<OrvaneRemoteLogger>(container); // 39
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
     addSingleton<ApplicationStatusPublisher>(container); // 63
+    addSingleton<NativePlatformSupport, PlatformSupport>(container); // 64
+    if (isMobile(platform)) {
+        addSingleton<OrvaneNativeContext>(container); // 87
+        addSingleton<AmazonAchievementPublisher>(container); // 88
+    }
     addSingleton<GlobalVars>(container); // 89
+    addSingleton<SoundSettings>(container); // 97
+    addSingleton<BalanceMediator>(container); // 98
+    addSingleton<AppKiller>(container); // 99
     // clang-format on
 }
 

@@ -42,6 +42,8 @@ void GlobalVars::onAndroidConfig(const ConfigDetails& details)
         .giftingUrl = _config.textAt("deployment/giftingUrl"),
         .fallbackDeviceId = _config.textAt("deployment/fallbackDeviceId"),
         .iosGuestPassword = _config.textAt("deployment/iosGuestPassword"),
+        .facebookGraphUrl = _config.textAt("deployment/facebookGraphUrl"),
+        .facebookPageId = _config.textAt("deployment/facebookPageId"),
     };
 }
 

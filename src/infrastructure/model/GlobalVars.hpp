@@ -38,6 +38,8 @@ public:
         std::string giftingUrl;
         std::string fallbackDeviceId;
         std::string iosGuestPassword;
+        std::string facebookGraphUrl;
+        std::string facebookPageId;
     };
 
     struct PropertyChange {
