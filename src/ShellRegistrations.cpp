@@ -3,6 +3,7 @@
 #include "engine/container/Wiring.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
+#include "infrastructure/forceupdate/ForceUpdateService.hpp"
 #include "infrastructure/logging/OrvaneLogContext.hpp"
 #include "infrastructure/logging/OrvaneRemoteLogger.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
@@ -57,6 +58,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
         addSingleton<AmazonAchievementPublisher>(container); // 88
     }
     addSingleton<GlobalVars>(container); // 89
+    addSingleton<ForceUpdateService>(container); // 90
     addSingleton<SoundSettings>(container); // 97
     addSingleton<BalanceMediator>(container); // 98
     addSingleton<AppKiller>(container); // 99

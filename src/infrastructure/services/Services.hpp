@@ -31,6 +31,7 @@ public:
     // Server communication
 
     // Accounts
+    static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }
 
     // Game
 

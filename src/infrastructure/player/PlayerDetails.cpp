@@ -1,0 +1,64 @@
+#include "infrastructure/player/PlayerDetails.hpp"
+
+#include "engine/core/Numbers.hpp"
+
+#include <fmt/core.h>
+
+namespace reelhaven {
+
+namespace {
+
+/// The last of a player's locations is the current table.
+std::optional<PlayerLocation> currentLocationOf(const engine::Json& player)
+{
+    for (const engine::Json* list : {&player["status"]["locations"], &player["locations"]}) {
+        if (!list->items().empty()) {
+            return PlayerLocation::fromObject(list->items().back());
+        }
+    }
+    return std::nullopt;
+}
+
+}
+
+std::optional<PlayerLocation> PlayerLocation::fromObject(const engine::Json& object)
+{
+    if (object.isNone()) {
+        return std::nullopt;
+    }
+    return PlayerLocation{.id = object["locationId"].textOr(""),
+                          .name = object["locationName"].textOr(""),
+                          .gameType = object["gameType"].textOr(""),
+                          .family = object["family"].textOr("")};
+}
+
+std::string PlayerLocation::toString() const
+{
+    return fmt::format("PlayerLocation{{id={},name={},gameType={},family={}}}", id, name, gameType, family);
+}
+
+std::optional<PlayerDetails> PlayerDetails::fromObject(std::string playerId, const engine::Json& object)
+{
+    if (object.isNone()) {
+        return std::nullopt;
+    }
+    return PlayerDetails{.playerId = std::move(playerId),
+                         .playerName = object["nickname"].optionalText(),
+                         .pictureUrl = object["pictureUrl"].optionalText(),
+                         .balance = object["balanceSnapshot"].number(),
+                         .location = currentLocationOf(object),
+                         .online = object["online"].truthy(),
+                         .relationshipType = object["relationshipType"].optionalText(),
+                         .playerLevel = engine::toInt32(object["level"].number())};
+}
+
+std::string PlayerDetails::toString() const
+{
+    return fmt::format("PlayerDetails{{playerId={},playerName={},pictureUrl={},balance={},location={},online={},"
+                       "relationshipType={},playerLevel={},numberOfBuddies={},giftable={}}}",
+                       playerId, playerName.value_or("null"), pictureUrl.value_or("null"),
+                       engine::numberToText(balance), location ? location->toString() : "null", online,
+                       relationshipType.value_or("null"), playerLevel, numberOfBuddies, giftable);
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Json.hpp"
+
+namespace reelhaven {
+
+/// The table at which a player sits.
+struct PlayerLocation {
+    /// The table's id.
+    std::string id;
+    std::string name;
+    std::string gameType;
+
+    /// The name of the machine's SlotFamilyEnum.
+    std::string family;
+
+    static std::optional<PlayerLocation> fromObject(const engine::Json& object);
+    std::string toString() const;
+};
+
+/// The public record of any player.
+struct PlayerDetails {
+    /// Relationships, as seen from the current player.
+    static constexpr const char* FRIEND = "FRIEND";
+    static constexpr const char* INVITATION_SEND = "INVITATION_SEND";
+    static constexpr const char* INVITATION_RECEIVED = "INVITATION_RECEIVED";
+    static constexpr const char* RANDOM_PLAYER = "RANDOM_PLAYER";
+
+    std::string playerId;
+    engine::OptionalText playerName = "";
+    engine::OptionalText pictureUrl = "";
+    double balance = 0;
+    std::optional<PlayerLocation> location;
+    bool online = false;
+    engine::OptionalText relationshipType;
+    int playerLevel = 0;
+    int numberOfBuddies = 0;
+    bool giftable = false;
+
+    /// Reads one player of a details reply or a buddy push. Missing texts are none and a missing balance is NaN.
+    static std::optional<PlayerDetails> fromObject(std::string playerId, const engine::Json& object);
+    std::string toString() const;
+};
+
+}
