@@ -2,6 +2,7 @@
 
 #include "tools/bake/animations/AnimationFile.hpp"
 #include "tools/bake/pictures/Atlas.hpp"
+#include "tools/bake/sounds/Sound.hpp"
 #include "tools/bake/support/Error.hpp"
 #include "tools/bake/support/Parallel.hpp"
 
@@ -26,6 +27,7 @@ public:
     void run()
     {
         Jobs jobs;
+        addSoundJobs(jobs);
         addPictureJobs(jobs);
         addAnimationJobs(jobs);
         runAll(jobs);
@@ -68,6 +70,16 @@ private:
                 const AnimationFile file(*element, _studio.catalogue, _studio.screens);
                 deliver("animations/" + file.name() + ".bin",
                         _studio.cache.obtain(file.recipe(), [&] { return file.encode(); }));
+            });
+        }
+    }
+
+    void addSoundJobs(Jobs& jobs)
+    {
+        for (const Element* sound : uniquelyNamed(_studio.sources.sounds, "sound")) {
+            jobs.emplace_back([this, sound] {
+                const auto render = [&] { return renderSound(*sound, _studio.settings.soundFont).toWav(); };
+                deliver("sounds/" + sound->get("name") + ".wav", _studio.cache.obtain(sound->recipe(), render));
             });
         }
     }

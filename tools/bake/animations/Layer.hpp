@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/bake/animations/Pose.hpp"
-#include "tools/bake/animations/Track.hpp"
+#include "tools/bake/source/Track.hpp"
 #include "tools/bake/source/Element.hpp"
 
 namespace bake {

@@ -100,7 +100,9 @@ Line setLine(const std::string& text, const TypeStyle& style)
         throw Error("the font \"{}\" lacks a character of \"{}\"", style.font, text);
     }
 
-    const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // On a surface with bounds, cairo would leave out the glyphs that lie far outside them.
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Handle<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     pango_cairo_layout_line_path(pen.get(), pango_layout_get_line_readonly(layout.get(), 0));
     int width = 0;

@@ -1,4 +1,4 @@
-#include "tools/bake/animations/Track.hpp"
+#include "tools/bake/source/Track.hpp"
 
 #include "tools/bake/support/Angles.hpp"
 #include "tools/bake/support/Error.hpp"
