@@ -26,7 +26,8 @@ TEST(BakeTemplates, UnfoldLoopsTablesAndComponents)
     const Templates templates({parseXml(R"(<a>
         <let unit="10"/>
         <component tag="Box" size="?" half="{size/2}"><box size="{size*unit}" half="{half}"><children/></box></component>
-    </a>)", "shared")});
+    </a>)",
+                                        "shared")});
     const Element source = parseXml(R"(<a>
         <table>
             word      | size
@@ -36,7 +37,8 @@ TEST(BakeTemplates, UnfoldLoopsTablesAndComponents)
         <for i="8..10" tone="#000 #888 #fff">
             <if test="{i%2==0 and index>0}"><dot name="n{pad(i,3)}" fill="{i>9 ? mix(tone,#f00,1) : 'none'}"/></if>
         </for>
-    </a>)", "source");
+    </a>)",
+                                    "source");
 
     EXPECT_EQ((Element{.tag = "a", .children = templates.expand(source)}.recipe()),
               R"(<a><g x="-6"><box size="40" half="2"><seen size="3">two words</></></>)"
@@ -97,8 +99,8 @@ TEST_F(BakePictures, LongTextIsWholeCentredAndFitted)
 TEST_F(BakePictures, BakesAreRepeatableAndFollowTheSources)
 {
     const auto paintWith = [&](const std::string& colour) {
-        writeSource("shared/paints.svg", "<defs><linearGradient id='skin'><stop stop-color='" + colour +
-                                             "'/></linearGradient></defs>");
+        writeSource("shared/paints.svg",
+                    "<defs><linearGradient id='skin'><stop stop-color='" + colour + "'/></linearGradient></defs>");
     };
     paintWith("#f00");
     writeSource("pictures/hall/a.svg", R"(<picture name="ball" w="9" h="9"><circle r="9" fill="@skin"/></picture>)");

@@ -17,8 +17,8 @@ Audio render(const std::string& attributes, const std::string& voices)
 
 TEST(BakeSounds, ScoresHaveChordsRestsAccentsAndSwing)
 {
-    const Element part =
-        parseXml("<part instrument='harp' step='100' hold='1' swing='.5' transpose='12'>C4+Bb3! F#4? | - A0:2</part>", "a");
+    const Element part = parseXml(
+        "<part instrument='harp' step='100' hold='1' swing='.5' transpose='12'>C4+Bb3! F#4? | - A0:2</part>", "a");
     EXPECT_THAT(readScore(part).notes, testing::ElementsAre(FieldsAre(0, 150, 72, 122), FieldsAre(0, 150, 70, 122),
                                                             FieldsAre(150, 200, 78, 62), FieldsAre(350, 550, 33, 96)));
 }

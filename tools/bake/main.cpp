@@ -19,7 +19,8 @@ bake::Settings settingsFor(const bake::Path& art, const bake::Path& cache)
     const char* chosenCache = std::getenv("REELHAVEN_BAKE_CACHE");
     return {.art = art,
             .cache = chosenCache && *chosenCache ? chosenCache : cache,
-            .version = fmt::format("{} {} {} {}", BAKE_CODE_DIGEST, LIBRSVG_VERSION, cairo_version(), FLUIDSYNTH_VERSION),
+            .version =
+                fmt::format("{} {} {} {}", BAKE_CODE_DIGEST, LIBRSVG_VERSION, cairo_version(), FLUIDSYNTH_VERSION),
             .icons = art / "node_modules/@iconify-json/noto/icons.json",
             .systemFont = BAKE_SYSTEM_FONT,
             .soundFont = BAKE_SOUND_FONT};

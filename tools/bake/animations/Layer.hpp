@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tools/bake/animations/Pose.hpp"
-#include "tools/bake/source/Track.hpp"
 #include "tools/bake/source/Element.hpp"
+#include "tools/bake/source/Track.hpp"
 
 namespace bake {
 

@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view STRUCK = "0:0, 2:1, 100%:0 cubicOut";
 
 /// Calls `sample(radiansPerFrame)` for every frame, and shapes what it gives by the volume track.
-template <typename Sample> Audio synthesise(const Element& source, Sample sample)
+template <typename Sample>
+Audio synthesise(const Element& source, Sample sample)
 {
     const double time = source.number("time");
     const Track pitch(source.get("pitch"), time);

@@ -17,21 +17,21 @@ constexpr int LOUD = 122;
 using Numbers = std::map<std::string, int, std::less<>>;
 
 const Numbers INSTRUMENTS = {
-    {"piano", 0},      {"electricPiano", 4}, {"celesta", 8},    {"glockenspiel", 9}, {"musicBox", 10},
-    {"vibraphone", 11}, {"marimba", 12},     {"xylophone", 13}, {"bells", 14},       {"guitar", 26},
-    {"bass", 32},      {"tremolo", 44},      {"pizzicato", 45}, {"harp", 46},        {"timpani", 47},
-    {"strings", 48},   {"choir", 52},        {"trumpet", 56},   {"trombone", 57},    {"tuba", 58},
-    {"mutedTrumpet", 59}, {"horn", 60},      {"brass", 61},     {"oboe", 68},        {"bassoon", 70},
-    {"flute", 73},     {"panFlute", 75},     {"kalimba", 108},  {"woodblock", 115},  {"taiko", 116},
+    {"piano", 0},         {"electricPiano", 4}, {"celesta", 8},    {"glockenspiel", 9}, {"musicBox", 10},
+    {"vibraphone", 11},   {"marimba", 12},      {"xylophone", 13}, {"bells", 14},       {"guitar", 26},
+    {"bass", 32},         {"tremolo", 44},      {"pizzicato", 45}, {"harp", 46},        {"timpani", 47},
+    {"strings", 48},      {"choir", 52},        {"trumpet", 56},   {"trombone", 57},    {"tuba", 58},
+    {"mutedTrumpet", 59}, {"horn", 60},         {"brass", 61},     {"oboe", 68},        {"bassoon", 70},
+    {"flute", 73},        {"panFlute", 75},     {"kalimba", 108},  {"woodblock", 115},  {"taiko", 116},
 };
 
 const Numbers DRUM_KITS = {{"drums", 0}, {"brushes", 40}};
 
 const Numbers DRUMS = {
-    {"kick", 36},  {"rim", 37},     {"snare", 38},     {"clap", 39},     {"lowTom", 41},  {"hat", 42},
-    {"pedal", 44}, {"tom", 47},     {"crash", 49},     {"ride", 51},     {"china", 52},   {"tambourine", 54},
-    {"splash", 55}, {"bongo", 60},  {"conga", 63},     {"lowConga", 64}, {"shaker", 70},  {"clave", 75},
-    {"block", 76}, {"lowBlock", 77}, {"triangle", 81},
+    {"kick", 36},   {"rim", 37},      {"snare", 38},    {"clap", 39},     {"lowTom", 41}, {"hat", 42},
+    {"pedal", 44},  {"tom", 47},      {"crash", 49},    {"ride", 51},     {"china", 52},  {"tambourine", 54},
+    {"splash", 55}, {"bongo", 60},    {"conga", 63},    {"lowConga", 64}, {"shaker", 70}, {"clave", 75},
+    {"block", 76},  {"lowBlock", 77}, {"triangle", 81},
 };
 
 int lookUp(const Numbers& numbers, const std::string& name, std::string_view kind)
