@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Point List::arrangeContent()
+std::optional<Point> List::arrangeContent()
 {
     double top = 0;
     for (const NodePtr& row : content().children()) {
@@ -10,7 +10,7 @@ Point List::arrangeContent()
         row->setY(row->y() + top - bounds.y);
         top += bounds.height;
     }
-    return {box().width, top};
+    return Point{box().width, top};
 }
 
 }

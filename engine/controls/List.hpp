@@ -10,7 +10,7 @@ public:
     using Scroller::Scroller;
 
 protected:
-    Point arrangeContent() override;
+    std::optional<Point> arrangeContent() override;
 };
 
 }

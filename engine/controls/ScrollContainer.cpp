@@ -8,10 +8,10 @@ void ScrollContainer::setLayout(const HorizontalLayout& layout)
     validate();
 }
 
-Point ScrollContainer::arrangeContent()
+std::optional<Point> ScrollContainer::arrangeContent()
 {
     if (!_layout) {
-        return Scroller::arrangeContent();
+        return std::nullopt;
     }
     double left = _layout->paddingLeft;
     for (const NodePtr& child : content().children()) {
@@ -20,7 +20,7 @@ Point ScrollContainer::arrangeContent()
         child->setPosition(child->position() + Point{left - bounds.x, top - bounds.y});
         left += bounds.width + _layout->gap;
     }
-    return {left - _layout->gap + _layout->paddingRight, box().height};
+    return Point{left - _layout->gap + _layout->paddingRight, box().height};
 }
 
 }

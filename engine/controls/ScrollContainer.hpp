@@ -20,7 +20,7 @@ public:
     void setLayout(const HorizontalLayout& layout);
 
 protected:
-    Point arrangeContent() override;
+    std::optional<Point> arrangeContent() override;
 
 private:
     std::optional<HorizontalLayout> _layout;

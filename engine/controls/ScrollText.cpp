@@ -57,12 +57,11 @@ void ScrollText::setFormat(TextFormat format)
     validate();
 }
 
-Point ScrollText::arrangeContent()
+std::optional<Point> ScrollText::arrangeContent()
 {
-    if (_label->width() != box().width) {
-        _label->setWidth(box().width);
-    }
-    return {box().width, _label->textBounds().bottom()};
+    _label->setWidth(box().width);
+    _label->setHeight(_label->textBounds().height);
+    return std::nullopt;
 }
 
 }

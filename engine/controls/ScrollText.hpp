@@ -22,7 +22,7 @@ public:
     void setFormat(TextFormat format);
 
 protected:
-    Point arrangeContent() override;
+    std::optional<Point> arrangeContent() override;
 
 private:
     std::shared_ptr<SystemText> _label =

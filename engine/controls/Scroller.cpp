@@ -51,7 +51,14 @@ void Scroller::scrollToPosition(Point position, Seconds duration)
 void Scroller::validate()
 {
     _arrangedChildren = _content->numChildren();
-    const Point extent = arrangeContent();
+    _arrangedExtent = arrangeContent();
+    updateRange();
+}
+
+void Scroller::updateRange()
+{
+    const Rectangle bounds = _content->localBounds();
+    const Point extent = _arrangedExtent.value_or(Point{bounds.right(), bounds.bottom()});
     _horizontal.setMaximum(extent.x - _box.width);
     _vertical.setMaximum(extent.y - _box.height);
     for (ScrollAxis* axis : {&_horizontal, &_vertical}) {
@@ -66,12 +73,6 @@ Node* Scroller::hitTest(Point point)
 {
     Node* hit = Sprite::hitTest(point);
     return hit ? hit : Node::hitTest(point);
-}
-
-Point Scroller::arrangeContent()
-{
-    const Rectangle bounds = _content->localBounds();
-    return {bounds.right(), bounds.bottom()};
 }
 
 void Scroller::onTouch(const Touch& touch)
@@ -103,7 +104,9 @@ void Scroller::grab(Point position)
 {
     _grip = Grip::Touching;
     _gripStart = position;
-    validate();
+
+    // Laying out now would take a row that has shrunk under the finger for a smaller row.
+    updateRange();
     _horizontal.grab();
     _vertical.grab();
 

@@ -34,8 +34,8 @@ public:
     void scrollToPosition(Point position, Seconds duration = {});
     void stopScrolling() { scrollToPosition(scrollPosition()); }
 
-    /// Lays the content out and works out the range now. That happens by itself before every scroll, and on the frame
-    /// after the number of children has changed.
+    /// Lays the content out and works out the range now. That happens by itself on the frame after the number of
+    /// children has changed.
     void validate();
 
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.apply(_box); }
@@ -44,12 +44,13 @@ public:
 protected:
     const Rectangle& box() const { return _box; }
 
-    /// Puts the content in order and returns its right and bottom edges. By default nothing is moved.
-    virtual Point arrangeContent();
+    /// Puts the content in order and returns its right and bottom edges. Without that, its bounds count.
+    virtual std::optional<Point> arrangeContent() { return std::nullopt; }
 
 private:
     enum class Grip { None, Touching, Dragging };
 
+    void updateRange();
     void onTouch(const Touch& touch);
     void onFrame(Seconds passed);
     void grab(Point position);
@@ -69,6 +70,7 @@ private:
     Grip _grip = Grip::None;
     Point _gripStart;
     std::size_t _arrangedChildren = 0;
+    std::optional<Point> _arrangedExtent;
     bool _scrollsHorizontally = true;
     bool _scrollsVertically = true;
     bool _clipsContent = true;

@@ -201,6 +201,7 @@ void TextInput::refresh()
     const double narrowest = fontSize() / 8;
     const auto mostShown = static_cast<std::size_t>(clampToInt(_box.width / narrowest, 1, MAX_LENGTH));
     _label->setText(displayed(_firstShown, _firstShown + mostShown));
+    _label->setSize(_box.width, _box.height);
     setMask(_box);
 
     _blinking.cancel();
