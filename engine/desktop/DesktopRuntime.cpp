@@ -37,7 +37,8 @@ struct DesktopLifeCycle final : LifeCycle {
 SqliteStorage openStorage(const std::string& directory)
 {
     Lifetime opening;
-    Log::addObserver(opening, [](const LogEntry& entry) { fmt::print(stderr, "{} {}\n", nameOf(entry.level), entry.text); });
+    Log::addObserver(opening,
+                     [](const LogEntry& entry) { fmt::print(stderr, "{} {}\n", nameOf(entry.level), entry.text); });
     return SqliteStorage(directory);
 }
 
@@ -55,7 +56,8 @@ SystemFacts factsOf(const DesktopOptions& options, PictureSize screen)
             .versionNumber = options.versionNumber,
             .operatingSystem = SDL_GetPlatform(),
             .language = language,
-            .capabilities = fmt::format("OS={}&L={}&R={}x{}", SDL_GetPlatform(), language, screen.width, screen.height)};
+            .capabilities =
+                fmt::format("OS={}&L={}&R={}x{}", SDL_GetPlatform(), language, screen.width, screen.height)};
 }
 
 std::uint64_t freshSeed()

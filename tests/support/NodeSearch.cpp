@@ -58,8 +58,8 @@ bool liesBelow(const Node& node, const std::vector<std::string>& outerNames)
 /// The node's bounds on the stage, less what the stage's edges and rectangular masks cut off.
 Rectangle areaOf(const Stage& stage, const Node& node)
 {
-    Rectangle area =
-        node.globalBounds().intersected({0, 0, static_cast<double>(stage.width()), static_cast<double>(stage.height())});
+    Rectangle area = node.globalBounds().intersected(
+        {0, 0, static_cast<double>(stage.width()), static_cast<double>(stage.height())});
     for (const Node* outer = &node; outer; outer = outer->parent()) {
         if (const auto* mask = std::get_if<Rectangle>(&outer->mask())) {
             area = area.intersected(outer->globalTransform().apply(*mask));

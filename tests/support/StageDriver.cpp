@@ -155,14 +155,16 @@ void StageDriver::screenshot(const std::string& name)
     }
     const std::filesystem::path file = fmt::format("{}/{}x{}/{}.png", root, stage().width(), stage().height(), name);
     std::filesystem::create_directories(file.parent_path());
-    EXPECT_TRUE(std::ofstream(file, std::ios::binary) << _device.pictures.encodePng(picture())) << "Cannot write " << file;
+    EXPECT_TRUE(std::ofstream(file, std::ios::binary) << _device.pictures.encodePng(picture()))
+        << "Cannot write " << file;
 }
 
 void StageDriver::fail(const std::string& message, Caller caller)
 {
     const auto line = static_cast<int>(caller.line());
     ADD_FAILURE_AT(caller.file_name(), line) << message;
-    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, caller.file_name(), line, message.c_str()});
+    throw testing::AssertionException(
+        {testing::TestPartResult::kFatalFailure, caller.file_name(), line, message.c_str()});
 }
 
 Node& StageDriver::find(std::string_view path, Caller caller) const
@@ -220,7 +222,8 @@ std::string StageDriver::describeScreen() const
 
 std::uint32_t colorAt(const Bitmap& picture, int x, int y)
 {
-    return bigEndianAt(picture.pixels, static_cast<std::size_t>(y * picture.width + x) * PictureSize::BYTES_PER_PIXEL, 3);
+    return bigEndianAt(picture.pixels, static_cast<std::size_t>(y * picture.width + x) * PictureSize::BYTES_PER_PIXEL,
+                       3);
 }
 
 }

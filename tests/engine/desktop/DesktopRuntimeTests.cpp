@@ -1,0 +1,67 @@
+#include "engine/core/Loop.hpp"
+#include "engine/desktop/DesktopRuntime.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/runtime/Keyboard.hpp"
+#include "engine/runtime/LifeCycle.hpp"
+#include "engine/runtime/NativeExtensions.hpp"
+#include "tests/support/LogWatch.hpp"
+#include "tests/support/TemporaryFolder.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+struct NoExtensions final : NativeExtensions {
+    Extension* find(std::string_view) override { return nullptr; }
+};
+
+TEST(DesktopRuntimeTest, TurnsTheWindowsEventsIntoTheDevicesUntilBackIsNotPrevented)
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const testing_support::LogWatch log;
+    const testing_support::TemporaryFolder data;
+    NoExtensions extensions;
+    DesktopRuntime desktop({.dataDirectory = data.path(), .windowSize = PictureSize{200, 100}});
+    const Runtime runtime = desktop.with(extensions);
+
+    std::vector<std::string> seen;
+    Lifetime owner;
+    runtime.lifeCycle.activated.connect(owner, [&] { seen.emplace_back("activated"); });
+    runtime.lifeCycle.deactivated.connect(owner, [&] { seen.emplace_back("deactivated"); });
+    runtime.keyboard.keyDown.connect(owner, [&](KeyEvent& event) {
+        event.defaultPrevented = seen.back() != "back";
+        seen.emplace_back("back");
+    });
+    Stage::current().root().on(TOUCH, owner, [&](const Touch& touch) {
+        constexpr std::array PHASES{"began", "moved", "ended", "cancelled"};
+        seen.push_back(fmt::format("{} {}", PHASES.at(static_cast<int>(touch.phase)), touch.position.x));
+    });
+
+    const SDL_Event escape{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
+    for (SDL_Event event :
+         std::initializer_list<SDL_Event>{{.motion = {.type = SDL_MOUSEMOTION, .x = 1}},
+                                          {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 2}},
+                                          {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 3}},
+                                          {.motion = {.type = SDL_MOUSEMOTION, .x = 4}},
+                                          {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+                                          {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_HIDDEN}},
+                                          {.type = SDL_RENDER_DEVICE_RESET},
+                                          {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
+                                          escape,
+                                          escape,
+                                          escape}) {
+        SDL_PushEvent(&event);
+    }
+    after(owner, 30s, [&] { runtime.lifeCycle.exit(); });
+    desktop.run();
+
+    EXPECT_THAT(seen,
+                testing::ElementsAre("began 3", "moved 4", "cancelled 4", "deactivated", "activated", "back", "back"));
+}
+
+}
+}

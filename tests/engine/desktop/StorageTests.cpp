@@ -1,0 +1,78 @@
+#include "engine/desktop/SqliteStorage.hpp"
+#include "tests/support/LoopTest.hpp"
+#include "tests/support/TemporaryFolder.hpp"
+
+#include <csignal>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageTest : public testing_support::LoopTest {
+protected:
+    testing_support::TemporaryFolder folder;
+    std::string directory = folder.path() + "/data";
+    std::string file = directory + "/storage.db";
+};
+
+TEST_F(StorageTest, KeepsAnyTextApartByStoreInAPrivateFile)
+{
+    const std::string odd("'); DROP TABLE entries; --\0\xFF", 28);
+    {
+        SqliteStorage storage(directory);
+        storage.write("../a", odd, odd);
+        storage.write("a", "empty", "x");
+        storage.write("a", "empty", "");
+        storage.write("a", "gone", "007");
+        storage.write("b", "gone", "007");
+        storage.write("a", "gone", std::nullopt);
+    }
+    SqliteStorage storage(directory);
+    EXPECT_EQ(storage.read("../a", odd), odd);
+    EXPECT_EQ(storage.read("a", "empty"), "");
+    EXPECT_EQ(storage.read("a", "gone"), std::nullopt);
+    EXPECT_EQ(storage.read("b", "gone"), "007");
+
+    EXPECT_EQ(fs::status(directory).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+}
+
+TEST_F(StorageTest, AKillLosesNoFinishedWrite)
+{
+    const auto writeAndDie = [this] {
+        SqliteStorage storage(directory);
+        storage.write("game", "session", "abc");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(SqliteStorage(directory).read("game", "session"), "abc");
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
+{
+    const std::function<void()> damages[] = {
+        [this] { folder.write("data/storage.db", std::string(5000, 'x')); },
+        [this] { fs::resize_file(file, fs::file_size(file) / 2); },
+    };
+    for (const auto& damage : damages) {
+        SqliteStorage(directory).write("game", "key", std::string(20'000, 'v'));
+        damage();
+        SqliteStorage storage(directory);
+        EXPECT_EQ(storage.read("game", "key"), std::nullopt);
+        EXPECT_TRUE(fs::remove(file + ".corrupt"));
+    }
+    EXPECT_EQ(log.count("set aside"), 2);
+}
+
+TEST_F(StorageTest, ADirectoryThatCannotBeMadeIsAnError)
+{
+    folder.write("data", "a file");
+    EXPECT_THROW(SqliteStorage{directory}, Error);
+}
+
+}
+}
