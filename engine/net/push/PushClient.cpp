@@ -1,0 +1,369 @@
+#include "engine/net/push/PushClient.hpp"
+
+#include "engine/core/Loop.hpp"
+#include "engine/net/Form.hpp"
+#include "engine/net/HttpTransport.hpp"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+/// The protocol's public identifier for clients that are not the server maker's own.
+constexpr const char* CUSTOM_CLIENT_ID = "mgQkwtwdysogQz2BJ4Ji kOj2Bg";
+constexpr int POLL_IDLE_MILLIS = 15'000;
+constexpr int UNKNOWN_SESSION = 20;
+constexpr int HTTP_OK = 200;
+
+std::string messageAt(const PushLine& line, std::size_t position)
+{
+    return percentDecode(line.rest(position));
+}
+
+}
+
+PushClient::PushClient(Lifetime& owner, HttpTransport& http)
+    : _owner(owner)
+    , _http(http)
+    , _session(owner)
+{
+}
+
+void PushClient::open(PushSettings settings)
+{
+    settings.checkProtocol();
+    if (settings.server.empty()) {
+        throw Error("No push server is named");
+    }
+    if (_phase != Phase::Closed) {
+        throw Error("The push connection is open already");
+    }
+    _settings = std::move(settings);
+    _phase = Phase::FirstConnect;
+    beginAttempt();
+}
+
+void PushClient::close()
+{
+    if (_session.alive() && !_sessionId.empty()) {
+        // This request belongs to the owner because the client is usually gone before it is answered.
+        _http.send(_owner, callFor("control", {{"LS_session", _sessionId},
+                                               {"LS_reqId", std::to_string(++_lastRequestId)},
+                                               {"LS_op", "destroy"}}));
+    }
+    giveUp();
+}
+
+void PushClient::subscribe(std::shared_ptr<PushSubscription> subscription)
+{
+    const int id = ++_lastSubscriptionId;
+    _subscriptions.emplace(id, std::move(subscription));
+    requestControl(Operation::Add, id);
+}
+
+void PushClient::unsubscribe(const PushSubscription& subscription)
+{
+    const auto found =
+        std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second.get() == &subscription; });
+    if (found == _subscriptions.end()) {
+        throw Error("The item is not subscribed");
+    }
+    // Requests can overtake each other, so an unconfirmed subscription is deleted only when its confirmation comes.
+    if (!std::exchange(found->second->_leaving, true) && subscription._confirmed) {
+        requestControl(Operation::Delete, found->first);
+    }
+}
+
+void PushClient::beginAttempt()
+{
+    Form parameters{{"LS_adapter_set", _settings.adapterSet}, {"LS_cid", CUSTOM_CLIENT_ID}};
+    requestStream("create_session", std::move(parameters));
+    setStatus(PushStatus::Connecting);
+}
+
+void PushClient::requestStream(std::string_view name, Form parameters)
+{
+    if (_polling) {
+        parameters.add("LS_polling", "true")
+            .add("LS_polling_millis", "0")
+            .add("LS_idle_millis", std::to_string(_sessionId.empty() ? 0 : POLL_IDLE_MILLIS));
+    }
+    _reader = {};
+    _stream = _http.open(_session, callFor(name, parameters), [this](const HttpEvent& event) { onStreamEvent(event); });
+    watchSilence();
+}
+
+void PushClient::onStreamEvent(const HttpEvent& event)
+{
+    const auto self = shared_from_this();
+    if (const auto* chunk = std::get_if<HttpChunk>(&event)) {
+        onStreamBytes(chunk->bytes);
+        return;
+    }
+    // An answer that ends as it should says LOOP or END first, and nothing more is heard of it after that.
+    const auto* head = std::get_if<HttpHead>(&event);
+    if (!head || head->status != HTTP_OK) {
+        onFailure();
+    }
+}
+
+void PushClient::onStreamBytes(std::string_view bytes)
+{
+    const unsigned generation = _generation;
+    if (_phase == Phase::Live) {
+        watchSilence();
+        setStatus(connectedStatus());
+    }
+    for (const auto& line : _reader.read(bytes)) {
+        if (generation != _generation || !_stream.active()) {
+            return;
+        }
+        if (line) {
+            onStreamLine(*line);
+        } else {
+            report(PushError::Kind::Data, "A line of the stream is too long");
+        }
+    }
+}
+
+void PushClient::onStreamLine(const PushLine& line)
+{
+    const unsigned generation = _generation;
+    const std::string_view tag = line.tag();
+    if (tag == "CONOK") {
+        onConnected(line);
+    } else if (tag == "LOOP") {
+        onLoop(line);
+    } else if (tag == "CONERR" || tag == "ERROR") {
+        report(PushError::Kind::Server, messageAt(line, 2));
+        if (generation == _generation) {
+            onFailure();
+        }
+    } else if (tag == "END") {
+        report(PushError::Kind::ConnectionDrop, std::string(line.field(1)));
+        if (generation == _generation) {
+            _phase == Phase::Live ? giveUp() : onFailure();
+        }
+    } else {
+        onSubscriptionLine(line);
+    }
+}
+
+void PushClient::onConnected(const PushLine& line)
+{
+    if (line.field(1).empty()) {
+        onFailure();
+        return;
+    }
+    _sessionId = line.field(1);
+    _keepAlive = Milliseconds(_polling ? POLL_IDLE_MILLIS : line.number(3));
+    _controlHost = line.field(4) == "*" ? "" : percentDecode(line.field(4));
+    const bool isNewSession = std::exchange(_phase, Phase::Live) != Phase::Live;
+    watchSilence();
+    if (!isNewSession) {
+        return;
+    }
+
+    const unsigned generation = _generation;
+    std::vector<int> leaving;
+    for (const auto& [id, subscription] : _subscriptions) {
+        subscription->_leaving ? leaving.push_back(id) : requestControl(Operation::Add, id);
+    }
+    for (const int id : leaving) {
+        completeUnsubscription(id);
+    }
+    if (generation == _generation) {
+        setStatus(connectedStatus());
+    }
+}
+
+void PushClient::onLoop(const PushLine& line)
+{
+    if (_sessionId.empty()) {
+        onFailure();
+        return;
+    }
+    _stream.cancel();
+    _silence.cancel();
+    after(_session, Milliseconds(std::min(line.number(1), POLL_IDLE_MILLIS)),
+          [this] { requestStream("bind_session", {{"LS_session", _sessionId}}); });
+}
+
+void PushClient::onSubscriptionLine(const PushLine& line)
+{
+    const std::string_view tag = line.tag();
+    const int id = line.number(1);
+    const auto subscription = find(id);
+    if (!subscription) {
+        return;
+    }
+    if (tag == "U") {
+        if (auto values = applyPushValues(line.rest(3), subscription->_values)) {
+            subscription->_values = std::move(*values);
+            subscription->updated.emit(*subscription);
+        } else {
+            report(PushError::Kind::Data, "An update has the wrong number of fields");
+        }
+    } else if (tag == "SUBOK") {
+        subscription->_confirmed = true;
+        subscription->_leaving ? requestControl(Operation::Delete, id) : subscription->confirmed.emit();
+    } else if (tag == "UNSUB") {
+        completeUnsubscription(id);
+    } else if (tag == "EOS") {
+        subscription->snapshotEnded.emit();
+    } else if (tag == "OV") {
+        subscription->updatesLost.emit(line.number(3));
+    }
+}
+
+void PushClient::watchSilence()
+{
+    _silence.cancel();
+    if (_phase != Phase::Live) {
+        _silence = after(_session, ANSWER_TIMEOUT, [this] {
+            _polling = !_polling;
+            onFailure();
+        });
+        return;
+    }
+    _silence = after(_session, _keepAlive + STALL_GRACE, [this] {
+        _silence = after(_session, STALL_TIMEOUT, [this] { onFailure(); });
+        setStatus(PushStatus::Stalled);
+    });
+}
+
+void PushClient::onFailure()
+{
+    if (_phase == Phase::Restoring) {
+        giveUp();
+        return;
+    }
+    dropSession();
+    if (_phase == Phase::FirstConnect) {
+        after(_session, _settings.retryTimeout, [this] { beginAttempt(); });
+        setStatus(PushStatus::Disconnected);
+        return;
+    }
+
+    // A server that drops every session at once is not asked again on every frame.
+    const Seconds pause = _lastRestore ? std::max(*_lastRestore + _settings.retryTimeout - now(), Seconds()) : 0s;
+    _lastRestore = now() + pause;
+    _phase = Phase::Restoring;
+    after(_session, pause, [this] { beginAttempt(); });
+    setStatus(PushStatus::Connecting);
+}
+
+void PushClient::giveUp()
+{
+    dropSession();
+    _phase = Phase::Closed;
+    _subscriptions.clear();
+    setStatus(PushStatus::Disconnected);
+}
+
+void PushClient::dropSession()
+{
+    ++_generation;
+    _session.cancelAll();
+    _sessionId.clear();
+    _controlHost.clear();
+    for (const auto& [id, subscription] : _subscriptions) {
+        subscription->_confirmed = false;
+        std::ranges::fill(subscription->_values, std::nullopt);
+    }
+}
+
+void PushClient::requestControl(Operation operation, int subscriptionId)
+{
+    const auto subscription = find(subscriptionId);
+    if (_sessionId.empty() || !subscription || (operation == Operation::Add && subscription->_confirmed)) {
+        return;
+    }
+    Form parameters{{"LS_session", _sessionId},
+                    {"LS_reqId", std::to_string(++_lastRequestId)},
+                    {"LS_op", operation == Operation::Add ? "add" : "delete"},
+                    {"LS_subId", std::to_string(subscriptionId)}};
+    if (operation == Operation::Add) {
+        parameters.add("LS_mode", "RAW")
+            .add("LS_group", subscription->_item)
+            .add("LS_schema", join(subscription->_fields, " "))
+            .add("LS_data_adapter", subscription->_dataAdapter);
+    }
+    _http.send(_session, callFor("control", parameters))
+        .then(
+            _session, [=, this](const HttpReply& reply) { onControlReply(operation, subscriptionId, reply); },
+            [=, this](const ErrorPtr& error) { retryControl(operation, subscriptionId, error->message()); });
+}
+
+void PushClient::onControlReply(Operation operation, int subscriptionId, const HttpReply& reply)
+{
+    const PushLine line(reply.body.substr(0, reply.body.find_first_of("\r\n")));
+    if (reply.status != HTTP_OK) {
+        retryControl(operation, subscriptionId, fmt::format("HTTP status {}", reply.status));
+    } else if (line.tag() == "REQERR") {
+        line.number(2) == UNKNOWN_SESSION ? onFailure() : onRefused(operation, subscriptionId, messageAt(line, 3));
+    } else if (line.tag() == "ERROR") {
+        onRefused(operation, subscriptionId, messageAt(line, 2));
+    } else if (line.tag() != "REQOK") {
+        retryControl(operation, subscriptionId, "The answer to a control request is unreadable");
+    }
+}
+
+void PushClient::retryControl(Operation operation, int subscriptionId, std::string reason)
+{
+    after(_session, _settings.retryTimeout, [=, this] { requestControl(operation, subscriptionId); });
+    report(PushError::Kind::ControlConnection, std::move(reason));
+}
+
+void PushClient::onRefused(Operation operation, int subscriptionId, const std::string& message)
+{
+    const auto subscription = find(subscriptionId);
+    // A repeated request is refused when the first one did arrive.
+    if (!subscription || (operation == Operation::Add && subscription->_confirmed)) {
+        return;
+    }
+    _subscriptions.erase(subscriptionId);
+    subscription->refused.emit(message);
+}
+
+void PushClient::completeUnsubscription(int subscriptionId)
+{
+    if (const auto subscription = find(subscriptionId)) {
+        _subscriptions.erase(subscriptionId);
+        subscription->unsubscribed.emit();
+    }
+}
+
+std::shared_ptr<PushSubscription> PushClient::find(int subscriptionId) const
+{
+    const auto found = _subscriptions.find(subscriptionId);
+    return found == _subscriptions.end() ? nullptr : found->second;
+}
+
+HttpCall PushClient::callFor(std::string_view name, const Form& parameters) const
+{
+    const std::string& host = _controlHost.empty() ? _settings.server : _controlHost;
+    const bool namesPort = !_controlHost.empty() && contains(_controlHost, ":");
+    const std::string address = namesPort ? host : fmt::format("{}:{}", host, _settings.port);
+    return {.method = "POST",
+            .url = fmt::format("{}://{}/lightstreamer/{}.txt?LS_protocol=TLCP-2.5.0", _settings.protocol, address, name),
+            .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .body = parameters.encode()};
+}
+
+void PushClient::setStatus(PushStatus status)
+{
+    if (status != _status) {
+        const auto self = shared_from_this();
+        statusChanged.emit(status, std::exchange(_status, status));
+    }
+}
+
+void PushClient::report(PushError::Kind kind, std::string detail)
+{
+    const auto self = shared_from_this();
+    errorOccurred.emit({kind, std::move(detail)});
+}
+
+}

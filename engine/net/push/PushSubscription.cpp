@@ -1,0 +1,21 @@
+#include "engine/net/push/PushSubscription.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+PushSubscription::PushSubscription(std::string item, std::vector<std::string> fields, std::string dataAdapter)
+    : _item(std::move(item))
+    , _fields(std::move(fields))
+    , _dataAdapter(std::move(dataAdapter))
+    , _values(_fields.size())
+{
+}
+
+OptionalText PushSubscription::value(std::string_view field) const
+{
+    const auto found = std::ranges::find(_fields, field);
+    return found == _fields.end() ? std::nullopt : _values[static_cast<std::size_t>(found - _fields.begin())];
+}
+
+}

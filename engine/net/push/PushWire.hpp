@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Text.hpp"
+
+// The reading side of TLCP, the push server's line protocol.
+namespace engine {
+
+/// One line of an answer: its tag and what follows the first comma.
+class PushLine {
+public:
+    explicit PushLine(std::string text);
+
+    std::string_view tag() const { return field(0); }
+
+    /// The comma-separated field at this position, the tag being the first. Empty if there is none.
+    std::string_view field(std::size_t position) const;
+
+    /// The field at this position with everything after it, commas included.
+    std::string_view rest(std::size_t position) const;
+
+    /// The field as a whole number that is not negative; 0 for anything else.
+    int number(std::size_t position) const;
+
+private:
+    std::string _text;
+};
+
+/// Puts lines together from bytes that arrive in pieces of any size.
+class PushLineReader {
+public:
+    static constexpr std::size_t MAX_LINE_BYTES = std::size_t{4} * 1024 * 1024;
+
+    /// The lines that these bytes complete. A line that was too long to keep is none.
+    std::vector<std::optional<PushLine>> read(std::string_view bytes);
+
+private:
+    std::string _line;
+    bool _overflowed = false;
+};
+
+/// The values of an update, which are sent as differences from the previous ones. None if their number is wrong.
+std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encoded, std::vector<OptionalText> previous);
+
+}
