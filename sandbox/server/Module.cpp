@@ -1,0 +1,24 @@
+#include "sandbox/server/Module.hpp"
+
+#include "sandbox/server/Server.hpp"
+#include "sandbox/server/accounts/Accounts.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
+#include "sandbox/server/accounts/Housekeeping.hpp"
+#include "sandbox/server/accounts/Pictures.hpp"
+#include "sandbox/server/accounts/Profiles.hpp"
+#include "sandbox/server/accounts/TimedBonus.hpp"
+
+namespace sandbox {
+
+void addModules(Server& server)
+{
+    // A module's constructor may look up those before it.
+    server.addModule<Configuration>();
+    server.addModule<Accounts>();
+    server.addModule<Profiles>();
+    server.addModule<Pictures>();
+    server.addModule<TimedBonus>();
+    server.addModule<Housekeeping>();
+}
+
+}

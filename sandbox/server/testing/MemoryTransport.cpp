@@ -1,0 +1,100 @@
+#include "sandbox/server/testing/MemoryTransport.hpp"
+
+#include "engine/core/Loop.hpp"
+#include "sandbox/server/Server.hpp"
+
+namespace sandbox {
+namespace {
+
+std::string targetOf(const std::string& url)
+{
+    constexpr std::string_view AFTER_SCHEME = "://";
+    const auto start = url.find_first_of("/?", url.find(AFTER_SCHEME) + AFTER_SCHEME.size());
+    return start == std::string::npos ? "/" : url.substr(start);
+}
+
+}
+
+class MemoryTransport::Connection final : public Responder, public engine::Owner {
+public:
+    Connection(std::shared_ptr<Exchange> exchange, std::size_t chunkSize)
+        : _exchange(std::move(exchange))
+        , _chunkSize(chunkSize)
+    {
+    }
+
+    bool isOpen() const override { return !_closed && _exchange->active(); }
+    bool isDone() const { return _requestDelivered && !_exchange->active(); }
+    void markRequestDelivered() { _requestDelivered = true; }
+
+    void begin(int statusCode, engine::HttpHeaders headers) override
+    {
+        report(engine::HttpHead{statusCode, std::move(headers)});
+    }
+
+    void write(std::string bytes) override
+    {
+        if (isOpen()) {
+            engine::nextFrame(lifetime(), [exchange = _exchange, size = _chunkSize, bytes = std::move(bytes)] {
+                for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(std::min(size, rest.size()))) {
+                    exchange->report(engine::HttpChunk{rest.substr(0, size)});
+                }
+            });
+        }
+    }
+
+    void end() override
+    {
+        report(engine::HttpEnd{});
+        _closed = true;
+    }
+
+    void abort() override
+    {
+        report(engine::HttpFailure(engine::HttpFailure::Kind::Io, "The connection was broken"));
+        _closed = true;
+    }
+
+private:
+    void report(engine::HttpEvent event)
+    {
+        if (isOpen()) {
+            engine::nextFrame(lifetime(), [exchange = _exchange, event = std::move(event)] { exchange->report(event); });
+        }
+    }
+
+    std::shared_ptr<Exchange> _exchange;
+    std::size_t _chunkSize;
+    bool _requestDelivered = false;
+    bool _closed = false;
+};
+
+MemoryTransport::MemoryTransport(Server& server)
+    : _server(server)
+{
+}
+
+void MemoryTransport::setOffline(bool offline)
+{
+    _offline = offline;
+    if (offline) {
+        for (const auto& connection : _connections) {
+            connection->abort();
+        }
+    }
+}
+
+void MemoryTransport::start(engine::HttpCall call, std::shared_ptr<Exchange> exchange)
+{
+    std::erase_if(_connections, [](const auto& connection) { return connection->isDone(); });
+    const auto connection = _connections.emplace_back(std::make_shared<Connection>(std::move(exchange), _chunkSize));
+
+    Request request{call.method, targetOf(call.url), std::move(call.headers), std::move(call.body)};
+    engine::nextFrame(connection->lifetime(), [this, weak = std::weak_ptr(connection), request = std::move(request)] {
+        const auto held = weak.lock();
+        held->markRequestDelivered();
+        _offline ? held->abort() : _server.handle(request, held);
+    });
+}
+
+}

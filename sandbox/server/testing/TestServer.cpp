@@ -1,0 +1,193 @@
+#include "sandbox/server/testing/TestServer.hpp"
+
+#include "engine/core/Loop.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace sandbox {
+namespace {
+
+constexpr const char* COMMAND_PATH = "api/1.0/game/send-command";
+
+/// A command reads "table|game|word|arguments", and may have further lines.
+std::string wordOf(const std::string& command)
+{
+    constexpr std::size_t WORD_FIELD = 2;
+    const auto fields = engine::split(command.substr(0, command.find('\n')), "|");
+    return fields.size() > WORD_FIELD ? fields[WORD_FIELD] : "";
+}
+
+class DeafResponder final : public Responder {
+public:
+    bool isOpen() const override { return false; }
+    void begin(int, engine::HttpHeaders) override {}
+    void write(std::string) override {}
+    void end() override {}
+    void abort() override {}
+};
+
+}
+
+TestServer::Fault& TestServer::Fault::times(int count)
+{
+    _remaining = count;
+    return *this;
+}
+
+TestServer::Fault& TestServer::Fault::whenBodyHas(std::string text)
+{
+    _bodyPart = std::move(text);
+    return *this;
+}
+
+void TestServer::handle(Request request, ResponderPtr responder)
+{
+    _received.push_back(request);
+    const auto fault = std::ranges::find_if(_faults, [&](const Fault& candidate) {
+        return candidate._remaining != 0 && engine::contains(request.path(), candidate._path) &&
+               engine::contains(request.body, candidate._bodyPart);
+    });
+    if (fault == _faults.end()) {
+        Server::handle(std::move(request), std::move(responder));
+        return;
+    }
+    if (fault->_remaining) {
+        --*fault->_remaining;
+    }
+    fault->_action(request, responder);
+}
+
+std::vector<Request> TestServer::requests(std::string_view path) const
+{
+    std::vector<Request> matching;
+    std::ranges::copy_if(_received, std::back_inserter(matching),
+                         [&](const Request& request) { return engine::contains(request.path(), path); });
+    return matching;
+}
+
+Request TestServer::lastRequest(std::string_view path) const
+{
+    const auto matching = requests(path);
+    if (matching.empty()) {
+        throw engine::Error("The sandbox has received no request to " + std::string(path));
+    }
+    return matching.back();
+}
+
+std::vector<std::string> TestServer::commands() const
+{
+    std::vector<std::string> bodies;
+    std::ranges::transform(requests(COMMAND_PATH), std::back_inserter(bodies), &Request::body);
+    return bodies;
+}
+
+std::vector<std::string> TestServer::commandWords() const
+{
+    std::vector<std::string> words;
+    std::ranges::transform(commands(), std::back_inserter(words), wordOf);
+    return words;
+}
+
+TestServer::Fault& TestServer::fail(std::string path)
+{
+    return addFault(std::move(path), [](const Request&, const ResponderPtr& responder) { responder->abort(); });
+}
+
+TestServer::Fault& TestServer::hang(std::string path)
+{
+    return addFault(std::move(path), [this](const Request& request, const ResponderPtr& responder) {
+        _hanging.emplace_back(request, responder);
+    });
+}
+
+TestServer::Fault& TestServer::answer(std::string path, std::string body, int statusCode)
+{
+    return answer(std::move(path), textReply(std::move(body), statusCode));
+}
+
+TestServer::Fault& TestServer::answer(std::string path, Reply reply)
+{
+    return addFault(std::move(path), [reply = std::move(reply)](const Request&, const ResponderPtr& responder) {
+        responder->send(reply);
+    });
+}
+
+TestServer::Fault& TestServer::delay(std::string path, engine::Seconds time)
+{
+    return addFault(std::move(path), [this, time](const Request& request, const ResponderPtr& responder) {
+        engine::after(lifetime(), time, [this, request, responder] { Server::handle(request, responder); });
+    });
+}
+
+TestServer::Fault& TestServer::loseAnswer(std::string path)
+{
+    return addFault(std::move(path), [this](const Request& request, const ResponderPtr& responder) {
+        Server::handle(request, std::make_shared<DeafResponder>());
+        responder->abort();
+    });
+}
+
+void TestServer::release()
+{
+    for (auto& [request, responder] : std::exchange(_hanging, {})) {
+        Server::handle(std::move(request), std::move(responder));
+    }
+}
+
+void TestServer::pushToPlayer(const std::string& contentType, std::string_view body)
+{
+    pushToItems(false, contentType, body);
+}
+
+void TestServer::pushToTable(const std::string& contentType, std::string_view body)
+{
+    pushToItems(true, contentType, body);
+}
+
+void TestServer::dropStream()
+{
+    push().forEachSession([](PushSession& session) { session.abort(); });
+}
+
+void TestServer::endStream()
+{
+    push().forEachSession([](PushSession& session) { session.end("END,32,Closed by the server"); });
+}
+
+Player& TestServer::player()
+{
+    const auto found = std::ranges::find(players().all(), false, &Player::house);
+    if (found == players().all().end()) {
+        throw engine::Error("The sandbox has no account yet");
+    }
+    return *found;
+}
+
+TestServer::Fault& TestServer::addFault(std::string path, Router::StreamHandler action)
+{
+    Fault& fault = _faults.emplace_front();
+    fault._path = std::move(path);
+    fault._action = std::move(action);
+    return fault;
+}
+
+void TestServer::swallowCommand(const std::string& word)
+{
+    addFault(COMMAND_PATH, [this, word](const Request& request, const ResponderPtr& responder) {
+        wordOf(request.body) == word ? responder->send(textReply("OK")) : Server::handle(request, responder);
+    }).whenBodyHas("|-1|" + word);
+}
+
+void TestServer::pushToItems(bool atTable, const std::string& contentType, std::string_view body)
+{
+    const auto names = push().items();
+    for (const std::string& name : std::set(names.begin(), names.end())) {
+        const PushItem item = PushItem::parse(name).value();
+        if (item.tableId.has_value() == atTable) {
+            push().publish(item, contentType, body);
+        }
+    }
+}
+
+}

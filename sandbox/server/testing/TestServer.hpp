@@ -1,0 +1,105 @@
+#pragma once
+
+#include "sandbox/server/Server.hpp"
+
+#include <list>
+
+namespace sandbox {
+
+/// The sandbox with the controls that tests need: it records what it receives and misbehaves on demand.
+///
+/// A `path` is any part of a request's path, such as "table/locate"; the empty text matches every request.
+class TestServer final : public Server {
+public:
+    /// One way to misbehave. It applies to every matching request until it is used up or `behave` is called; of several
+    /// that match, the newest applies.
+    class Fault {
+    public:
+        Fault& times(int count);
+        Fault& once() { return times(1); }
+
+        /// Narrows the fault to the requests whose body contains this text.
+        Fault& whenBodyHas(std::string text);
+
+    private:
+        friend class TestServer;
+
+        std::string _path;
+        std::string _bodyPart;
+        std::optional<int> _remaining;
+        Router::StreamHandler _action;
+    };
+
+    using Server::Server;
+
+    void handle(Request request, ResponderPtr responder) override;
+
+    // What was received
+
+    std::vector<Request> requests(std::string_view path = "") const;
+    int count(std::string_view path) const { return static_cast<int>(requests(path).size()); }
+
+    /// Throws an Error if there was no such request.
+    Request lastRequest(std::string_view path) const;
+
+    /// The game commands as they were posted, and their command words alone.
+    std::vector<std::string> commands() const;
+    std::vector<std::string> commandWords() const;
+
+    void forgetRequests() { _received.clear(); }
+
+    // Misbehaving
+
+    /// Breaks the connection.
+    Fault& fail(std::string path);
+
+    /// Neither handles nor answers the request until `release` is called.
+    Fault& hang(std::string path);
+    Fault& answer(std::string path, std::string body, int statusCode = status::OK);
+    Fault& answer(std::string path, Reply reply);
+
+    /// Handles the request only after this time.
+    Fault& delay(std::string path, engine::Seconds time);
+
+    /// Handles the request, and breaks the connection in place of the answer.
+    Fault& loseAnswer(std::string path);
+
+    /// Accepts the game commands with these words and does nothing about them.
+    template <typename... Words>
+    void swallow(const Words&... words)
+    {
+        (swallowCommand(words), ...);
+    }
+
+    /// Handles the requests that hang.
+    void release();
+
+    /// Removes every fault. Requests that hang already go on hanging.
+    void behave() { _faults.clear(); }
+
+    // Pushing
+
+    /// Pushes any text on every subscribed item of that kind.
+    void pushToPlayer(const std::string& contentType, std::string_view body);
+    void pushToTable(const std::string& contentType, std::string_view body);
+
+    /// Breaks the connection of every push client.
+    void dropStream();
+
+    /// Ends every push connection by the protocol, which a client does not try to mend by itself.
+    void endStream();
+
+    /// The account that was made first. Throws an Error if there is none.
+    Player& player();
+
+private:
+    Fault& addFault(std::string path, Router::StreamHandler action);
+    void swallowCommand(const std::string& word);
+    void pushToItems(bool atTable, const std::string& contentType, std::string_view body);
+
+    std::vector<Request> _received;
+    std::list<Fault> _faults;
+    std::vector<std::pair<Request, ResponderPtr>> _hanging;
+};
+
+}
