@@ -4,6 +4,14 @@
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
 #include "infrastructure/forceupdate/ForceUpdateService.hpp"
+#include "infrastructure/http/AuthenticatedRequest.hpp"
+#include "infrastructure/http/BootstrapWithAutoLoginRequest.hpp"
+#include "infrastructure/http/DefaultRequest.hpp"
+#include "infrastructure/http/JsonRequest.hpp"
+#include "infrastructure/http/OrvaneGameServer.hpp"
+#include "infrastructure/http/OrvaneHttpClient.hpp"
+#include "infrastructure/http/OrvanePlainTextWebApi.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/logging/OrvaneLogContext.hpp"
 #include "infrastructure/logging/OrvaneRemoteLogger.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
@@ -12,6 +20,7 @@
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/monitoring/MonitorService.hpp"
 #include "infrastructure/network/NetworkMonitor.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/util/Counter.hpp"
 #include "infrastructure/util/OrvaneJson.hpp"
 #include "infrastructure/util/SymmetricalEncryptor.hpp"
@@ -26,6 +35,9 @@
 #include "native/NativeTrackingService.hpp"
 #include "native/OrvaneNativeContext.hpp"
 #include "native/OrvaneNativeExtension.hpp"
+#include "webserver/OrvaneWebServer.hpp"
+#include "webserver/PollingManager.hpp"
+#include "webserver/RpcCommonLoaderRequestHandler.hpp"
 
 namespace reelhaven {
 
@@ -46,11 +58,21 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<DeviceInformationService, ILogContextContributor>(container); // 10
     addSingleton<NativeDevicePropertyService, DevicePropertyService>(container); // 11
     addSingleton<NativeStorageService, StorageService>(container); // 12
+    addSingleton<SessionService>(container); // 13
+    addSingleton<AuthenticatedRequest>(container); // 14
+    addSingleton<DefaultRequest>(container); // 15
+    addSingleton<OrvaneHttpClient>(container); // 16
+    addSingleton<OrvanePlainTextWebApi>(container); // 17
+    addSingleton<JsonRequest>(container); // 20
+    addSingleton<OrvaneWebApi>(container); // 21
     addSingleton<SymmetricalEncryptor>(container); // 25
+    addSingleton<PollingManager, IPollingManager>(container); // 30
     addSingleton<Counter>(container); // 31
+    addSingleton<OrvaneGameServer>(container); // 36
     addSingleton<OrvaneLogContext>(container); // 38
     addSingleton<OrvaneRemoteLogger>(container); // 39
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
+    addSingleton<BootstrapWithAutoLoginRequest>(container); // 59
     addSingleton<ApplicationStatusPublisher>(container); // 63
     addSingleton<NativePlatformSupport, PlatformSupport>(container); // 64
     if (isMobile(platform)) {
@@ -59,9 +81,11 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     }
     addSingleton<GlobalVars>(container); // 89
     addSingleton<ForceUpdateService>(container); // 90
+    addSingleton<RpcCommonLoaderRequestHandler>(container); // 93
     addSingleton<SoundSettings>(container); // 97
     addSingleton<BalanceMediator>(container); // 98
     addSingleton<AppKiller>(container); // 99
+    addSingleton<OrvaneWebServer>(container); // 103
     // clang-format on
 }
 

@@ -2,11 +2,12 @@
 
 #include "engine/core/Error.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace sandbox {
 

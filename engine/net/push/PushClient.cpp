@@ -4,8 +4,9 @@
 #include "engine/net/Form.hpp"
 #include "engine/net/HttpTransport.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -186,8 +187,9 @@ void PushClient::onLoop(const PushLine& line)
     }
     _stream.cancel();
     _silence.cancel();
-    after(_session, Milliseconds(std::min(line.number(1), POLL_IDLE_MILLIS)),
-          [this] { requestStream("bind_session", {{"LS_session", _sessionId}}); });
+    after(_session, Milliseconds(std::min(line.number(1), POLL_IDLE_MILLIS)), [this] {
+        requestStream("bind_session", {{"LS_session", _sessionId}});
+    });
 }
 
 void PushClient::onSubscriptionLine(const PushLine& line)
@@ -347,7 +349,8 @@ HttpCall PushClient::callFor(std::string_view name, const Form& parameters) cons
     const bool namesPort = !_controlHost.empty() && contains(_controlHost, ":");
     const std::string address = namesPort ? host : fmt::format("{}:{}", host, _settings.port);
     return {.method = "POST",
-            .url = fmt::format("{}://{}/lightstreamer/{}.txt?LS_protocol=TLCP-2.5.0", _settings.protocol, address, name),
+            .url =
+                fmt::format("{}://{}/lightstreamer/{}.txt?LS_protocol=TLCP-2.5.0", _settings.protocol, address, name),
             .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
             .body = parameters.encode()};
 }

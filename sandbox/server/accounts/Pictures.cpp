@@ -3,8 +3,9 @@
 #include "sandbox/server/Files.hpp"
 #include "sandbox/server/Server.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -67,7 +68,7 @@ Pictures::Pictures(Server& server)
         return stockAvatar(file.ends_with(PNG_EXTENSION) ? file.substr(0, file.size() - PNG_EXTENSION.size()) : "");
     });
     // Stands in for the social network's picture service.
-    routes.add("GET graph/{}/picture", [this](const Request&) { return stockAvatar("Male_03"); });
+    routes.add("GET social-network/graph/{}/picture", [this](const Request&) { return stockAvatar("Male_03"); });
     server.addPlayerRoute("POST api/1.0/player/picture", upload);
 }
 

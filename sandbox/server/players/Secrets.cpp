@@ -2,10 +2,11 @@
 
 #include "engine/core/Error.hpp"
 
-#include <charconv>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+
+#include <charconv>
 
 namespace sandbox {
 namespace {

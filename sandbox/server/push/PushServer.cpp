@@ -3,8 +3,9 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {

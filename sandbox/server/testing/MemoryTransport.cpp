@@ -59,7 +59,8 @@ private:
     void report(engine::HttpEvent event)
     {
         if (isOpen()) {
-            engine::nextFrame(lifetime(), [exchange = _exchange, event = std::move(event)] { exchange->report(event); });
+            engine::nextFrame(lifetime(),
+                              [exchange = _exchange, event = std::move(event)] { exchange->report(event); });
         }
     }
 

@@ -29,6 +29,10 @@ public:
     static class ManagedPromiseFactory& promiseFactory() { return context().get<ManagedPromiseFactory>(); }
 
     // Server communication
+    static class SessionService& sessionService() { return context().get<SessionService>(); }
+    static class OrvaneHttpClient& httpClient() { return context().get<OrvaneHttpClient>(); }
+    static class OrvaneWebApi& orvaneWebApi() { return context().get<OrvaneWebApi>(); }
+    static class OrvaneGameServer& gameServer() { return context().get<OrvaneGameServer>(); }
 
     // Accounts
     static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }
