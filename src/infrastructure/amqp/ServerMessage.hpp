@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/container/Message.hpp"
+#include "engine/core/Json.hpp"
+
+namespace reelhaven {
+
+/// Base of every message that the server pushes.
+struct ServerMessage : engine::Message {
+    explicit ServerMessage(engine::Json payload = {})
+        : data(std::move(payload))
+    {
+    }
+
+    /// For most messages, the decoded body.
+    engine::Json data;
+};
+
+struct AwardMedalEventMessage final : ServerMessage {
+    using ServerMessage::ServerMessage;
+};
+
+struct TableInviteMessage final : ServerMessage {
+    using ServerMessage::ServerMessage;
+};
+
+/// The game has been closed.
+struct ShutdownMessage final : ServerMessage {
+    using ServerMessage::ServerMessage;
+};
+
+struct LocationChangeMessage final : ServerMessage {
+    using ServerMessage::ServerMessage;
+};
+
+}
