@@ -7,6 +7,7 @@
 #include "sandbox/server/accounts/Pictures.hpp"
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/accounts/TimedBonus.hpp"
+#include "sandbox/server/tables/Tables.hpp"
 
 namespace sandbox {
 
@@ -19,6 +20,7 @@ void addModules(Server& server)
     server.addModule<Pictures>();
     server.addModule<TimedBonus>();
     server.addModule<Housekeeping>();
+    server.addModule<Tables>();
 }
 
 }
