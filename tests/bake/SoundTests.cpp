@@ -12,7 +12,8 @@ using testing::FieldsAre;
 
 Audio render(const std::string& attributes, const std::string& voices)
 {
-    return renderSound(parseXml("<sound name='A' " + attributes + ">" + voices + "</sound>", "a"), BAKE_SOUND_FONT);
+    Orchestra orchestra(BAKE_SOUND_FONT);
+    return renderSound(parseXml("<sound name='A' " + attributes + ">" + voices + "</sound>", "a"), orchestra);
 }
 
 TEST(BakeSounds, ScoresHaveChordsRestsAccentsAndSwing)

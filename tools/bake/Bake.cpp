@@ -78,7 +78,7 @@ private:
     {
         for (const Element* sound : uniquelyNamed(_studio.sources.sounds, "sound")) {
             jobs.emplace_back([this, sound] {
-                const auto render = [&] { return renderSound(*sound, _studio.settings.soundFont).toWav(); };
+                const auto render = [&] { return renderSound(*sound, _orchestra).toWav(); };
                 deliver("sounds/" + sound->get("name") + ".wav", _studio.cache.obtain(sound->recipe(), render));
             });
         }
@@ -151,6 +151,7 @@ private:
 
     const Studio _studio;
     const Path _folder;
+    Orchestra _orchestra{_studio.settings.soundFont};
     std::map<const Picture*, Painter::Painting> _paintings;
     std::mutex _mutex;
     std::set<Path> _delivered;

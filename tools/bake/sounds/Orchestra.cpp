@@ -1,9 +1,11 @@
 #include "tools/bake/sounds/Orchestra.hpp"
 
 #include "tools/bake/support/Error.hpp"
+#include "tools/bake/support/Handle.hpp"
+
+#include <fluidsynth.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace bake {
 
@@ -24,32 +26,63 @@ struct Event {
 
 }
 
-Orchestra::Orchestra(const Path& soundFont)
-{
-    // FluidSynth sets up its tables and its file loaders without a lock.
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-
-    _settings.reset(new_fluid_settings());
-    fluid_settings_setnum(_settings.get(), "synth.sample-rate", SAMPLE_RATE);
-    fluid_settings_setint(_settings.get(), "synth.reverb.active", 0);
-    fluid_settings_setint(_settings.get(), "synth.chorus.active", 0);
-    fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
-    // Unpacking all the samples takes seconds, and a sound needs only a few.
-    fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
-    _synth.reset(new_fluid_synth(_settings.get()));
-    _font = fluid_synth_sfload(_synth.get(), soundFont.c_str(), 0);
-    if (_font == FLUID_FAILED) {
-        throw Error("cannot load {}", soundFont.string());
+/// A synthesiser with one instrument. Each score gets a new one, so that none depends on what was played before.
+class Orchestra::Player {
+public:
+    Player(const Path& soundFont, const Score& score)
+        : _settings(new_fluid_settings())
+    {
+        fluid_settings_setnum(_settings.get(), "synth.sample-rate", SAMPLE_RATE);
+        fluid_settings_setint(_settings.get(), "synth.reverb.active", 0);
+        fluid_settings_setint(_settings.get(), "synth.chorus.active", 0);
+        fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
+        fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
+        _synth.reset(new_fluid_synth(_settings.get()));
+        const int font = fluid_synth_sfload(_synth.get(), soundFont.c_str(), 0);
+        if (font == FLUID_FAILED ||
+            fluid_synth_program_select(_synth.get(), CHANNEL, font, score.bank, score.program) == FLUID_FAILED) {
+            throw Error("cannot load the instrument from {}", soundFont.string());
+        }
     }
+
+    Audio play(const std::vector<Event>& events)
+    {
+        for (const Event& event : events) {
+            renderUntil(event.frame);
+            fluid_synth_noteon(_synth.get(), CHANNEL, event.key, event.velocity);
+        }
+        const size_t latestEnd = _audio.frames.size() + framesIn(LONGEST_RELEASE);
+        while (fluid_synth_get_active_voice_count(_synth.get()) > 0 && _audio.frames.size() < latestEnd) {
+            renderUntil(_audio.frames.size() + framesIn(RELEASE_STEP));
+        }
+        return std::move(_audio);
+    }
+
+private:
+    void renderUntil(size_t frame)
+    {
+        const size_t start = _audio.frames.size();
+        if (frame > start) {
+            _audio.frames.resize(frame);
+            float* samples = _audio.frames[start].data();
+            fluid_synth_write_float(_synth.get(), static_cast<int>(frame - start), samples, 0, 2, samples, 1, 2);
+        }
+    }
+
+    Handle<fluid_settings_t, delete_fluid_settings> _settings;
+    Handle<fluid_synth_t, delete_fluid_synth> _synth;
+    Audio _audio;
+};
+
+Orchestra::Orchestra(Path soundFont)
+    : _soundFont(std::move(soundFont))
+{
 }
+
+Orchestra::~Orchestra() = default;
 
 Audio Orchestra::play(const Score& score)
 {
-    if (fluid_synth_program_select(_synth.get(), CHANNEL, _font, score.bank, score.program) == FLUID_FAILED) {
-        throw Error("the SoundFont lacks the instrument");
-    }
-
     std::vector<Event> events;
     for (const Note& note : score.notes) {
         events.push_back({framesIn(note.start), note.velocity, note.key});
@@ -57,26 +90,17 @@ Audio Orchestra::play(const Score& score)
     }
     std::sort(events.begin(), events.end());
 
-    Audio audio;
-    for (const Event& event : events) {
-        renderUntil(event.frame, audio);
-        fluid_synth_noteon(_synth.get(), CHANNEL, event.key, event.velocity);
-    }
-    const size_t latestEnd = audio.frames.size() + framesIn(LONGEST_RELEASE);
-    while (fluid_synth_get_active_voice_count(_synth.get()) > 0 && audio.frames.size() < latestEnd) {
-        renderUntil(audio.frames.size() + framesIn(RELEASE_STEP), audio);
-    }
-    fluid_synth_all_sounds_off(_synth.get(), CHANNEL);
-    return audio;
+    keepInstrument(score);
+    return Player(_soundFont, score).play(events);
 }
 
-void Orchestra::renderUntil(size_t frame, Audio& audio)
+void Orchestra::keepInstrument(const Score& score)
 {
-    const size_t start = audio.frames.size();
-    if (frame > start) {
-        audio.frames.resize(frame);
-        float* samples = audio.frames[start].data();
-        fluid_synth_write_float(_synth.get(), static_cast<int>(frame - start), samples, 0, 2, samples, 1, 2);
+    // The lock also covers the very first synthesiser, which sets up FluidSynth's tables without one of its own.
+    const std::lock_guard lock(_mutex);
+    std::unique_ptr<Player>& keeper = _keepers[{score.bank, score.program}];
+    if (!keeper) {
+        keeper = std::make_unique<Player>(_soundFont, score);
     }
 }
 

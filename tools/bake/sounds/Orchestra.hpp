@@ -3,25 +3,29 @@
 #include "tools/bake/sounds/Audio.hpp"
 #include "tools/bake/sounds/Score.hpp"
 #include "tools/bake/support/Files.hpp"
-#include "tools/bake/support/Handle.hpp"
 
-#include <fluidsynth.h>
+#include <memory>
+#include <mutex>
 
 namespace bake {
 
-/// Plays scores on the instruments of a SoundFont, without any reverberation.
+/// Plays scores on the instruments of a SoundFont, without any reverberation. Any thread may call it.
 class Orchestra {
 public:
-    explicit Orchestra(const Path& soundFont);
+    explicit Orchestra(Path soundFont);
+    ~Orchestra();
 
     Audio play(const Score& score);
 
 private:
-    void renderUntil(size_t frame, Audio& audio);
+    class Player;
 
-    Handle<fluid_settings_t, delete_fluid_settings> _settings;
-    Handle<fluid_synth_t, delete_fluid_synth> _synth;
-    int _font;
+    void keepInstrument(const Score& score);
+
+    Path _soundFont;
+    std::mutex _mutex;
+    /// FluidSynth unpacks an instrument's samples again whenever nobody holds them, so one idle player keeps each.
+    std::map<std::pair<int, int>, std::unique_ptr<Player>> _keepers;
 };
 
 }

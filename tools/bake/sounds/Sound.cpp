@@ -1,7 +1,6 @@
 #include "tools/bake/sounds/Sound.hpp"
 
 #include "tools/bake/sounds/Effects.hpp"
-#include "tools/bake/sounds/Orchestra.hpp"
 #include "tools/bake/support/Error.hpp"
 
 #include <algorithm>
@@ -35,52 +34,38 @@ Audio levelled(Audio audio)
     return audio;
 }
 
-class Mixer {
-public:
-    explicit Mixer(const Path& soundFont)
-        : _soundFont(soundFont)
-    {
-    }
+Audio mix(const Element& parent, Orchestra& orchestra);
 
-    Audio mix(const Element& parent)
-    {
-        Audio audio;
-        for (const Element& child : parent.children) {
-            within(child.origin, [&] {
-                audio.add(voice(child), framesIn(child.number("at", 0)), child.number("gain", 1),
-                          child.number("pan", 0));
-            });
-        }
-        return audio;
+Audio voice(const Element& element, Orchestra& orchestra)
+{
+    if (element.tag == "g") {
+        element.allowOnly(PLACEMENT);
+        return mix(element, orchestra);
     }
-
-private:
-    Audio voice(const Element& element)
-    {
-        if (element.tag == "g") {
-            element.allowOnly(PLACEMENT);
-            return mix(element);
-        }
-        if (element.tag == "tone") {
-            element.allowOnly(PLACEMENT + "time pitch volume");
-            return levelled(synthesiseTone(element));
-        }
-        if (element.tag == "noise") {
-            element.allowOnly(PLACEMENT + "time pitch volume focus");
-            return levelled(synthesiseNoise(element));
-        }
-        element.expectTag("part");
-        element.allowOnly(PLACEMENT + "instrument step hold swing transpose repeat");
-        const Score score = readScore(element);
-        if (!_orchestra) {
-            _orchestra.emplace(_soundFont);
-        }
-        return levelled(_orchestra->play(score));
+    if (element.tag == "tone") {
+        element.allowOnly(PLACEMENT + "time pitch volume");
+        return levelled(synthesiseTone(element));
     }
+    if (element.tag == "noise") {
+        element.allowOnly(PLACEMENT + "time pitch volume focus");
+        return levelled(synthesiseNoise(element));
+    }
+    element.expectTag("part");
+    element.allowOnly(PLACEMENT + "instrument step hold swing transpose repeat");
+    return levelled(orchestra.play(readScore(element)));
+}
 
-    const Path& _soundFont;
-    std::optional<Orchestra> _orchestra;
-};
+Audio mix(const Element& parent, Orchestra& orchestra)
+{
+    Audio audio;
+    for (const Element& child : parent.children) {
+        within(child.origin, [&] {
+            audio.add(voice(child, orchestra), framesIn(child.number("at", 0)), child.number("gain", 1),
+                      child.number("pan", 0));
+        });
+    }
+    return audio;
+}
 
 /// What rings on past the end is heard over the start, just as it would be if the sound were played again and again.
 void wrapAround(Audio& audio, size_t length)
@@ -114,7 +99,7 @@ void trim(Audio& audio, size_t longest)
 
 }
 
-Audio renderSound(const Element& sound, const Path& soundFont)
+Audio renderSound(const Element& sound, Orchestra& orchestra)
 {
     return within(sound.place(), [&] {
         sound.allowOnly("name length loop room echo level");
@@ -123,7 +108,7 @@ Audio renderSound(const Element& sound, const Path& soundFont)
             throw Error("it has no length");
         }
 
-        Audio audio = levelled(Mixer(soundFont).mix(sound));
+        Audio audio = levelled(mix(sound, orchestra));
         if (const double echo = sound.number("echo", 0.2); echo > 0) {
             audio.add(levelled(reverberation(audio, sound.number("room", 1000))), 0, echo);
         }
