@@ -96,6 +96,28 @@ TEST_F(BakePictures, LongTextIsWholeCentredAndFitted)
     EXPECT_NEAR(line.number("top") + line.number("height") / 2, 50, 1);
 }
 
+TEST_F(BakePictures, FiltersCutNothingOff)
+{
+    // A style makes a tag unmeasurable, so its filter covers the whole picture.
+    writeSource("pictures/standalone/a.svg", R"svg(
+        <component tag="Case"><for name="fitted whole">
+            <picture name="{name}{case}" w="300" h="300">
+                <if test="{name=='fitted'}"><g x="150" y="150" filter="shadow(4, 9)"><children/></g></if>
+                <if test="{name=='whole'}"><g x="150" y="150" filter="shadow(4, 9)" style=""><children/></g></if>
+            </picture>
+        </for></component>
+        <let case="0"/><Case><g stroke="#fff" stroke-width="30"><path d="M-40 0h80"/></g></Case>
+        <let case="1"/><Case><path d="M0 0a50 50 0 1 1 5 5zm-9-9q-30 60-40 0t-60-.5"/></Case>
+        <let case="2"/><Case><g rotate="45" scale="3 -1"><rect width="30" height="9" filter="glow(8)"/></g></Case>
+        <let case="3"/><Case><text size="30" anchor="end" arc="60" font="display">WWWW</text></Case>
+        <let case="4"/><Case><icon name="dot" size="50" transform="skewX(60)"/><circle r="9%"/></Case>)svg");
+    bake();
+
+    for (const std::string number : {"0", "1", "2", "3", "4"}) {
+        EXPECT_TRUE(asset("fitted" + number + ".png") == asset("whole" + number + ".png")) << number;
+    }
+}
+
 TEST_F(BakePictures, BakesAreRepeatableAndFollowTheSources)
 {
     const auto paintWith = [&](const std::string& colour) {

@@ -38,18 +38,6 @@ double anchorOf(const Element& text)
     return anchor == "start" ? 0 : anchor == "end" ? 1 : 0.5;
 }
 
-/// The `x`, `y`, `rotate` and `scale` of a group as one transform.
-std::string placement(const Element& group)
-{
-    const Texts scale = words(group.get("scale", "1"));
-    if (scale.empty() || scale.size() > 2) {
-        throw Error("\"scale\" at {} takes one or two numbers", group.origin);
-    }
-    return fmt::format("translate({} {}) rotate({}) scale({} {}) {}", group.number("x", 0), group.number("y", 0),
-                       group.number("rotate", 0), toNumber(scale.front()), toNumber(scale.back()),
-                       escaped(group.get("transform", "")));
-}
-
 class Writer {
 public:
     Writer(const Catalogue& catalogue, const Icons& icons)
@@ -97,7 +85,10 @@ private:
         if (++_depth > DEEPEST_NESTING) {
             throw Error("<{}> at {} contains itself", element.tag, element.origin);
         }
+        const double outerStroke = _strokeWidth;
+        _strokeWidth = parseNumber(element.get("stroke-width", "")).value_or(outerStroke);
         std::string markup = translate(element);
+        _strokeWidth = outerStroke;
         --_depth;
         return markup;
     }
@@ -143,7 +134,7 @@ private:
                 attributes += attribute(element, name, value);
             }
         }
-        return fmt::format(R"(<g transform="{}"{}>{}</g>)", placement(element), attributes, body);
+        return fmt::format(R"(<g transform="{}"{}>{}</g>)", escaped(transformOf(element)), attributes, body);
     }
 
     std::string text(const Element& element)
@@ -171,10 +162,24 @@ private:
     std::string copy(const Element& element)
     {
         const Picture& original = _catalogue.original(element.get("of"), *_subject.picture);
-        const double shift = element.flag("centred") ? -0.5 : 0;
+        const Extent frame = frameOf(element);
         return group(element, "of centred",
-                     fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}">{}</svg>)", original.width * shift,
-                                 original.height * shift, original.width, original.height, content(original)));
+                     fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}">{}</svg>)", frame.left, frame.top,
+                                 original.width, original.height, content(original)));
+    }
+
+    Extent frameOf(const Element& copy) const
+    {
+        const Picture& original = _catalogue.original(copy.get("of"), *_subject.picture);
+        const double reachX = original.width / 2.0;
+        const double reachY = original.height / 2.0;
+        return copy.flag("centred") ? Extent::about(0, 0, reachX, reachY)
+                                    : Extent::about(reachX, reachY, reachX, reachY);
+    }
+
+    Surroundings surroundings() const
+    {
+        return {_strokeWidth, [this](const Element& copy) { return frameOf(copy); }};
     }
 
     /// The first child is the stencil, and the others show where it has paint.
@@ -183,11 +188,11 @@ private:
         if (element.children.empty()) {
             throw Error("<{}> at {} needs a shape", element.tag, element.origin);
         }
-        const std::string white = define(*expandShorthand("tint(#fff)"));
-        const std::string stencil = define(
-            fmt::format(R"svg(<mask maskUnits="userSpaceOnUse" x="-9000" y="-9000" width="18000" height="18000">)svg"
-                        R"svg(<g filter="url(#{})">{}</g></mask>)svg",
-                        white, write(element.children.front())));
+        const Extent extent = outerExtent(element.children.front(), surroundings());
+        const std::string white = define(*expandShorthand("tint(#fff)", extent));
+        const std::string stencil =
+            define(fmt::format(R"svg(<mask maskUnits="userSpaceOnUse" {}><g filter="url(#{})">{}</g></mask>)svg",
+                               extent.attributes(), white, write(element.children.front())));
         return group(element, "", fmt::format(R"svg(<g mask="url(#{})">{}</g>)svg", stencil, children(element, 1)));
     }
 
@@ -202,14 +207,15 @@ private:
         if (!contains(REFERRING_ATTRIBUTES, name)) {
             return fmt::format(R"( {}="{}")", name, escaped(value));
         }
+        const Extent extent = name == "filter" ? innerExtent(element, surroundings()) : Extent();
         Texts references = words(value);
         for (std::string& reference : references) {
-            reference = within(element.origin, [&] { return resolve(reference); });
+            reference = within(element.origin, [&] { return resolve(reference, extent); });
         }
         return references.empty() ? "" : fmt::format(R"( {}="{}")", name, fmt::join(references, " "));
     }
 
-    std::string resolve(const std::string& reference)
+    std::string resolve(const std::string& reference, const Extent& extent)
     {
         constexpr std::string_view URL = "url(#";
         const auto url = [](const std::string& id) { return "url(#" + id + ")"; };
@@ -219,7 +225,7 @@ private:
         if (reference.starts_with(URL)) {
             return url(defineNamed(reference.substr(URL.size(), reference.size() - URL.size() - 1)));
         }
-        if (const auto markup = expandShorthand(reference)) {
+        if (const auto markup = expandShorthand(reference, extent)) {
             return url(define(*markup));
         }
         if (reference.find('(') != std::string::npos && !reference.starts_with("rgb")) {
@@ -252,6 +258,7 @@ private:
     const Icons& _icons;
     Subject _subject{};
     std::set<std::string> _definitions;
+    double _strokeWidth = 1;
     int _depth = 0;
 };
 
