@@ -44,6 +44,9 @@ uniform sampler2D textures[TEXTURES];
 
 vec4 texel()
 {
+#if INDEXED_SAMPLERS && TEXTURES > 1
+    return textureLod(textures[int(slot)], uv, 0.0);
+#endif
 #if TEXTURES > 3
     if (slot > 2.5) return textureLod(textures[3], uv, 0.0);
 #endif
@@ -70,6 +73,16 @@ void main()
 #endif
 }
 )";
+
+/// Mesa's software renderer runs every branch of a shader, and so samples all the textures unless one is picked by
+/// index. That is only safe because it shades one triangle at a time, which GPUs do not.
+bool canIndexSamplers()
+{
+    const auto describe = [](GLenum name) {
+        return std::string_view(reinterpret_cast<const char*>(glGetString(name)));
+    };
+    return describe(GL_RENDERER).starts_with("llvmpipe") && describe(GL_VERSION).starts_with("OpenGL ES 3.2");
+}
 
 void attachShader(GLuint program, GLenum type, const std::string& preamble, const char* body)
 {
@@ -123,8 +136,10 @@ void GlPrograms::use(std::size_t textureCount, const ColorMatrix* matrix, const 
 
 GlPrograms::Program GlPrograms::build(std::size_t textureCount, bool withMatrix)
 {
+    const bool indexed = canIndexSamplers();
     const std::string preamble =
-        fmt::format("#version 300 es\n#define TEXTURES {}\n#define COLOR_MATRIX {:d}\n", textureCount, withMatrix);
+        fmt::format("#version {} es\n#define TEXTURES {}\n#define COLOR_MATRIX {:d}\n#define INDEXED_SAMPLERS {:d}\n",
+                    indexed ? 320 : 300, textureCount, withMatrix, indexed);
     const GLuint name = glCreateProgram();
     attachShader(name, GL_VERTEX_SHADER, preamble, VERTEX_SHADER);
     attachShader(name, GL_FRAGMENT_SHADER, preamble, FRAGMENT_SHADER);
