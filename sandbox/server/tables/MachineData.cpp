@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// The lines pay about two thirds of the stakes back, and the bonus brings each machine to about 95 % for somebody who
+// The lines pay a little over half of the stakes back, and the bonus brings each machine to about 95 % for somebody who
 // spins without a pause among the house players.
 namespace sandbox {
 namespace {
@@ -26,15 +26,15 @@ using Ranks = std::array<int, 9>;
 using PayRows = std::array<std::array<int, 3>, 9>;
 
 constexpr PayRows PAYS{{
-    {75, 300, 1500},
-    {40, 150, 600},
-    {30, 100, 400},
-    {25, 75, 250},
-    {15, 50, 150},
-    {10, 30, 120},
-    {6, 25, 90},
+    {60, 250, 1000},
+    {30, 120, 500},
+    {25, 80, 300},
+    {20, 60, 200},
+    {12, 40, 120},
+    {8, 25, 90},
     {5, 20, 70},
     {4, 15, 50},
+    {3, 12, 40},
 }};
 
 Strips stripsOf(const StripLetters& letters, const Ranks& ranks)
@@ -92,11 +92,11 @@ Machine luckyDials()
         .secondBankShare = 0,
         .spinMillis = 1800,
         .secondSpinMillis = 1800,
-        .wheels = {{"FourWay", 50, 4, segments({5, 8, 10, 15, 20})},
-                   {"Tripletto", 32, 3, segments({5, 10, 15, 25, 100})},
-                   {"Quattro", 5, 4, segments({25, 30, 40, 50, 500})},
-                   {"TwinTop", 9, 2, segments({5, 10, 20, 50, 1000})},
-                   {"Ultimo", 4, 1, segments({10, 20, 30, 100, 2500})}},
+        .wheels = {{"FourWay", 62, 4, segments({5, 8, 10, 15, 20})},
+                   {"Tripletto", 28, 3, segments({5, 10, 15, 25, 100})},
+                   {"Quattro", 2, 4, segments({25, 30, 40, 50, 500})},
+                   {"TwinTop", 6, 2, segments({5, 10, 20, 50, 1000})},
+                   {"Ultimo", 2, 1, segments({10, 20, 30, 100, 2500})}},
     };
 }
 
@@ -158,7 +158,7 @@ Machine gummyFall()
         .secondBankShare = 0.02,
         .spinMillis = 2000,
         .secondSpinMillis = 2000,
-        .balls = {{"red", 45, 2}, {"blue", 28, 5}, {"yellow", 17, 10}, {"orange", 8, 20}, {"purple", 2, 100}},
+        .balls = {{"red", 45, 1}, {"blue", 28, 3}, {"yellow", 17, 6}, {"orange", 8, 20}, {"purple", 2, 50}},
     };
 }
 

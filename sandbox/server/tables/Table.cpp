@@ -19,7 +19,7 @@ constexpr double MOST_EXPERIENCE_PER_BET = 400;
 
 /// In bets per line.
 constexpr int MEDIUM_PAY = 40;
-constexpr int BIG_PAY = 160;
+constexpr int BIG_PAY = 100;
 
 const char* sizeClassOf(int pay)
 {
