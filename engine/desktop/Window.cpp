@@ -5,13 +5,22 @@ namespace {
 
 constexpr int STENCIL_BITS = 8;
 
-/// Where there is no display SDL falls back to drawing nowhere, and the player would wait in vain.
-void requireDisplay()
+bool isSet(const char* variable)
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw Error("There is no display to open a window on");
+    const char* value = SDL_getenv(variable);
+    return value && *value != '\0';
+}
+
+/// Left to itself SDL falls back to drawing nowhere, and the player would wait in vain.
+SdlSubsystem openDisplay()
+{
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+            throw Error("There is no display to open a window on");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    return {SDL_INIT_VIDEO, "display"};
 }
 
 PictureSize screenSize()
@@ -26,8 +35,8 @@ PictureSize screenSize()
 }
 
 Window::Window(const std::string& title, std::optional<PictureSize> size)
+    : _video(openDisplay())
 {
-    requireDisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -22,7 +22,7 @@ public:
     PictureSize size() const;
 
 private:
-    SdlSubsystem _video{SDL_INIT_VIDEO, "display"};
+    SdlSubsystem _video;
     Owned<SDL_Window, SDL_DestroyWindow> _window;
 };
 

@@ -45,11 +45,11 @@ std::shared_ptr<GpuTexture> GlGpu::createTexture(BitmapPtr bitmap)
 
 void GlGpu::draw(const DrawList& frame)
 {
-    if (!_renderer || (_upToDate && frame == _shown)) {
+    if (!_renderer || (_forcedFrames == 0 && frame == _shown)) {
         return;
     }
     _shown = frame;
-    _upToDate = true;
+    _forcedFrames = std::max(_forcedFrames - 1, 0);
     _renderer->draw(frame);
     SDL_GL_SwapWindow(_window.handle());
 }

@@ -21,8 +21,9 @@ public:
     /// Draws and shows the frame, unless the window shows it already.
     void draw(const DrawList& frame) override;
 
-    /// Has the next frame drawn whatever it holds, for when the window has lost its contents.
-    void invalidate() { _upToDate = false; }
+    /// Has the next frames drawn whatever they hold, for when the window has lost its contents. It takes two, since
+    /// a driver may learn of a new size only when a frame is shown.
+    void invalidate() { _forcedFrames = 2; }
 
     /// Throws the context away and carries on in a new one.
     void loseContext();
@@ -41,7 +42,7 @@ private:
     std::optional<GlRenderer> _renderer;
     std::deque<Upload> _uploads;
     DrawList _shown;
-    bool _upToDate = false;
+    int _forcedFrames = 1;
     Worker _worker;
     Lifetime _lifetime;
 };
