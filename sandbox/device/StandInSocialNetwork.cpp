@@ -41,9 +41,9 @@ void StandInSocialNetwork::logOut()
     engine::nextFrame(lifetime(), [this] { loggedOut.emit(); });
 }
 
-void StandInSocialNetwork::showGameRequestDialog(const std::string& message, const std::string& title)
+void StandInSocialNetwork::showGameRequestDialog(const std::string& title, const std::string& message)
 {
-    show("gameRequest " + message + "|" + title);
+    show("gameRequest " + title + "|" + message);
     engine::after(lifetime(), DIALOG_TIME, [this] {
         if (outcome == Outcome::Accept) {
             dialogFinished.emit(recipients.empty() ? engine::Json::object()

@@ -21,7 +21,7 @@ public:
     std::string accessToken() const override { return _authenticated ? token : ""; }
     void logIn(const std::vector<std::string>& readPermissions) override;
     void logOut() override;
-    void showGameRequestDialog(const std::string& message, const std::string& title) override;
+    void showGameRequestDialog(const std::string& title, const std::string& message) override;
     void showPage(const std::string& pageId) override;
 
     /// None while the SDK is not initialised.

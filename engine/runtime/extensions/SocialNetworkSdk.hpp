@@ -27,7 +27,7 @@ public:
     virtual void logIn(const std::vector<std::string>& readPermissions) = 0;
     virtual void logOut() = 0;
 
-    virtual void showGameRequestDialog(const std::string& message, const std::string& title) = 0;
+    virtual void showGameRequestDialog(const std::string& title, const std::string& message) = 0;
     virtual void showPage(const std::string& pageId) = 0;
 
     Signal<> loggedIn;
