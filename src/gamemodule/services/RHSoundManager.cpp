@@ -1,0 +1,123 @@
+#include "gamemodule/services/RHSoundManager.hpp"
+
+namespace reelhaven {
+
+RHSoundManager::RHSoundManager()
+{
+    static constexpr std::pair<std::string_view, std::string_view> CLIPS[]{
+        {WHEEL_SPIN, "WheelSpin"},
+        {SPIN_CLICK, "SpinClick"},
+        {REELS_SPIN_LOOP, "ReelsSpinLoop"},
+        {BUTTON_CLICK, "ButtonClick"},
+        {BUTTON_DECREASE_BET, "ButtonDecreaseBet"},
+        {BUTTON_INCREASE_BET, "ButtonIncreaseBet"},
+        {REEL_LANDS1, "ReelLands1"},
+        {REEL_LANDS2, "ReelLands2"},
+        {REEL_LANDS3, "ReelLands3"},
+        {REEL_LANDS4, "ReelLands4"},
+        {REEL_LANDS5, "ReelLands5"},
+        {WIN_LINES_01, "WinLine01"},
+        {WIN_LINES_02, "WinLine02"},
+        {WIN_LINES_03, "WinLine03"},
+        {WIN_LINES_04, "WinLine04"},
+        {WIN_LINES_05, "WinLine05"},
+        {WIN_LINES_06, "WinLine06"},
+        {WIN_LINES_07, "WinLine07"},
+        {WIN_LINES_08, "WinLine08"},
+        {WIN_LINES_09, "WinLine09"},
+        {WIN_LINES_10, "WinLine10"},
+        {PLAYER_BONUS_HIGHLIGHT, "PlayerBonusHighlight"},
+        {PLAYER_BONUS_CENTER_FLY_IN, "PlayerBonusCenterFlyIn"},
+        {PLAYER_BONUS_CENTER_COMBINE, "PlayerBonusCenterCombine"},
+        {PLAYER_BONUS_WIN_ROTATE, "PlayerBonusWinRotate"},
+        {PLAYER_BONUS_WIN_ROTATE_CENTRE, "PlayerBonusWinRotateCentre"},
+        {REELHAVEN_REVEAL_DECISION_LOOP, "ReelhavenRevealDecisionLoop"},
+        {REELHAVEN_REVEAL_DECISION_LOOP_END, "ReelhavenRevealDecisionLoopEnd"},
+        {REELHAVEN_REVEAL, "ReelhavenReveal"},
+        {BONUS_ROUND, "BonusRound"},
+        {BONUS_DL_BANK, "BonusDLBank"},
+        {BONUS_ROUND_TRANSITION, "BonusRoundTransition"},
+        {WHEEL_INTRO_TITLE_APPEAR, "WheelIntroTitleAppear"},
+        {WHEEL_INTRO_ARROW_IN, "WheelIntroArrowIn"},
+        {WHEEL_ARROW_ILLUMINATE, "WheelArrowIlluminate"},
+        {WHEEL_INTRO_PLAYER_TO_THRONE, "WheelIntroPlayerToThrone"},
+        {WHEEL_INTRO_PLAYERS_ASSEMBLE, "WheelIntroPlayersAssemble"},
+        {WHEEL_INTRO_CHIP_SPIN_IN, "WheelIntroChipSpinIn"},
+        {WHEEL_INTRO_CHIP_TO_TICK, "WheelIntroChipToTick"},
+        {WHEEL_INTRO_CHIP_SPIN_OUT, "WheelIntroChipSpinOut"},
+        {PRESENTER_APPEAR, "PresenterAppear"},
+        {PRESENTER_DISAPPEAR, "PresenterDisappear"},
+        {GUMMY_FALL_BONUS_BALL_RATTLE_LOOP, "GummyFallBonusBallRattleLoop"},
+        {GUMMY_FALL_BONUS_BALL_SPIT, "GummyFallBonusBallSpit"},
+        {GUMMY_FALL_BONUS_MACHINE_FALL, "GummyFallBonusMachineFall"},
+        {GUMMY_FALL_BONUS_SELECTION_0, "GummyFallBonusSelection0"},
+        {GUMMY_FALL_BONUS_SELECTION_1, "GummyFallBonusSelection1"},
+        {GUMMY_FALL_BONUS_SELECTION_2, "GummyFallBonusSelection2"},
+        {GUMMY_FALL_BONUS_SELECTION_3, "GummyFallBonusSelection3"},
+        {GUMMY_FALL_BONUS_SELECTION_4, "GummyFallBonusSelection4"},
+        {GUMMY_FALL_BONUS_SELECTION_5, "GummyFallBonusSelection5"},
+        {GUMMY_FALL_BONUS_SELECTION_START, "GummyFallBonusSelectionStart"},
+        {GUMMY_FALL_COINS, "GummyFallCoins"},
+        {GUMMY_FALL_GLOCKENSPIEL_0, "GummyFallGlockenspiel0"},
+        {GUMMY_FALL_GLOCKENSPIEL_1, "GummyFallGlockenspiel1"},
+        {GUMMY_FALL_GLOCKENSPIEL_2, "GummyFallGlockenspiel2"},
+        {GUMMY_FALL_GLOCKENSPIEL_3, "GummyFallGlockenspiel3"},
+        {GUMMY_FALL_GLOCKENSPIEL_4, "GummyFallGlockenspiel4"},
+        {GUMMY_FALL_GLOCKENSPIEL_5, "GummyFallGlockenspiel5"},
+        {GUMMY_FALL_GLOCKENSPIEL_6, "GummyFallGlockenspiel6"},
+        {GUMMY_FALL_GLOCKENSPIEL7, "GummyFallGlockenspiel7"},
+        {GUMMY_FALL_REELS_FALL_IN, "GummyFallReelsFallIn"},
+        {GUMMY_FALL_REELS_FALL_IN_ALT, "GummyFallReelsFallInAlt"},
+        {GUMMY_FALL_REELS_FALL_OUT, "GummyFallReelsFallOut"},
+        {GUMMY_FALL_TINY_BOUNCE_1, "GummyFallTinyBounce1"},
+        {GUMMY_FALL_TINY_BOUNCE_2, "GummyFallTinyBounce2"},
+        {GUMMY_FALL_TINY_BOUNCE_3, "GummyFallTinyBounce3"},
+        {GUMMY_FALL_TINY_BOUNCE_4, "GummyFallTinyBounce4"},
+        {GUMMY_FALL_WIN_0, "GummyFallWin0"},
+        {GUMMY_FALL_WIN_1, "GummyFallWin1"},
+        {GUMMY_FALL_WIN_2, "GummyFallWin2"},
+        {GUMMY_FALL_WINLINE_0, "GummyFallWinline0"},
+        {GUMMY_FALL_WINLINE_1, "GummyFallWinline1"},
+        {GUMMY_FALL_WINLINE_2, "GummyFallWinline2"},
+        {GUMMY_FALL_WINLINE_3, "GummyFallWinline3"},
+        {GUMMY_FALL_WINLINE_4, "GummyFallWinline4"},
+        {CAVERN_QUEST_BONUS_BOULDER_FIRE, "CavernQuestBonusBoulderFire"},
+        {CAVERN_QUEST_BONUS_BOULDER_ROCK_1, "CavernQuestBonusBoulderRockDrop1"},
+        {CAVERN_QUEST_BONUS_BOULDER_ROCK_2, "CavernQuestBonusBoulderRockDrop2"},
+        {CAVERN_QUEST_BONUS_BOULDER_ROCK_3, "CavernQuestBonusBoulderRockDrop3"},
+        {CAVERN_QUEST_BONUS_BOULDER_WATER, "CavernQuestBonusBoulderWaterSplash"},
+        {CAVERN_QUEST_BONUS_CHALICE_ACID_BUBBLES, "CavernQuestBonusChaliceAcidBubbles"},
+        {CAVERN_QUEST_BONUS_CROCODILE_WATER_DROP, "CavernQuestBonusCrocodileWaterDrop"},
+        {CAVERN_QUEST_BONUS_CROCODILE_WATER, "CavernQuestBonusCrocodileWaterSplash"},
+        {CAVERN_QUEST_BONUS_SPIKES_SMASH, "CavernQuestBonusSpikesSculptureSmash"},
+        {CAVERN_QUEST_BONUS_TOMBS_OPENING, "CavernQuestBonusTombsOpening"},
+        {CAVERN_QUEST_BONUS_TOMBS_CLOSING, "CavernQuestBonusTombsClosing"},
+        {CAVERN_QUEST_BONUS_COMMON_WIN, "CavernQuestBonusCommonWin"},
+        {CAVERN_QUEST_BONUS_COMMON_WIN_WITH_COINS, "CavernQuestBonusCommonWinWithCoins"},
+        {CAVERN_QUEST_BONUS_COMMON_LOSE, "CavernQuestBonusCommonLose"},
+        {CAVERN_QUEST_COMMON_SELECT, "CavernQuestBonusCommonSelect"},
+        {CAVERN_QUEST_BONUS_SPIKES_INTRO, "CavernQuestBonusSpikesIntro"},
+        {CAVERN_QUEST_BONUS_CROCODILE_INTRO, "CavernQuestBonusCrocodileIntro"},
+        {CAVERN_QUEST_BONUS_CHALICE_INTRO, "CavernQuestBonusChaliceIntro"},
+        {CAVERN_QUEST_BONUS_TOMBS_INTRO, "CavernQuestBonusTombsIntro"},
+        {CAVERN_QUEST_BONUS_BOULDER_INTRO, "CavernQuestBonusBoulderIntro"},
+        {CAVERN_QUEST_BONUS_CROCODILE_WRECKING_CAGE, "CavernQuestBonusCrocodileWreckingCage"},
+        {FIRST_TO_20_ANNOUNCEMENT, "FirstTo20Announcement"},
+        {STAR_PLAYER_ANNOUNCEMENT, "StarPlayerAnounced"},
+        {LOBBY_MUSIC, "LobbyMusic"},
+    };
+    for (const auto& [key, clip] : CLIPS) {
+        addSound(key, clip);
+    }
+    setAmbientKeys({std::string(LOBBY_MUSIC)});
+}
+
+SoundManager& RHSoundManager::getInstance()
+{
+    if (!instanceSlot()) {
+        instanceSlot() = std::make_unique<RHSoundManager>();
+    }
+    return *instanceSlot();
+}
+
+}
