@@ -1,6 +1,7 @@
 #include "ShellRegistrations.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "games/trellion/popups/MobileOverlayMediator.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
 #include "infrastructure/forceupdate/ForceUpdateService.hpp"
@@ -86,6 +87,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<BalanceMediator>(container); // 98
     addSingleton<AppKiller>(container); // 99
     addSingleton<OrvaneWebServer>(container); // 103
+    addSingleton<MobileOverlayMediator>(container); // 112
     // clang-format on
 }
 

@@ -14,7 +14,8 @@ LogWatch::LogWatch()
 {
     const bool print = std::getenv("REELHAVEN_TEST_LOG") != nullptr;
     engine::Log::addObserver(_lifetime, [this, print](const engine::LogEntry& entry) {
-        _entries.push_back({entry.level, std::string(entry.text)});
+        const bool isFault = entry.level >= engine::LogLevel::Error || entry.logger == "MissingAssets";
+        _entries.push_back({isFault, std::string(entry.text)});
         if (print) {
             fmt::print("{} {}: {}\n", engine::nameOf(entry.level), entry.logger, entry.text);
         }
@@ -24,7 +25,7 @@ LogWatch::LogWatch()
 LogWatch::~LogWatch()
 {
     for (const Entry& entry : _entries) {
-        if (entry.level >= engine::LogLevel::Error) {
+        if (entry.isFault) {
             const auto matches = [&](const std::string& text) { return engine::contains(entry.text, text); };
             EXPECT_TRUE(std::ranges::any_of(_allowed, matches)) << "Unexpected error in the log: " << entry.text;
             std::erase_if(_expected, matches);

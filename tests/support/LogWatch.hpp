@@ -7,7 +7,8 @@
 
 namespace testing_support {
 
-/// Records the log at every level, and fails the test for error entries that nobody expected.
+/// Records the log at every level, and fails the test for error entries that nobody expected. A picture or an
+/// animation that a view found missing counts as an error.
 /// With REELHAVEN_TEST_LOG set in the environment it also prints the entries.
 class LogWatch {
 public:
@@ -26,7 +27,7 @@ public:
 
 private:
     struct Entry {
-        engine::LogLevel level;
+        bool isFault;
         std::string text;
     };
 

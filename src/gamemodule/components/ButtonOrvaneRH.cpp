@@ -51,7 +51,8 @@ constexpr Look WORD_LOOKS[]{
 
 const Look* findLook(std::span<const Look> looks, std::string_view style)
 {
-    const auto found = std::ranges::find_if(looks, [&](const Look& look) { return engine::contains(style, look.word); });
+    const auto found =
+        std::ranges::find_if(looks, [&](const Look& look) { return engine::contains(style, look.word); });
     return found == looks.end() ? nullptr : &*found;
 }
 

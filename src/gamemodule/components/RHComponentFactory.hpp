@@ -23,9 +23,9 @@ public:
     std::shared_ptr<Alphabet> getAlphabet(const DescriptorLayer& layer) override;
     std::shared_ptr<engine::List> getList(double width, double height, std::string_view asset) override;
     std::shared_ptr<engine::Image> getScale9Image(std::string_view asset, double width, double height,
-                                                          const Grid& grid) override;
+                                                  const Grid& grid) override;
     std::shared_ptr<ButtonOrvane> getScale9Button(std::string_view asset, double width, double height,
-                                                          const Grid& grid) override;
+                                                  const Grid& grid) override;
     std::shared_ptr<engine::Node> getLoadingIndicator(const DescriptorLayer& layer) override;
     std::shared_ptr<engine::Node> getAnimation(const DescriptorLayer& layer) override;
 };

@@ -13,8 +13,9 @@ using Completion = std::function<void()>;
 void loadScreen(const std::vector<std::string_view>& atlases, void (*loadAnimations)(Lifetime&, Completion),
                 Lifetime& owner, Completion onComplete)
 {
-    AssetsManager::loadTextureAtlases(
-        atlases, owner, [loadAnimations, &owner, onComplete = std::move(onComplete)] { loadAnimations(owner, onComplete); });
+    AssetsManager::loadTextureAtlases(atlases, owner, [loadAnimations, &owner, onComplete = std::move(onComplete)] {
+        loadAnimations(owner, onComplete);
+    });
 }
 
 }

@@ -38,6 +38,7 @@ public:
     static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }
 
     // Game
+    static class IComponentFactory& componentFactory() { return context().get<IComponentFactory>(); }
 
     // Store
 

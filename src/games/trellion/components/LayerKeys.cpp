@@ -135,7 +135,9 @@ void applyLayerKeys(Node& component, const DescriptorLayer& layer)
 void mergeLayerKeys(DescriptorLayer& layer, const DescriptorLayer& overlay)
 {
     using L = DescriptorLayer;
-    const auto merge = [&](auto... keys) { ((layer.*keys = isGiven(overlay.*keys) ? overlay.*keys : layer.*keys), ...); };
+    const auto merge = [&](auto... keys) {
+        ((layer.*keys = isGiven(overlay.*keys) ? overlay.*keys : layer.*keys), ...);
+    };
     merge(&L::type, &L::assetName, &L::x, &L::y, &L::width, &L::height, &L::scale9Grid, &L::text, &L::defaultText,
           &L::font, &L::fontSize, &L::color, &L::hAlign, &L::vAlign, &L::autoScale, &L::multiline, &L::rowSpacing,
           &L::textX, &L::addHorizontalPadding, &L::addVerticalPadding, &L::touchPadding, &L::scale, &L::scaleX,

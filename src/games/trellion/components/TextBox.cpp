@@ -1,6 +1,7 @@
 #include "games/trellion/components/TextBox.hpp"
 
 #include "engine/controls/TextInput.hpp"
+#include "engine/core/Callback.hpp"
 
 namespace reelhaven {
 namespace {

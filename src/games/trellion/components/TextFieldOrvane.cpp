@@ -6,6 +6,8 @@
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/resources/MissingAssets.hpp"
 
+#include <utility>
+
 namespace reelhaven {
 namespace {
 
@@ -21,10 +23,7 @@ std::string glyphName(const Font& font, char16_t character)
 
 TextFieldOrvane::TextFieldOrvane(const Font& font, double width, double height, int size, bool multiline, bool autoSize,
                                  engine::Color color)
-    : _style{.font = font,
-             .width = engine::toInt32(width),
-             .height = engine::toInt32(height),
-             .multiline = multiline}
+    : _style{.font = font, .width = engine::toInt32(width), .height = engine::toInt32(height), .multiline = multiline}
     , _atlasName(font.atlasName)
     , _size(size)
     , _color(color)

@@ -35,9 +35,8 @@ public:
         const auto box = engine::Rectangle{0, 0, 1.0 * _style.width, 1.0 * _style.height}.inflated(TOLERANCE);
         return std::ranges::any_of(run, [&](const Glyph& glyph) {
             const engine::Rectangle bounds = glyph.bounds();
-            return glyph.texture
-                && (bounds.x < box.x || bounds.y < box.y || bounds.right() > box.right()
-                    || bounds.bottom() > box.bottom());
+            return glyph.texture && (bounds.x < box.x || bounds.y < box.y || bounds.right() > box.right() ||
+                                     bounds.bottom() > box.bottom());
         });
     }
 

@@ -41,11 +41,9 @@ void Popup::setup()
 
 Promise<> Popup::animatePopupOpening()
 {
-    return run(Tween(*this, GROWING_TIME)
-                   .fromTo(SCALE, 0, GameArea::scaleX())
-                   .to(ALPHA, 1)
-                   .ease(engine::ease::backOutWith(1)),
-               lifetime());
+    return run(
+        Tween(*this, GROWING_TIME).fromTo(SCALE, 0, GameArea::scaleX()).to(ALPHA, 1).ease(engine::ease::backOutWith(1)),
+        lifetime());
 }
 
 Promise<> Popup::animatePopupClosing()

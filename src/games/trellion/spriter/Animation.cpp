@@ -1,5 +1,6 @@
 #include "games/trellion/spriter/Animation.hpp"
 
+#include "engine/core/Callback.hpp"
 #include "games/trellion/resources/MissingAssets.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "games/trellion/spriter/Child.hpp"

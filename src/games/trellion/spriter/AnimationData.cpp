@@ -124,7 +124,10 @@ private:
         return _document.elements(_document.member(object, name));
     }
 
-    bool flag(const Value& object, std::string_view name) const { return _document.member(object, name) == Value(true); }
+    bool flag(const Value& object, std::string_view name) const
+    {
+        return _document.member(object, name) == Value(true);
+    }
 
     double number(const Value& object, std::string_view name) const
     {
