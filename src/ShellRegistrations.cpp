@@ -2,6 +2,12 @@
 
 #include "engine/container/Wiring.hpp"
 #include "games/trellion/popups/MobileOverlayMediator.hpp"
+#include "infrastructure/amqp/ServerMessageDispatcher.hpp"
+#include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/communication/LightstreamerClientFactory.hpp"
+#include "infrastructure/communication/ManagedLightstreamerConnectionFactory.hpp"
+#include "infrastructure/communication/SubscriptionManager.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
 #include "infrastructure/forceupdate/ForceUpdateService.hpp"
@@ -69,10 +75,16 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<SymmetricalEncryptor>(container); // 25
     addSingleton<PollingManager, IPollingManager>(container); // 30
     addSingleton<Counter>(container); // 31
+    addSingleton<ServerMessageParser>(container); // 32
+    addSingleton<ServerMessageDispatcher>(container); // 33
+    addSingleton<LightstreamerClientFactory>(container); // 34
+    addSingleton<SubscriptionManager>(container); // 35
     addSingleton<OrvaneGameServer>(container); // 36
     addSingleton<OrvaneLogContext>(container); // 38
     addSingleton<OrvaneRemoteLogger>(container); // 39
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
+    addSingleton<ManagedLightstreamerConnectionFactory, ManagedConnectionFactory>(container); // 48
+    addSingleton<CommunicationService>(container); // 50
     addSingleton<BootstrapWithAutoLoginRequest>(container); // 59
     addSingleton<ApplicationStatusPublisher>(container); // 63
     addSingleton<NativePlatformSupport, PlatformSupport>(container); // 64

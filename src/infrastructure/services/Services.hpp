@@ -33,6 +33,7 @@ public:
     static class OrvaneHttpClient& httpClient() { return context().get<OrvaneHttpClient>(); }
     static class OrvaneWebApi& orvaneWebApi() { return context().get<OrvaneWebApi>(); }
     static class OrvaneGameServer& gameServer() { return context().get<OrvaneGameServer>(); }
+    static class CommunicationService& communicationService() { return context().get<CommunicationService>(); }
 
     // Accounts
     static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }

@@ -1,0 +1,51 @@
+#include "infrastructure/amqp/ServerMessageDispatcher.hpp"
+
+#include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+namespace reelhaven {
+namespace {
+
+constexpr OrvaneLogger LOG("ServerMessageDispatcher");
+
+}
+
+ServerMessageDispatcher::ServerMessageDispatcher(OrvaneMessageDispatcher& dispatcher, ServerMessageParser& parser)
+    : _dispatcher(dispatcher)
+    , _parser(parser)
+{
+}
+
+void ServerMessageDispatcher::onMessage(const std::string& contentType, const std::string& body)
+{
+    std::shared_ptr<const ServerMessage> message;
+    try {
+        message = _parser.parse(contentType, body);
+    } catch (const engine::Error&) {
+        LOG.warn("Dropping an unreadable update of type " + contentType, engine::currentError());
+        return;
+    }
+    LOG.debug("onMessage invoked. message=" + (message ? contentType : "null"));
+    if (message) {
+        _queue.push_back(std::move(message));
+        deliverQueue();
+    }
+}
+
+void ServerMessageDispatcher::resume()
+{
+    _paused = false;
+    deliverQueue();
+}
+
+void ServerMessageDispatcher::deliverQueue()
+{
+    while (!_paused && !_queue.empty()) {
+        const auto message = std::move(_queue.front());
+        _queue.pop_front();
+        _dispatcher.dispatch(*message);
+    }
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "infrastructure/amqp/ServerMessageHandler.hpp"
+
+#include <deque>
+#include <memory>
+
+namespace reelhaven {
+
+class OrvaneMessageDispatcher;
+class ServerMessageParser;
+struct ServerMessage;
+
+/// Puts each pushed update on the bus as a message, in the order of arrival. One that cannot be read is dropped.
+class ServerMessageDispatcher final : public engine::Service, public ServerMessageHandler {
+public:
+    ServerMessageDispatcher(OrvaneMessageDispatcher& dispatcher, ServerMessageParser& parser);
+
+    void onMessage(const std::string& contentType, const std::string& body) override;
+
+    bool paused() const { return _paused; }
+    void pause() { _paused = true; }
+
+    /// Delivers what has been held back.
+    void resume();
+
+private:
+    void deliverQueue();
+
+    OrvaneMessageDispatcher& _dispatcher;
+    ServerMessageParser& _parser;
+    std::deque<std::shared_ptr<const ServerMessage>> _queue;
+    bool _paused = false;
+};
+
+}

@@ -1,0 +1,170 @@
+#include "infrastructure/communication/CommunicationService.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/amqp/ServerMessageDispatcher.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/SubscriptionManager.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/StartUpMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/network/ConnectivityService.hpp"
+
+#include <cmath>
+
+namespace reelhaven {
+namespace {
+
+using namespace OrvaneErrorCodes;
+
+constexpr OrvaneLogger LOG("CommunicationService");
+
+}
+
+CommunicationService::CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
+                                           SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,
+                                           ManagedPromiseFactory& promises, ConnectivityService& connectivity)
+    : _connections(connections)
+    , _messages(messages)
+    , _subscriptions(subscriptions)
+    , _dispatcher(dispatcher)
+    , _promises(promises)
+    , _connectivity(connectivity)
+{
+}
+
+void CommunicationService::wire(engine::Wiring<CommunicationService>& wiring)
+{
+    wiring.on<BootstrapCompleted>(&CommunicationService::onBootstrapCompleted);
+}
+
+engine::Promise<> CommunicationService::startServices(bool dispatchProgressUpdates)
+{
+    const auto started = _promises.create("communicationService#start-services");
+    if (_connectivity.checkNetworkConnection() == NetworkStatus::NETWORK_UNAVAILABLE) {
+        started.reject(makeError(COMMUNICATIONS_ERROR_NETWORK_UNAVAILABLE,
+                                 "Failed to start communication services. Network unavailable"));
+        return started.promise();
+    }
+    if (_connection) {
+        LOG.warn("Attempting to start services that are already started.");
+        stopServices();
+    }
+    try {
+        mirror(started, connectAndResubscribe(dispatchProgressUpdates));
+    } catch (...) {
+        // Only the bootstrap's settings can throw, and its own watchdog ends that attempt.
+        LOG.fatal("Unhandled exception",
+                  makeError(UNCAUGHT_ERROR, "Error establishing Lightstreamer subscription", engine::currentError()));
+    }
+    return started.promise();
+}
+
+void CommunicationService::stopServices()
+{
+    if (!_connection) {
+        LOG.warn("Attempting to stop services that are not started.");
+    }
+    invalidateConnection();
+}
+
+void CommunicationService::restartServices()
+{
+    invalidateConnection();
+    if (!_bootstrapped) {
+        announceFailure(makeError(CONNECTION_CONFIGURATION_UNAVAILABLE, "Connection configuration not available"));
+        return;
+    }
+    startServices(true).then(
+        lifetime(), [this] { _dispatcher.dispatch(ConnectionReestablishedMessage{}); },
+        [this](const engine::ErrorPtr& error) { announceFailure(error); });
+}
+
+void CommunicationService::invalidateConnection()
+{
+    if (const auto connection = std::exchange(_connection, nullptr)) {
+        connection->disconnect();
+    }
+}
+
+engine::Promise<> CommunicationService::updatePlayer(const engine::OptionalText& playerId)
+{
+    const auto updated = _promises.create("communicationService#update-player");
+    return mirror(updated, _subscriptions.update(PlayerRoutingKey(playerId)));
+}
+
+engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& playerId,
+                                                    const engine::OptionalText& tableId)
+{
+    const auto updated = _promises.create("communicationService#update-table");
+    return mirror(updated, _subscriptions.update(PlayerAtTableRoutingKey(playerId, tableId)));
+}
+
+void CommunicationService::pauseMessageDelivery()
+{
+    _connection ? _messages.pause() : LOG.debug("There is no connection whose delivery could be paused.");
+}
+
+void CommunicationService::resumeMessageDelivery()
+{
+    _connection ? _messages.resume() : LOG.debug("There is no connection whose delivery could be resumed.");
+}
+
+engine::Promise<> CommunicationService::connectAndResubscribe(bool dispatchProgressUpdates)
+{
+    const auto done = _promises.create("communicationService#connect-and-resubscribe-all");
+    const auto connecting = _connections.connect(MAX_CONNECTION_ATTEMPTS);
+    connecting.then(
+        lifetime(), [this, done](const ManagedConnectionPtr& connection) { mirror(done, adopt(connection)); },
+        [done](const engine::ErrorPtr& error) { done.reject(error); });
+    connecting.on(engine::PromiseStatus::Aborted, lifetime(), [done] { done.abort(); });
+    if (dispatchProgressUpdates && connecting.pending()) {
+        connecting.onProgress(lifetime(), [this](double progress) { announceAttempt(progress); });
+        // The first attempt began inside the call, before anybody could listen.
+        announceAttempt(1.0 / MAX_CONNECTION_ATTEMPTS);
+    }
+    return done.promise();
+}
+
+engine::Promise<> CommunicationService::adopt(const ManagedConnectionPtr& connection)
+{
+    _connection = connection;
+    connection->setMessageHandler(_messages);
+    connection->setOnError(lifetime(), [this](const engine::ErrorPtr& error) { onConnectionDropped(error); });
+
+    const auto resubscribed = _promises.create("communicationService#resubscribe-all");
+    resubscribed.promise().fail(lifetime(),
+                                [](const engine::ErrorPtr& error) { LOG.warn("Failed to resubscribe", error); });
+    return mirror(resubscribed, _subscriptions.applyExistingSubscriptionsToNewConnection(connection));
+}
+
+void CommunicationService::announceAttempt(double progress) const
+{
+    _dispatcher.dispatch(ReestablishingConnectionMessage{
+        static_cast<unsigned>(std::ceil(progress * MAX_CONNECTION_ATTEMPTS)), MAX_CONNECTION_ATTEMPTS});
+}
+
+void CommunicationService::announceFailure(const engine::ErrorPtr& error) const
+{
+    LOG.warn("Failed to establish connection.", error);
+    _dispatcher.dispatch(OrvaneConnectionErrorMessage{error});
+}
+
+void CommunicationService::onConnectionDropped(const engine::ErrorPtr& error)
+{
+    const auto network = static_cast<unsigned>(_connectivity.checkNetworkConnection());
+    LOG.warn("ManagedConnection dropped unexpectedly. Network status=" + std::to_string(network), error);
+    _dispatcher.dispatch(ConnectionLostMessage(ConnectionLostMessage::CONNECTION_DROPPED));
+    restartServices();
+}
+
+engine::Promise<> CommunicationService::mirror(const engine::Deferred<>& deferred,
+                                               const engine::Promise<>& source) const
+{
+    deferred.follow(lifetime(), source);
+    source.on(engine::PromiseStatus::Aborted, lifetime(), [deferred] { deferred.abort(); });
+    return deferred.promise();
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "infrastructure/communication/ManagedConnection.hpp"
+
+namespace reelhaven {
+
+class ConnectivityService;
+class ManagedPromiseFactory;
+class OrvaneMessageDispatcher;
+class ServerMessageDispatcher;
+class SubscriptionManager;
+
+/// Starts, drops and restarts the push connection, and announces each step of a restart on the bus.
+class CommunicationService final : public engine::Service {
+public:
+    static constexpr unsigned MAX_CONNECTION_ATTEMPTS = 7;
+
+    CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
+                         SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,
+                         ManagedPromiseFactory& promises, ConnectivityService& connectivity);
+
+    static void wire(engine::Wiring<CommunicationService>& wiring);
+
+    /// Connects and subscribes the wanted items. A later start aborts one that is still under way.
+    engine::Promise<> startServices(bool dispatchProgressUpdates = false);
+    void stopServices();
+    void restartServices();
+
+    /// Drops the connection, if there is one, and announces nothing.
+    void invalidateConnection();
+
+    /// A missing id removes the item.
+    engine::Promise<> updatePlayer(const engine::OptionalText& playerId);
+    engine::Promise<> updateTable(const engine::OptionalText& playerId, const engine::OptionalText& tableId);
+
+    void pauseMessageDelivery();
+    void resumeMessageDelivery();
+
+private:
+    void onBootstrapCompleted() { _bootstrapped = true; }
+    engine::Promise<> connectAndResubscribe(bool dispatchProgressUpdates);
+    engine::Promise<> adopt(const ManagedConnectionPtr& connection);
+    void announceAttempt(double progress) const;
+    void announceFailure(const engine::ErrorPtr& error) const;
+    void onConnectionDropped(const engine::ErrorPtr& error);
+
+    /// Settles the deferred as the source settles, also by an abort.
+    engine::Promise<> mirror(const engine::Deferred<>& deferred, const engine::Promise<>& source) const;
+
+    ManagedConnectionFactory& _connections;
+    ServerMessageDispatcher& _messages;
+    SubscriptionManager& _subscriptions;
+    OrvaneMessageDispatcher& _dispatcher;
+    ManagedPromiseFactory& _promises;
+    ConnectivityService& _connectivity;
+    ManagedConnectionPtr _connection;
+    bool _bootstrapped = false;
+};
+
+}

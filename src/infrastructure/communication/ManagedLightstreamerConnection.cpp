@@ -1,0 +1,182 @@
+#include "infrastructure/communication/ManagedLightstreamerConnection.hpp"
+
+#include "engine/net/push/PushClient.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/amqp/ServerMessageHandler.hpp"
+#include "infrastructure/communication/LightstreamerClientFactory.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+
+#include <fmt/core.h>
+
+namespace reelhaven {
+namespace {
+
+using namespace OrvaneErrorCodes;
+
+constexpr OrvaneLogger LOG("ManagedLightstreamerConnection");
+constexpr const char* DATA_ADAPTER = "TABLE";
+constexpr const char* CONTENT_TYPE = "contentType";
+constexpr const char* BODY = "body";
+
+std::string about(std::string_view what, std::string_view key)
+{
+    return fmt::format("{} (routingKey={})", what, key);
+}
+
+}
+
+ManagedLightstreamerConnection::ManagedLightstreamerConnection(std::shared_ptr<engine::PushClient> client,
+                                                               ManagedPromiseFactory& promises)
+    : _client(std::move(client))
+    , _promises(promises)
+{
+    _client->statusChanged.connect(lifetime(), std::bind_front(&ManagedLightstreamerConnection::onStatusChange, this));
+    _client->errorOccurred.connect(lifetime(), [](const engine::PushError& error) {
+        LOG.warn(fmt::format("Push connection reported {}: {}", nameOf(error.kind), error.detail));
+    });
+}
+
+void ManagedLightstreamerConnection::setOnError(engine::Lifetime& owner,
+                                                std::function<void(const engine::ErrorPtr&)> callback)
+{
+    _onError = engine::owned<const engine::ErrorPtr&>(owner, std::move(callback));
+}
+
+void ManagedLightstreamerConnection::disconnect()
+{
+    if (!_client) {
+        return;
+    }
+    // No longer listening, the connection does not take its own closing for a drop.
+    lifetime().end();
+    closeQuietly(*std::exchange(_client, nullptr));
+    _subscriptions.clear();
+    for (const engine::Deferred<>& request : std::exchange(_openRequests, {})) {
+        if (request.pending()) {
+            request.abort();
+        }
+    }
+}
+
+engine::Promise<> ManagedLightstreamerConnection::subscribeToChannel(const RoutingKey& key)
+{
+    const auto subscribed = beginRequest("managedLightstreamerConnection#subscribe");
+    if (!_client) {
+        subscribed.abort();
+        return subscribed.promise();
+    }
+    const auto subscription = std::make_shared<engine::PushSubscription>(
+        key.key(), std::vector<std::string>{CONTENT_TYPE, BODY}, DATA_ADAPTER);
+    subscription->confirmed.connect(lifetime(), [this, key, subscribed, weak = std::weak_ptr(subscription)] {
+        _subscriptions.insert_or_assign(key.key(), SubscriptionInfo{key, weak.lock()});
+        if (subscribed.pending()) {
+            subscribed.resolve();
+        }
+    });
+    subscription->refused.connect(lifetime(), [this, key, subscribed](const std::string& reason) {
+        // The item may have been confirmed earlier, and refused when the client restored its connection.
+        _subscriptions.erase(key.key());
+        LOG.error(about("Subscription failed", key.key()));
+        subscribed.reject(
+            makeError(LIGHTSTREAMER_SUBSCRIBE_FAIL, about("Unable to subscribe", key.key()) + ": " + reason));
+    });
+    listenForUpdates(*subscription, key.key());
+    _client->subscribe(subscription);
+    return subscribed.promise();
+}
+
+engine::Promise<> ManagedLightstreamerConnection::unsubscribeFromChannel(const RoutingKey& routingKey)
+{
+    const auto unsubscribed = beginRequest("managedLightstreamerConnection#unsubscribe");
+    const std::string& key = routingKey.key();
+    const auto found = _subscriptions.find(key);
+    if (found == _subscriptions.end()) {
+        const auto error = makeError(COMMUNICATION_UNSUBSCRIBE_FROM_NON_EXISTENT_TABLE, about("No such table", key));
+        LOG.error(error->message(), error);
+        unsubscribed.reject(error);
+        return unsubscribed.promise();
+    }
+
+    const auto subscription = found->second.subscription;
+    subscription->unsubscribed.connect(lifetime(), [this, key, unsubscribed] {
+        _subscriptions.erase(key);
+        unsubscribed.resolve();
+    });
+    subscription->refused.disconnectAll();
+    subscription->refused.connect(lifetime(), [this, key, unsubscribed](const std::string& reason) {
+        // The client delivers nothing more of the item, and a record left behind would hide the channel's next one.
+        _subscriptions.erase(key);
+        LOG.error(about("Unsubscribe failed", key));
+        unsubscribed.reject(
+            makeError(LIGHTSTREAMER_UNSUBSCRIBE_FAIL, about("Unable to unsubscribe", key) + ": " + reason));
+    });
+    try {
+        _client->unsubscribe(*subscription);
+    } catch (...) {
+        _subscriptions.erase(key);
+        unsubscribed.reject(makeError(COMMUNICATION_UNSUBSCRIBE_FAILED, about("table unsubscription failed", key),
+                                      engine::currentError()));
+    }
+    return unsubscribed.promise();
+}
+
+bool ManagedLightstreamerConnection::hasSubscriptionForClass(std::string_view channel) const
+{
+    return getRoutingKeyByClass(channel).has_value();
+}
+
+std::optional<RoutingKey> ManagedLightstreamerConnection::getRoutingKeyByClass(std::string_view channel) const
+{
+    for (const auto& [key, info] : _subscriptions) {
+        if (info.routingKey.channel() == channel) {
+            return info.routingKey;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<RoutingKey> ManagedLightstreamerConnection::getAllRoutingKeys() const
+{
+    std::vector<RoutingKey> keys;
+    for (const auto& [key, info] : _subscriptions) {
+        keys.push_back(info.routingKey);
+    }
+    return keys;
+}
+
+engine::Deferred<> ManagedLightstreamerConnection::beginRequest(std::string label)
+{
+    std::erase_if(_openRequests, [](const engine::Deferred<>& request) { return !request.pending(); });
+    return _openRequests.emplace_back(_promises.create(std::move(label)));
+}
+
+void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& subscription, const std::string& key)
+{
+    subscription.snapshotEnded.connect(lifetime(), [key] { LOG.warn(about("End of snapshot", key)); });
+    subscription.updatesLost.connect(lifetime(),
+                                     [key](int count) { LOG.warn(about(fmt::format("{} updates lost", count), key)); });
+    subscription.updated.connect(lifetime(), [this](const engine::PushSubscription& update) {
+        if (_messageHandler) {
+            _messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""));
+        }
+    });
+}
+
+void ManagedLightstreamerConnection::onStatusChange(engine::PushStatus status, engine::PushStatus previous)
+{
+    LOG.warn(fmt::format("Push connection changed from {} to {}", nameOf(previous), nameOf(status)));
+    if (status != engine::PushStatus::Disconnected) {
+        return;
+    }
+    constexpr const char* MESSAGE = "Lightstreamer disconnected unexpectedly";
+    LOG.error(MESSAGE);
+    // The callback may be the end of this object.
+    const auto onError = std::exchange(_onError, nullptr);
+    disconnect();
+    if (onError) {
+        onError(makeError(LIGHTSTREAMER_CONNECTION_DROPPED, MESSAGE));
+    }
+}
+
+}
