@@ -1,8 +1,11 @@
-# reelhaven_library(<target> <folder> [PUBLIC <target>...] [PRIVATE <target>...])
+# reelhaven_library(<target> <folder> [PUBLIC <target>...] [PRIVATE <target>...] [EXCEPT <subfolder>])
 # One static library of every source file under the folder.
 function(reelhaven_library target folder)
-    cmake_parse_arguments(LINK "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(LINK "" "EXCEPT" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(LINK_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${LINK_EXCEPT}/")
+    endif()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC reelhaven_checks ${LINK_PUBLIC} PRIVATE ${LINK_PRIVATE})

@@ -1,0 +1,95 @@
+#include "tests/support/scenario/Game.hpp"
+
+#include "Application.hpp"
+
+#include <algorithm>
+
+namespace testing_support {
+
+using namespace engine;
+
+namespace {
+
+constexpr Seconds START_UP_TIME = 3s;
+
+XmlElement& childNamed(XmlElement& parent, const std::string& name)
+{
+    const auto found = std::ranges::find(parent.children, name, &XmlElement::name);
+    return found != parent.children.end() ? *found : parent.children.emplace_back(XmlElement{.name = name});
+}
+
+}
+
+Game::Game(ManualClock& clock, HeadlessRuntime& runtime, sandbox::Server& server)
+    : StageDriver(clock, runtime)
+    , _runtime(runtime)
+    , _network(server)
+    , _configuration(XmlElement::parse(runtime.package.folder().read("config/game-config.xml")))
+{
+    _runtime.facts.versionNumber = _configuration.textAt("variables/version");
+    setPlatform("ANDROID");
+}
+
+Game::~Game()
+{
+    stop();
+}
+
+void Game::setPlatform(const std::string& platform)
+{
+    if (_application) {
+        throw Error("The running game holds on to its device: stop it first");
+    }
+    configure("variables/platform", platform);
+    _device = std::make_unique<sandbox::Device>(platform, _runtime.storage, _runtime.random);
+}
+
+void Game::configure(std::string_view path, const std::string& text)
+{
+    XmlElement* element = &_configuration;
+    for (const std::string& name : split(path, "/")) {
+        element = &childNamed(*element, name);
+    }
+    element->text = text;
+}
+
+void Game::launch()
+{
+    stop();
+    _runtime.lifeCycle.exited = false;
+    _stage = std::make_unique<Stage>(_stageSize.width, _stageSize.height, _runtime.gpu, _runtime.systemFont,
+                                     _runtime.keyboard);
+    _application = std::make_unique<reelhaven::Application>(_runtime.with(_network, *_device), _configuration);
+}
+
+void Game::start()
+{
+    launch();
+    advance(START_UP_TIME);
+}
+
+void Game::stop()
+{
+    _application.reset();
+    _stage.reset();
+}
+
+void Game::restart()
+{
+    stop();
+    advance(1s);
+    start();
+}
+
+void Game::deactivate()
+{
+    Stage::current().cancelTouch();
+    _runtime.lifeCycle.deactivated.emit();
+}
+
+void Game::activate()
+{
+    _runtime.lifeCycle.activated.emit();
+}
+
+}

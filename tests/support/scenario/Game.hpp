@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/container/Container.hpp"
+#include "engine/core/Xml.hpp"
+#include "sandbox/device/Device.hpp"
+#include "sandbox/server/testing/MemoryTransport.hpp"
+#include "tests/support/HeadlessRuntime.hpp"
+#include "tests/support/StageDriver.hpp"
+
+namespace reelhaven {
+class Application;
+}
+
+namespace testing_support {
+
+/// The whole client on a stand-in phone, and the player who holds it. The phone and its storage outlast the
+/// application, so that a test can prepare them, and can stop the game and start it again.
+class Game : public StageDriver {
+public:
+    Game(engine::ManualClock& clock, HeadlessRuntime& runtime, sandbox::Server& server);
+    ~Game();
+
+    /// These three take effect at the next start. The platform is "ANDROID" unless set; setting it makes a new
+    /// `device`.
+    void setPlatform(const std::string& platform);
+    void setStageSize(engine::PictureSize size) { _stageSize = size; }
+
+    /// Sets the text of an element of the packaged configuration, such as "variables/logLevel".
+    void configure(std::string_view path, const std::string& text);
+
+    /// Launches the application and runs no frame.
+    void launch();
+
+    /// Launches it and runs frames until start-up has had time to finish against a server that behaves.
+    void start();
+    void stop();
+    void restart();
+
+    /// Sends the application to the background, and brings it back.
+    void deactivate();
+    void activate();
+
+    /// Whether the application has asked to be ended.
+    bool exited() const { return _runtime.lifeCycle.exited; }
+
+    /// The native extensions and SDKs.
+    sandbox::Device& device() { return *_device; }
+    sandbox::MemoryTransport& network() { return _network; }
+
+    /// The running application's singletons, for what neither the screen nor the server can tell.
+    template <typename T>
+    T& service()
+    {
+        return container().get<T>();
+    }
+    static engine::Container& container() { return engine::Container::current(); }
+
+private:
+    HeadlessRuntime& _runtime;
+    sandbox::MemoryTransport _network;
+    engine::XmlElement _configuration;
+    engine::PictureSize _stageSize = defaultStageSize();
+    std::unique_ptr<sandbox::Device> _device;
+    std::unique_ptr<engine::Stage> _stage;
+    std::unique_ptr<reelhaven::Application> _application;
+};
+
+}
