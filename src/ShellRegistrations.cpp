@@ -1,15 +1,24 @@
 #include "ShellRegistrations.hpp"
 
+#include "BootStrapper.hpp"
 #include "engine/container/Wiring.hpp"
 #include "games/trellion/popups/MobileOverlayMediator.hpp"
+#include "games/trellion/promotions/PromotionManager.hpp"
+#include "games/trellion/push/PushNotificationService.hpp"
 #include "infrastructure/amqp/ServerMessageDispatcher.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/bonus/BonusService.hpp"
+#include "infrastructure/bootstrap/BootstrapService.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/communication/LightstreamerClientFactory.hpp"
 #include "infrastructure/communication/ManagedLightstreamerConnectionFactory.hpp"
 #include "infrastructure/communication/SubscriptionManager.hpp"
+#include "infrastructure/configuration/ConfigurationLoader.hpp"
+#include "infrastructure/configuration/ConfigurationOverrides.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
+#include "infrastructure/events/ExternalEventMediator.hpp"
 #include "infrastructure/forceupdate/ForceUpdateService.hpp"
 #include "infrastructure/http/AuthenticatedRequest.hpp"
 #include "infrastructure/http/BootstrapWithAutoLoginRequest.hpp"
@@ -21,22 +30,31 @@
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/logging/OrvaneLogContext.hpp"
 #include "infrastructure/logging/OrvaneRemoteLogger.hpp"
+#include "infrastructure/login/AuthenticationFallbackService.hpp"
+#include "infrastructure/login/PasswordService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/model/SoundSettings.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/monitoring/MonitorService.hpp"
 #include "infrastructure/network/NetworkMonitor.hpp"
+#include "infrastructure/player/InternalPlayerStatisticsService.hpp"
+#include "infrastructure/player/PlayerInformationService.hpp"
+#include "infrastructure/player/PlayerProviderLookupService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/tournament/TournamentService.hpp"
 #include "infrastructure/util/Counter.hpp"
 #include "infrastructure/util/OrvaneJson.hpp"
 #include "infrastructure/util/SymmetricalEncryptor.hpp"
 #include "infrastructure/util/TimeService.hpp"
+#include "mediators/AchievementMediator.hpp"
 #include "mediators/AppKiller.hpp"
 #include "mediators/BalanceMediator.hpp"
 #include "native/AmazonAchievementPublisher.hpp"
 #include "native/DeviceInformationService.hpp"
 #include "native/NativeDevicePropertyService.hpp"
+#include "native/NativeFacebookSDK.hpp"
 #include "native/NativePlatformSupport.hpp"
 #include "native/NativeStorageService.hpp"
 #include "native/NativeTrackingService.hpp"
@@ -57,6 +75,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<OrvaneNativeExtension>(container); // 1
     addSingleton<OrvaneMessageDispatcher>(container); // 2
     addSingleton<RuntimeJson, OrvaneJson>(container); // 3
+    addSingleton<MaintenanceService>(container); // 4
     addSingleton<ConfigurationService, ILogContextContributor>(container); // 5
     addSingleton<TimeService>(container); // 6
     addSingleton<NativeTrackingService, TrackingService>(container); // 7
@@ -70,9 +89,12 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<DefaultRequest>(container); // 15
     addSingleton<OrvaneHttpClient>(container); // 16
     addSingleton<OrvanePlainTextWebApi>(container); // 17
+    addSingleton<NativeFacebookSDK, FacebookAPI>(container); // 19
     addSingleton<JsonRequest>(container); // 20
     addSingleton<OrvaneWebApi>(container); // 21
     addSingleton<SymmetricalEncryptor>(container); // 25
+    addSingleton<PlayerProviderLookupService>(container); // 26
+    addSingleton<PlayerInformationService>(container); // 28
     addSingleton<PollingManager, IPollingManager>(container); // 30
     addSingleton<Counter>(container); // 31
     addSingleton<ServerMessageParser>(container); // 32
@@ -82,12 +104,22 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<OrvaneGameServer>(container); // 36
     addSingleton<OrvaneLogContext>(container); // 38
     addSingleton<OrvaneRemoteLogger>(container); // 39
+    addSingleton<TournamentService>(container); // 40
+    addSingleton<PasswordService>(container); // 41
+    addSingleton<AuthenticationFallbackService>(container); // 42
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
     addSingleton<ManagedLightstreamerConnectionFactory, ManagedConnectionFactory>(container); // 48
     addSingleton<CommunicationService>(container); // 50
+    addSingleton<PlayerService, ILogContextContributor>(container); // 51
+    addSingleton<BonusService>(container); // 57
+    addSingleton<InternalPlayerStatisticsService, PlayerStatisticsService>(container); // 58
     addSingleton<BootstrapWithAutoLoginRequest>(container); // 59
+    addSingleton<ConfigurationOverrides>(container); // 60
+    addSingleton<ExternalEventMediator>(container); // 61
+    addSingleton<ConfigurationLoader>(container); // 62
     addSingleton<ApplicationStatusPublisher>(container); // 63
     addSingleton<NativePlatformSupport, PlatformSupport>(container); // 64
+    addSingleton<BootstrapService>(container); // 65
     if (isMobile(platform)) {
         addSingleton<OrvaneNativeContext>(container); // 87
         addSingleton<AmazonAchievementPublisher>(container); // 88
@@ -95,11 +127,15 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<GlobalVars>(container); // 89
     addSingleton<ForceUpdateService>(container); // 90
     addSingleton<RpcCommonLoaderRequestHandler>(container); // 93
+    addSingleton<PromotionManager>(container); // 96
     addSingleton<SoundSettings>(container); // 97
     addSingleton<BalanceMediator>(container); // 98
     addSingleton<AppKiller>(container); // 99
+    addSingleton<BootStrapper>(container); // 100
+    addSingleton<AchievementMediator>(container); // 102
     addSingleton<OrvaneWebServer>(container); // 103
     addSingleton<MobileOverlayMediator>(container); // 112
+    addSingleton<PushNotificationService>(container); // 113
     // clang-format on
 }
 

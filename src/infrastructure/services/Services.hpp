@@ -27,6 +27,7 @@ public:
     static class SoundSettings& soundSettings() { return context().get<SoundSettings>(); }
     static class OrvaneJson& orvaneJson() { return context().get<OrvaneJson>(); }
     static class ManagedPromiseFactory& promiseFactory() { return context().get<ManagedPromiseFactory>(); }
+    static class PushNotificationService& pushNotificationService();
 
     // Server communication
     static class SessionService& sessionService() { return context().get<SessionService>(); }
@@ -37,6 +38,17 @@ public:
 
     // Accounts
     static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }
+    static class MaintenanceService& maintenanceService() { return context().get<MaintenanceService>(); }
+    static class BootstrapService& bootstrapService() { return context().get<BootstrapService>(); }
+    static class PlayerService& playerService() { return context().get<PlayerService>(); }
+    static class PlayerStatisticsService& playerStatisticsService() { return context().get<PlayerStatisticsService>(); }
+    static class InternalPlayerStatisticsService& internalPlayerStatisticsService() { return context().get<InternalPlayerStatisticsService>(); }
+    static class PasswordService& passwordService() { return context().get<PasswordService>(); }
+    static class AuthenticationFallbackService& authenticationFallbackService() { return context().get<AuthenticationFallbackService>(); }
+    static class BonusService& bonusService() { return context().get<BonusService>(); }
+    static class FacebookAPI& facebookAPI() { return context().get<FacebookAPI>(); }
+    static class LoginService& loginService();
+    static class RegistrationService& registrationService();
 
     // Game
     static class IComponentFactory& componentFactory() { return context().get<IComponentFactory>(); }

@@ -1,0 +1,108 @@
+#include "infrastructure/login/LoginHelper.hpp"
+
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/configuration/ConfigurationService.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/player/InternalPlayerStatisticsService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/DevicePropertyService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
+
+#include <fmt/core.h>
+
+namespace reelhaven {
+
+using engine::ErrorPtr;
+using engine::Json;
+
+namespace {
+
+constexpr OrvaneLogger LOG("LoginHelper");
+
+using PendingLogin = engine::Deferred<LoginSuccess>;
+
+void refuse(const PendingLogin& result, const std::string& provider, const std::string& reason)
+{
+    const ErrorPtr error = makeError(OrvaneErrorCodes::LOGIN_REFUSED_BY_SERVER,
+                                     fmt::format("Login failed (provider={}, error={})", provider, reason));
+    LOG.error("Login error!");
+    LOG.error(error->message(), error);
+    result.reject(error);
+}
+
+void onLoginReply(const PendingLogin& result, const Json& reply, const std::string& provider, bool guest)
+{
+    const Json& authentication = reply["authenticationResult"];
+    if (!authentication["authenticated"].truthy()) {
+        refuse(result, provider,
+               authentication["authenticationFailure"]["userFacingMessage"].textOr("unable to login"));
+        return;
+    }
+    Json session = reply["sessionInformation"];
+    for (const std::string_view key : {"playerId", "name", "newPlayer"}) {
+        session.set(key, authentication["loggedInPlayer"][key]);
+    }
+    if (session["encodedSession"].isNone() || session["playerId"].isNone()) {
+        refuse(result, provider, "unable to login");
+        return;
+    }
+
+    LOG.info("Login successful!");
+    const LoginSuccess success = LoginHelper::processSessionDetails(session, provider, guest);
+    Services::internalPlayerStatisticsService().incrementSuccessfulLoginCount();
+    result.resolve(success);
+}
+
+void onLoginFailure(const PendingLogin& result, const ErrorPtr& cause)
+{
+    const ErrorPtr error = std::make_shared<OrvaneError>(codeOf(cause), "unable to login", cause);
+    LOG.error("Login failed", error);
+    result.reject(error);
+}
+
+}
+
+engine::Promise<LoginSuccess> LoginHelper::login(const std::string& provider, engine::Form fields, bool guest)
+{
+    const auto result = Services::promiseFactory().create<LoginSuccess>("loginService#login");
+    const ConfigurationService& configuration = Services::configurationService();
+    const std::string path = OrvaneHttpEndpoints::fill(OrvaneHttpEndpoints::AUTH_ENDPOINT,
+                                                       {configuration.gameType(), configuration.platform(), provider});
+
+    const DevicePropertyService& device = Services::devicePropertyService();
+    device.logDeviceProperties();
+    Services::sessionService().clearSession();
+    fields.set("clientContext", Json::object({{"DEVICE_ID", device.deviceId()}}).dump());
+
+    Services::orvaneWebApi().execute(
+        lifetime(), HttpRequest::POST, path, std::move(fields),
+        [result, provider, guest](const Json& reply) { onLoginReply(result, reply, provider, guest); },
+        [result](const ErrorPtr& cause) { onLoginFailure(result, cause); });
+    return result.promise();
+}
+
+LoginSuccess LoginHelper::processSessionDetails(const Json& session, const std::string& provider, bool guest)
+{
+    LoginSuccess success{.name = session["name"].textOr(""),
+                         .playerId = session["playerId"].textOr(""),
+                         .newPlayer = session["newPlayer"].truthy()};
+    const engine::OptionalText key = session["encodedSession"].optionalText();
+    const Json& maintenanceStart = session["maintenanceStartsAtMillis"];
+
+    Services::sessionService().storeSessionDetails(key);
+    Services::playerService().playerChanged(success.playerId, success.name, success.newPlayer, provider, guest);
+    Services::maintenanceService().setStatus(session["availability"].optionalText());
+    Services::dispatcher().dispatch(
+        CountdownMessage(maintenanceStart.isNone() ? engine::NOT_A_NUMBER : maintenanceStart.number()));
+    Services::dispatcher().dispatch(
+        LoginSuccessBroadcastMessage{success.name, success.playerId, success.newPlayer, key.value_or("")});
+    return success;
+}
+
+}

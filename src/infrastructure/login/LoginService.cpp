@@ -1,0 +1,67 @@
+#include "infrastructure/login/LoginService.hpp"
+
+#include "infrastructure/configuration/ConfigurationService.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/login/GuestPlayCredentials.hpp"
+#include "infrastructure/monitoring/PromiseTemplate.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/services/SoleInstance.hpp"
+#include "infrastructure/session/SessionService.hpp"
+
+namespace reelhaven {
+
+namespace {
+
+constexpr OrvaneLogger LOG("LoginService");
+
+}
+
+LoginService::LoginService()
+{
+    if (soleInstanceExists<LoginService>()) {
+        LOG.warn(SECOND_INSTANCE_WARNING);
+    }
+}
+
+LoginService& LoginService::getInstance()
+{
+    return soleInstance<LoginService>();
+}
+
+LoginService& Services::loginService()
+{
+    return LoginService::getInstance();
+}
+
+engine::Promise<LoginSuccess> LoginService::loginAsGuest()
+{
+    PromiseTemplate<LoginSuccess> call(Services::promiseFactory());
+    call.withLabel("loginService#loginAsGuest")
+        .withOrvaneError(OrvaneErrorCodes::GUEST_PLAY_LOGIN_FAILED, "Failed to login as guest.")
+        .withLogger(LOG);
+    _helper
+        .login(LoginHelper::ORVANE,
+               {{"email", GuestPlayCredentials::email()}, {"password", GuestPlayCredentials::password()}}, true)
+        .then(lifetime(), call.resolveWithArgFromDelegate(), call.reject());
+    return call.promise();
+}
+
+engine::Promise<> LoginService::logout()
+{
+    const auto result = Services::promiseFactory().create("loginService#logout");
+    const ConfigurationService& configuration = Services::configurationService();
+    const std::string path = OrvaneHttpEndpoints::fill(OrvaneHttpEndpoints::LOGOUT_ENDPOINT,
+                                                       {configuration.platform(), configuration.gameType()});
+    const auto onLoggedOut = [result](const engine::Json&) {
+        Services::playerService().playerRemoved();
+        Services::sessionService().clearSession();
+        result.resolve();
+    };
+    Services::orvaneWebApi().execute(lifetime(), HttpRequest::GET, path, {}, onLoggedOut,
+                                     [result](const engine::ErrorPtr& error) { result.reject(error); });
+    return result.promise();
+}
+
+}

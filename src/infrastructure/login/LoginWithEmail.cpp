@@ -1,0 +1,114 @@
+#include "infrastructure/login/LoginWithEmail.hpp"
+
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginService.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
+#include "infrastructure/login/RegistrationService.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/storage/StorageService.hpp"
+#include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
+#include "infrastructure/tracking/OrvaneTrackingService.hpp"
+
+namespace reelhaven {
+
+using engine::ErrorPtr;
+
+namespace {
+
+constexpr OrvaneLogger LOG("LoginWithEmail");
+
+engine::Promise<LoginSuccess> registerGuest()
+{
+    try {
+        return Services::registrationService().registerGuestPlayAccount("GUEST", "default");
+    } catch (const std::exception&) {
+        return engine::Promise<LoginSuccess>::rejected(engine::currentError());
+    }
+}
+
+}
+
+engine::Promise<> LoginWithEmail::login()
+{
+    const engine::Deferred<> flow;
+    _guestFlow = flow;
+    registerGuest().always(lifetime(), [this, flow] { loginAsGuest(flow); });
+    return flow.promise();
+}
+
+void LoginWithEmail::loginOrvanePlayer(const std::string& email, const std::string& password)
+{
+    const auto onLoggedOut = [this, email, password] {
+        loginWithOrvane(email, password)
+            .then(lifetime(), [this] { onAccountLoggedIn(); })
+            .fail(lifetime(), [this](const ErrorPtr& error) { onAccountLoginFailed(*error); });
+    };
+    Services::loginService().logout().then(lifetime(), onLoggedOut, [this] { recover(); });
+}
+
+engine::Promise<LoginSuccess> LoginWithEmail::loginWithOrvane(const std::string& email, const std::string& password)
+{
+    return _helper.login(LoginHelper::ORVANE, {{"email", email}, {"password", password}}, false);
+}
+
+void LoginWithEmail::logout()
+{
+    Services::loginService().logout();
+}
+
+bool LoginWithEmail::isLoggedInWithFacebook()
+{
+    return Services::globalVars().platform() == PlatformEnum::FACEBOOK_CANVAS ||
+           Services::storageService().retrieve(LoginTypeEnum::LOGGED) == LoginTypeEnum::WITH_FACEBOOK;
+}
+
+std::string LoginWithEmail::textToShow(const engine::Error& error)
+{
+    constexpr std::string_view MARK = "error=";
+    const std::string& message = error.message();
+    const std::size_t mark = message.find(MARK);
+    if (mark == std::string::npos) {
+        return message;
+    }
+    const std::string rest = message.substr(mark + MARK.size());
+    return rest.substr(0, rest.find(')'));
+}
+
+void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
+{
+    Services::dispatcher().dispatch(ClientMessage(ClientMessage::GUEST_REGISTRATION_SUCCESS));
+    const auto onLoggedIn = [flow] {
+        Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::AS_GUEST);
+        flow.resolve();
+    };
+    Services::loginService().loginAsGuest().then(lifetime(), onLoggedIn,
+                                                 [flow](const ErrorPtr& error) { flow.reject(error); });
+}
+
+void LoginWithEmail::onAccountLoggedIn()
+{
+    OrvaneTrackingService::getInstance().trackEvent(OrvaneTrackingEvent::LOGIN_WITH_ORVANE_SUCCESSFUL);
+    Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::WITH_EMAIL);
+
+    // The shell may still be waiting for its guest, and this log-in serves as well.
+    if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
+        flow->resolve();
+    }
+    Services::dispatcher().dispatch(ClientMessage(ClientMessage::LOGGED_IN, engine::Json::object()));
+}
+
+void LoginWithEmail::onAccountLoginFailed(const engine::Error& error)
+{
+    OrvaneTrackingService::getInstance().trackEvent(OrvaneTrackingEvent::LOGIN_WITH_ORVANE_FAILED);
+    LOG.info("The e-mail log-in failed: " + textToShow(error));
+    recover();
+}
+
+void LoginWithEmail::recover()
+{
+    login();
+}
+
+}

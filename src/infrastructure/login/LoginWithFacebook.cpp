@@ -1,0 +1,116 @@
+#include "infrastructure/login/LoginWithFacebook.hpp"
+
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/facebook/FacebookAPI.hpp"
+#include "infrastructure/facebook/FacebookMessage.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginService.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
+#include "infrastructure/login/RegistrationService.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/storage/StorageService.hpp"
+#include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
+#include "infrastructure/tracking/OrvaneTrackingService.hpp"
+
+namespace reelhaven {
+
+using engine::Json;
+
+namespace {
+
+constexpr OrvaneLogger LOG("LoginWithFacebook");
+
+void track(std::string_view event)
+{
+    OrvaneTrackingService::getInstance().trackEvent(event);
+}
+
+void succeed(const engine::Deferred<>& outcome)
+{
+    track(OrvaneTrackingEvent::LOGIN_WITH_FACEBOOK_SUCCESSFUL);
+    Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::WITH_FACEBOOK);
+    Services::dispatcher().dispatch(
+        ClientMessage(ClientMessage::LOGGED_IN, Json::object(), "LoginManager.loginRequestResult"));
+    outcome.resolve();
+}
+
+void fail(const engine::Deferred<>& outcome)
+{
+    const engine::ErrorPtr error = makeError(OrvaneErrorCodes::FACEBOOK_LOGIN_FAILURE, "Facebook login failure");
+    LOG.error(error->message(), error);
+    track(OrvaneTrackingEvent::LOGIN_WITH_FACEBOOK_FAILED);
+    Services::dispatcher().dispatch(FacebookMessage{FacebookMessage::LOGIN_FAILED});
+    outcome.reject(std::make_shared<engine::Error>("facebook authenticate failed"));
+}
+
+}
+
+engine::Promise<> LoginWithFacebook::login(bool guest)
+{
+    const Outcome outcome;
+    const auto onAuthenticated = [this, outcome, guest](const std::string& token) {
+        if (guest) {
+            convertGuest(outcome, token);
+        } else {
+            logInToGame(outcome, token);
+        }
+    };
+    FacebookAPI& facebook = Services::facebookAPI();
+    facebook.init(Services::globalVars().facebookAppId());
+    facebook.authenticate().then(lifetime(), onAuthenticated, [outcome] { fail(outcome); });
+    return outcome.promise();
+}
+
+engine::Promise<LoginSuccess>
+LoginWithFacebook::loginWithFacebook(const std::string& accessToken,
+                                     const std::optional<AuthenticationFallback>& fallback)
+{
+    engine::Form fields{{"gameType", Services::globalVars().gameType()}, {"accessToken", accessToken}};
+    fields.add("fallback", Services::authenticationFallbackService().generateFallbackPayload(fallback));
+    return _helper.login(LoginHelper::FACEBOOK, std::move(fields), false);
+}
+
+void LoginWithFacebook::logout()
+{
+    Services::facebookAPI().logout().then(
+        lifetime(), [] { Services::dispatcher().dispatch(FacebookMessage{FacebookMessage::LOGGED_OUT}); });
+}
+
+void LoginWithFacebook::convertGuest(const Outcome& outcome, const std::string& token)
+{
+    const auto onConverted = [outcome, token] {
+        Services::dispatcher().dispatch(
+            FacebookMessage{FacebookMessage::GUEST_ACCOUNT_CONVERTED, Json::object({{"token", token}})});
+        outcome.resolve();
+    };
+    Services::registrationService().convertGuestPlayAccountToFacebookAccount(token).then(
+        lifetime(), onConverted, [this, outcome] { switchToExistingAccount(outcome); });
+}
+
+void LoginWithFacebook::switchToExistingAccount(const Outcome& outcome)
+{
+    const auto onFailure = [this, outcome] { retry(outcome); };
+    const auto onLoggedIn = [outcome] {
+        Services::playerService().requestLatestBalance();
+        outcome.resolve();
+    };
+    const auto onLoggedOut = [this, onLoggedIn, onFailure] { login(false).then(lifetime(), onLoggedIn, onFailure); };
+    Services::loginService().logout().then(lifetime(), onLoggedOut, onFailure);
+}
+
+void LoginWithFacebook::retry(const Outcome& outcome)
+{
+    outcome.follow(lifetime(), login(false));
+}
+
+void LoginWithFacebook::logInToGame(const Outcome& outcome, const std::string& token)
+{
+    track(OrvaneTrackingEvent::LOGIN_CONVERTING_GUEST_TO_FACEBOOK_SUCCESSFUL);
+    loginWithFacebook(token).then(
+        lifetime(), [outcome] { succeed(outcome); }, [outcome] { fail(outcome); });
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Promise.hpp"
+#include "infrastructure/login/AuthenticationFallbackService.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+
+namespace reelhaven {
+
+class LoginHelper;
+
+/// The social log-in: turns the guest into a Facebook account, or logs in with the one that exists.
+class LoginWithFacebook : private engine::Owner {
+public:
+    explicit LoginWithFacebook(LoginHelper& helper)
+        : _helper(helper)
+    {
+    }
+
+    /// For a guest it tries the conversion first and falls back on the log-in, whose outcome then counts.
+    engine::Promise<> login(bool guest = false);
+
+    engine::Promise<LoginSuccess>
+    loginWithFacebook(const std::string& accessToken,
+                      const std::optional<AuthenticationFallback>& fallback = std::nullopt);
+
+    /// Logs out of the social network, not of the game.
+    void logout();
+
+private:
+    using Outcome = engine::Deferred<>;
+
+    void convertGuest(const Outcome& outcome, const std::string& token);
+    void switchToExistingAccount(const Outcome& outcome);
+    void retry(const Outcome& outcome);
+    void logInToGame(const Outcome& outcome, const std::string& token);
+
+    LoginHelper& _helper;
+};
+
+}
