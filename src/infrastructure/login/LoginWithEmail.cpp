@@ -1,6 +1,7 @@
 #include "infrastructure/login/LoginWithEmail.hpp"
 
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
 #include "infrastructure/login/RegistrationService.hpp"
@@ -96,6 +97,9 @@ void LoginWithEmail::onAccountLoggedIn()
     if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
         flow->resolve();
     }
+    LoginPopups::close(PopupManager::LOGIN_GUEST);
+    LoginPopups::close(PopupManager::ENTER_ORVANE_PLAYER_EMAIL);
+    LoginPopups::close(PopupManager::ENTER_ORVANE_PLAYER_PASS);
     Services::dispatcher().dispatch(ClientMessage(ClientMessage::LOGGED_IN, engine::Json::object()));
 }
 
@@ -108,6 +112,7 @@ void LoginWithEmail::onAccountLoginFailed(const engine::Error& error)
 
 void LoginWithEmail::recover()
 {
+    LoginPopups::reactivate(PopupManager::ENTER_ORVANE_PLAYER_PASS);
     login();
 }
 

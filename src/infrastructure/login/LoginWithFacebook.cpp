@@ -4,6 +4,7 @@
 #include "infrastructure/facebook/FacebookAPI.hpp"
 #include "infrastructure/facebook/FacebookMessage.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
 #include "infrastructure/login/RegistrationService.hpp"
@@ -82,6 +83,7 @@ void LoginWithFacebook::logout()
 void LoginWithFacebook::convertGuest(const Outcome& outcome, const std::string& token)
 {
     const auto onConverted = [outcome, token] {
+        LoginPopups::close(PopupManager::LOGIN_GUEST);
         Services::dispatcher().dispatch(
             FacebookMessage{FacebookMessage::GUEST_ACCOUNT_CONVERTED, Json::object({{"token", token}})});
         outcome.resolve();
@@ -94,6 +96,7 @@ void LoginWithFacebook::switchToExistingAccount(const Outcome& outcome)
 {
     const auto onFailure = [this, outcome] { retry(outcome); };
     const auto onLoggedIn = [outcome] {
+        LoginPopups::close(PopupManager::LOGIN_GUEST);
         Services::playerService().requestLatestBalance();
         outcome.resolve();
     };
@@ -103,6 +106,7 @@ void LoginWithFacebook::switchToExistingAccount(const Outcome& outcome)
 
 void LoginWithFacebook::retry(const Outcome& outcome)
 {
+    LoginPopups::reactivate(PopupManager::LOGIN_GUEST);
     outcome.follow(lifetime(), login(false));
 }
 
