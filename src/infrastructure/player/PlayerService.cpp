@@ -15,6 +15,7 @@
 #include "infrastructure/player/MutablePlayer.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/services/DevicePropertyService.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
@@ -39,8 +40,8 @@ constexpr int AVATAR_JPEG_QUALITY = 80;
 
 PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVars, OrvaneMessageDispatcher& dispatcher,
                              OrvaneGameServer& gameServer, CommunicationService& communication, OrvaneWebApi& webApi,
-                             ManagedPromiseFactory& promises, StorageService& storage, DevicePropertyService& device,
-                             engine::HttpTransport& http, engine::PictureCodec& codec)
+                             ManagedPromiseFactory& promises, StorageService& storage, SessionService& session,
+                             DevicePropertyService& device, engine::HttpTransport& http, engine::PictureCodec& codec)
     : _published(container.published<PlayerPtr>())
     , _globalVars(globalVars)
     , _dispatcher(dispatcher)
@@ -48,6 +49,7 @@ PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVar
     , _webApi(webApi)
     , _promises(promises)
     , _storage(storage)
+    , _session(session)
     , _device(device)
     , _codec(codec)
     , _pictures(lifetime(), globalVars, promises, http, codec)
@@ -241,8 +243,12 @@ void PlayerService::initialise(const std::string& id)
 void PlayerService::subscribe(const std::string& id)
 {
     const auto onSubscribed = [this] {
-        _commands.publishPresence(_globalVars.gameType());
-        requestBuddiesNames();
+        // A new guest's log-in follows the registration at once and clears its session. The server would refuse
+        // these two, and the log-in makes up for them.
+        if (_session.sessionActive()) {
+            _commands.publishPresence(_globalVars.gameType());
+            requestBuddiesNames();
+        }
     };
     const auto onFailure = [](const ErrorPtr& error) { LOG.error("Unable to update player subscription.", error); };
     _communication.updatePlayer(id).then(lifetime(), onSubscribed, onFailure);

@@ -17,6 +17,7 @@ class DevicePropertyService;
 class MutablePlayer;
 class OrvaneMessageDispatcher;
 class OrvaneWebApi;
+class SessionService;
 class StorageService;
 struct ChatChannelStatusMessage;
 struct PlayerBalanceMessage;
@@ -29,8 +30,8 @@ public:
 
     PlayerService(engine::Container& container, GlobalVars& globalVars, OrvaneMessageDispatcher& dispatcher,
                   OrvaneGameServer& gameServer, CommunicationService& communication, OrvaneWebApi& webApi,
-                  ManagedPromiseFactory& promises, StorageService& storage, DevicePropertyService& device,
-                  engine::HttpTransport& http, engine::PictureCodec& codec);
+                  ManagedPromiseFactory& promises, StorageService& storage, SessionService& session,
+                  DevicePropertyService& device, engine::HttpTransport& http, engine::PictureCodec& codec);
 
     static void wire(engine::Wiring<PlayerService>& wiring);
 
@@ -106,6 +107,7 @@ private:
     OrvaneWebApi& _webApi;
     ManagedPromiseFactory& _promises;
     StorageService& _storage;
+    SessionService& _session;
     DevicePropertyService& _device;
     engine::PictureCodec& _codec;
     PlayerPictures _pictures;

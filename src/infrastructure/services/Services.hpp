@@ -42,9 +42,15 @@ public:
     static class BootstrapService& bootstrapService() { return context().get<BootstrapService>(); }
     static class PlayerService& playerService() { return context().get<PlayerService>(); }
     static class PlayerStatisticsService& playerStatisticsService() { return context().get<PlayerStatisticsService>(); }
-    static class InternalPlayerStatisticsService& internalPlayerStatisticsService() { return context().get<InternalPlayerStatisticsService>(); }
+    static class InternalPlayerStatisticsService& internalPlayerStatisticsService()
+    {
+        return context().get<InternalPlayerStatisticsService>();
+    }
     static class PasswordService& passwordService() { return context().get<PasswordService>(); }
-    static class AuthenticationFallbackService& authenticationFallbackService() { return context().get<AuthenticationFallbackService>(); }
+    static class AuthenticationFallbackService& authenticationFallbackService()
+    {
+        return context().get<AuthenticationFallbackService>();
+    }
     static class BonusService& bonusService() { return context().get<BonusService>(); }
     static class FacebookAPI& facebookAPI() { return context().get<FacebookAPI>(); }
     static class LoginService& loginService();
