@@ -72,7 +72,7 @@ void Scroller::updateRange()
 Node* Scroller::hitTest(Point point)
 {
     Node* hit = Sprite::hitTest(point);
-    return hit ? hit : Node::hitTest(point);
+    return !hit && acceptsTouchAt(point) && _box.contains(point) ? this : hit;
 }
 
 void Scroller::onTouch(const Touch& touch)

@@ -47,7 +47,7 @@ public:
     void setHeight(double height) override;
 
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.apply(_box); }
-    Node* hitTest(Point point) override { return Node::hitTest(point); }
+    Node* hitTest(Point point) override { return acceptsTouchAt(point) && _box.contains(point) ? this : nullptr; }
 
 private:
     void onTouch(const Touch& touch);

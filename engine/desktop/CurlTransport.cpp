@@ -101,7 +101,7 @@ private:
         // To curl, "Name:" means to leave a header out and "Name;" to send it empty.
         curl_slist* lines = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : _call.headers) {
-            lines = curl_slist_append(lines, (name + (value.empty() ? ";" : ": ") + value).c_str());
+            lines = curl_slist_append(lines, join({name, value}, value.empty() ? ";" : ": ").c_str());
         }
         _headerLines.reset(lines);
         _easy.set(CURLOPT_HTTPHEADER, lines);

@@ -5,6 +5,7 @@ namespace testing_support {
 std::vector<std::string> HeadlessAudio::played() const
 {
     std::vector<std::string> sounds;
+    sounds.reserve(_plays.size());
     for (const Play& play : _plays) {
         sounds.push_back(play.sound);
     }

@@ -77,7 +77,7 @@ std::string describe(const Node& node)
 {
     std::string path = node.name().empty() ? "(unnamed)" : node.name();
     for (const Node* outer = node.parent(); outer; outer = outer->parent()) {
-        path = outer->name().empty() ? path : outer->name() + "/" + path;
+        path.insert(0, outer->name().empty() ? "" : outer->name() + "/");
     }
     return path;
 }
