@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gamemodule/games/common/WheelMachineConfig.hpp"
+
+namespace reelhaven {
+
+/// The configuration of Carnival Loops.
+struct CLGameConfig final : WheelMachineConfig {
+    CLGameConfig();
+};
+
+}

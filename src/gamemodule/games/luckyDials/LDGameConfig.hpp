@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gamemodule/games/common/WheelMachineConfig.hpp"
+
+namespace reelhaven {
+
+/// The configuration of Lucky Dials.
+struct LDGameConfig final : WheelMachineConfig {
+    LDGameConfig();
+};
+
+}
