@@ -67,6 +67,18 @@ Promise<> Popup::slideOut()
                lifetime());
 }
 
+void Popup::stretchAcrossStage(std::string_view layerName)
+{
+    Node& backdrop = component(layerName);
+    backdrop.setWidth(GameArea::visibleWidth());
+    backdrop.setX(-GameArea::visibleWidth() / 2);
+}
+
+void Popup::closeOn(std::string_view layerName)
+{
+    onTriggered(layerName, [this] { close(); });
+}
+
 void Popup::setActive(bool active)
 {
     setTouchable(active);

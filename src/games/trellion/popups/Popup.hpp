@@ -55,6 +55,12 @@ protected:
     engine::Promise<> slideIn();
     engine::Promise<> slideOut();
 
+    /// Widens a backdrop to the whole stage, about the popup's centre.
+    void stretchAcrossStage(std::string_view layerName);
+
+    /// Makes each press of that button close the popup.
+    void closeOn(std::string_view layerName);
+
 private:
     /// Nothing is built yet at this step, so a popup overrides `setup` instead.
     void setUp() final { SpriteWithDescriptor::setUp(); }

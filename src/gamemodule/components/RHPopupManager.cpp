@@ -1,0 +1,31 @@
+#include "gamemodule/components/RHPopupManager.hpp"
+
+#include "gamemodule/popups/KickedNotificationPopup.hpp"
+#include "gamemodule/popups/RHConfirmationPopup.hpp"
+#include "gamemodule/popups/RHForceUpdatePopup.hpp"
+#include "gamemodule/popups/RHLeaveGameConfirmationPopup.hpp"
+#include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "gamemodule/popups/RHRecommendedUpdatePopup.hpp"
+#include "gamemodule/popups/RHReconnectingPopup.hpp"
+#include "gamemodule/popups/error/RHErrorPopup.hpp"
+
+namespace reelhaven {
+
+PopupPtr RHPopupManager::createPopup(std::string_view type)
+{
+    const PopupPtr own = createFrom(
+        {
+            {KICKED_NOTIFICATION, makePopup<KickedNotificationPopup>},
+            {CONFIRMATION, makePopup<RHConfirmationPopup>},
+            {ERROR, makePopup<RHErrorPopup>},
+            {FORCE_UPDATE_POPUP, makePopup<RHForceUpdatePopup>},
+            {RECOMMENDED_UPDATE_POPUP, makePopup<RHRecommendedUpdatePopup>},
+            {LEAVE_GAME, makePopup<RHLeaveGameConfirmationPopup>},
+            {MAINTENANCE_POPUP, makePopup<RHMaintenancePopup>},
+            {RECONNECTING_GAME, makePopup<RHReconnectingPopup>},
+        },
+        type);
+    return own ? own : PopupManager::createPopup(type);
+}
+
+}
