@@ -4,9 +4,10 @@
 #include "sandbox/sockets/SocketListener.hpp"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
 #include <csignal>
 #include <filesystem>
-#include <fmt/core.h>
 #include <random>
 
 namespace {

@@ -20,6 +20,13 @@
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
 #include "infrastructure/events/ExternalEventMediator.hpp"
 #include "infrastructure/forceupdate/ForceUpdateService.hpp"
+#include "infrastructure/game/DocumentParsingService.hpp"
+#include "infrastructure/game/GameCommandService.hpp"
+#include "infrastructure/game/GameStatusPoller.hpp"
+#include "infrastructure/game/GameStatusService.hpp"
+#include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/game/OrvaneGameCommandSender.hpp"
+#include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/http/AuthenticatedRequest.hpp"
 #include "infrastructure/http/BootstrapWithAutoLoginRequest.hpp"
 #include "infrastructure/http/DefaultRequest.hpp"
@@ -43,6 +50,7 @@
 #include "infrastructure/player/PlayerProviderLookupService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/table/TableService.hpp"
 #include "infrastructure/tournament/TournamentService.hpp"
 #include "infrastructure/util/Counter.hpp"
 #include "infrastructure/util/OrvaneJson.hpp"
@@ -107,10 +115,15 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<TournamentService>(container); // 40
     addSingleton<PasswordService>(container); // 41
     addSingleton<AuthenticationFallbackService>(container); // 42
+    addSingleton<RpcServiceStatus>(container); // 46
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
     addSingleton<ManagedLightstreamerConnectionFactory, ManagedConnectionFactory>(container); // 48
     addSingleton<CommunicationService>(container); // 50
     addSingleton<PlayerService, ILogContextContributor>(container); // 51
+    addSingleton<TableService, ILogContextContributor>(container); // 52
+    addSingleton<OrvaneGameCommandSender, IGameCommandSender>(container); // 53
+    addSingleton<GameCommandService>(container); // 54
+    addSingleton<GameStatusPoller>(container); // 55
     addSingleton<BonusService>(container); // 57
     addSingleton<InternalPlayerStatisticsService, PlayerStatisticsService>(container); // 58
     addSingleton<BootstrapWithAutoLoginRequest>(container); // 59
@@ -126,7 +139,10 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     }
     addSingleton<GlobalVars>(container); // 89
     addSingleton<ForceUpdateService>(container); // 90
+    addSingleton<DocumentParsingService>(container); // 91
+    addSingleton<GenericCommandHandler>(container); // 92
     addSingleton<RpcCommonLoaderRequestHandler>(container); // 93
+    addSingleton<GameStatusService, IGameStatusService>(container); // 95
     addSingleton<PromotionManager>(container); // 96
     addSingleton<SoundSettings>(container); // 97
     addSingleton<BalanceMediator>(container); // 98

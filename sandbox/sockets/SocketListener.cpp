@@ -99,7 +99,8 @@ private:
     Request takeRequest()
     {
         auto message = _parser.release();
-        Request request{.method = message.method_string(), .target = message.target(), .body = std::move(message.body())};
+        Request request{
+            .method = message.method_string(), .target = message.target(), .body = std::move(message.body())};
         for (const auto& field : message) {
             request.headers.push_back({field.name_string(), field.value()});
         }
@@ -134,10 +135,11 @@ private:
         }
         if (!_unsent.empty()) {
             _sending = std::exchange(_unsent, {});
-            asio::async_write(_socket, asio::buffer(_sending), [self = shared_from_this()](ErrorCode error, std::size_t) {
-                self->_sending.clear();
-                error ? self->close() : self->sendNext();
-            });
+            asio::async_write(_socket, asio::buffer(_sending),
+                              [self = shared_from_this()](ErrorCode error, std::size_t) {
+                                  self->_sending.clear();
+                                  error ? self->close() : self->sendNext();
+                              });
         } else if (_clientGone) {
             close();
         } else if (_ended) {

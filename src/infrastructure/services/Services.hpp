@@ -35,6 +35,11 @@ public:
     static class OrvaneWebApi& orvaneWebApi() { return context().get<OrvaneWebApi>(); }
     static class OrvaneGameServer& gameServer() { return context().get<OrvaneGameServer>(); }
     static class CommunicationService& communicationService() { return context().get<CommunicationService>(); }
+    static class TableService& tableService() { return context().get<TableService>(); }
+    static class GameCommandService& gameCommandService() { return context().get<GameCommandService>(); }
+    static class GameStatusPoller& gameStatusPoller() { return context().get<GameStatusPoller>(); }
+    static class RpcServiceStatus& rpcServiceStatus() { return context().get<RpcServiceStatus>(); }
+    static class IServerSender& serverSender() { return context().get<IServerSender>(); }
 
     // Accounts
     static class ForceUpdateService& forceUpdateService() { return context().get<ForceUpdateService>(); }

@@ -1,0 +1,172 @@
+#include "infrastructure/game/DocumentParsingService.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/game/GameStatusChangesText.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/game/GameStatusPoller.hpp"
+#include "infrastructure/game/IServerSender.hpp"
+#include "infrastructure/game/RpcServiceStatus.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/model/GameVars.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
+#include "infrastructure/util/OrvaneJson.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace reelhaven {
+namespace {
+
+constexpr OrvaneLogger LOG("DocumentParsingService");
+
+void dropEarlierGames(std::vector<Change>& changes)
+{
+    const auto lastStart = std::ranges::find(changes.rbegin(), changes.rend(), "GameStarted", &Change::type);
+    if (lastStart != changes.rend()) {
+        changes.erase(changes.begin(), std::prev(lastStart.base()));
+    }
+}
+
+}
+
+DocumentParsingService::DocumentParsingService(OrvaneMessageDispatcher& dispatcher, OrvaneJson& json,
+                                               GlobalVars& globalVars, TableService& table, GameStatusPoller& poller,
+                                               RpcServiceStatus& counters)
+    : _dispatcher(dispatcher)
+    , _json(json)
+    , _globalVars(globalVars)
+    , _table(table)
+    , _poller(poller)
+    , _counters(counters)
+{
+}
+
+void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring)
+{
+    wiring.on(GameStatusMessage::GAME_STATUS, &DocumentParsingService::onGameStatus);
+    wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::DEACTIVATE, &DocumentParsingService::onDeactivate);
+    wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::ACTIVATE, &DocumentParsingService::onActivate);
+}
+
+GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
+{
+    GameStatus status = parse(message);
+    status.isInitialStatus = true;
+    return status;
+}
+
+void DocumentParsingService::processGameStatus(const GameStatus& status) const
+{
+    for (const auto& [name, value] : status.tableProperties.members()) {
+        LOG.debug(fmt::format("Table property {}={}", name, value.dump()));
+    }
+    if (!status.tableProperties.isNone()) {
+        _dispatcher.dispatch(TablePropertiesMessage{status.tableProperties});
+    }
+    if (status.warnings) {
+        LOG.warn("document.warnings: " + *status.warnings);
+        _dispatcher.dispatch(GameStatusWarnings{*status.warnings});
+    }
+    _dispatcher.dispatch(GameStatusChangesMessage{.changes = status.changes,
+                                                  .increment = status.increment,
+                                                  .isInitialStatus = status.isInitialStatus,
+                                                  .isObserver = status.isObserver});
+}
+
+void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
+{
+    const GameStatus status = parse(message);
+    if (_applicationActive) {
+        processGameStatus(status);
+    } else {
+        LOG.warn("Skipping this CHANGE msg as application is not active!");
+    }
+}
+
+void DocumentParsingService::onDeactivate()
+{
+    if (isMobile(_globalVars.platform())) {
+        _applicationActive = false;
+    }
+}
+
+void DocumentParsingService::onActivate()
+{
+    if (!isMobile(_globalVars.platform())) {
+        return;
+    }
+    _applicationActive = true;
+    _outOfStep = true;
+    // The sender is the game module's, and the shell also runs without one.
+    for (IServerSender* sender : Services::context().getAll<IServerSender>()) {
+        sender->fetchStatus();
+    }
+}
+
+GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
+{
+    const std::string body = message.data.text();
+    GameStatus status;
+    try {
+        readDocument(_json.decode(body), status);
+    } catch (const engine::Error& error) {
+        LOG.error(
+            fmt::format("Error decoding document. event.message.body=[{}] errorMessage: {}", body, error.message()));
+        return status;
+    }
+    const std::string entry = fmt::format("Status of table {}: observer={}, selector={}, balance={}, body={}",
+                                          _table.tableId().value_or("null"), status.isObserver, message.type,
+                                          engine::numberToText(_counters.balance), body);
+    _applicationActive ? LOG.info(entry) : LOG.warn(entry);
+    return status;
+}
+
+/// Fills the status as it goes, because what was read before a failure stays in effect.
+void DocumentParsingService::readDocument(const engine::Json& document, GameStatus& status)
+{
+    // The key is misspelt on the wire.
+    status.tableProperties = document["tableProperies"];
+    if (document["warnings"].truthy()) {
+        status.warnings = document["warnings"].text();
+    }
+    if (!document["changes"].isText()) {
+        throw engine::Error("The document has no status text");
+    }
+    const GameStatusChangesText text(document["changes"].text());
+
+    status.isObserver = document["isAPlayer"] != engine::Json("true");
+    applyPollerRule(status.isPlayer());
+    if (const double balance = text.balance(); !std::isnan(balance)) {
+        _counters.balance = balance;
+    }
+    std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
+                                                .iAmPlayer = status.isPlayer(),
+                                                .allowedActions = text.allowedActions(),
+                                                .gameTimeout = text.timeout(),
+                                                .balance = _counters.balance});
+    status.increment = text.increment();
+    _counters.changeIncrement = engine::toInt32(status.increment);
+    if (std::exchange(_outOfStep, false)) {
+        dropEarlierGames(changes);
+    }
+    status.changes = std::move(changes);
+}
+
+void DocumentParsingService::applyPollerRule(bool seated)
+{
+    if (_table.tableId() == "-1") {
+        return;
+    }
+    if (seated) {
+        _poller.stop();
+    } else if (!_poller.isPolling() && _globalVars.gameType() != GameVars::SLOTS) {
+        _poller.start(_table.tableId());
+    }
+}
+
+}

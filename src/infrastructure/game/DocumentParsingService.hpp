@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "infrastructure/game/GameStatus.hpp"
+
+namespace reelhaven {
+
+class GameStatusPoller;
+class GlobalVars;
+class OrvaneJson;
+class OrvaneMessageDispatcher;
+class TableService;
+struct GameStatusMessage;
+struct RpcServiceStatus;
+
+/// Reads the table's status documents and announces what they hold. It also brings the table back in step after the
+/// application has been in the background.
+class DocumentParsingService final : public engine::Service {
+public:
+    DocumentParsingService(OrvaneMessageDispatcher& dispatcher, OrvaneJson& json, GlobalVars& globalVars,
+                           TableService& table, GameStatusPoller& poller, RpcServiceStatus& counters);
+
+    static void wire(engine::Wiring<DocumentParsingService>& wiring);
+
+    /// A document that cannot be read is logged, and gives a status without changes.
+    GameStatus parseInitialGameStatus(const GameStatusMessage& message);
+
+    /// Announces the table properties, the warnings and the changes, in that order.
+    void processGameStatus(const GameStatus& status) const;
+
+private:
+    void onGameStatus(const GameStatusMessage& message);
+    void onDeactivate();
+    void onActivate();
+
+    GameStatus parse(const GameStatusMessage& message);
+    void readDocument(const engine::Json& document, GameStatus& status);
+    void applyPollerRule(bool seated);
+
+    OrvaneMessageDispatcher& _dispatcher;
+    OrvaneJson& _json;
+    GlobalVars& _globalVars;
+    TableService& _table;
+    GameStatusPoller& _poller;
+    RpcServiceStatus& _counters;
+    bool _applicationActive = true;
+    bool _outOfStep = false;
+};
+
+}

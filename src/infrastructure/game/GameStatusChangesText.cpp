@@ -1,0 +1,75 @@
+#include "infrastructure/game/GameStatusChangesText.hpp"
+
+#include "engine/core/Error.hpp"
+
+namespace reelhaven {
+namespace {
+
+std::vector<std::string> fieldsOf(std::string_view line)
+{
+    return engine::split(line, "\t");
+}
+
+std::int32_t millisAt(const std::vector<std::string>& fields, std::size_t position)
+{
+    return position < fields.size() ? engine::toInt32(engine::textToNumber(fields[position])) : 0;
+}
+
+}
+
+GameStatusChangesText::GameStatusChangesText(std::string_view text)
+    : _lines(engine::split(text, "\n"))
+{
+    for (std::string& each : _lines) {
+        each = engine::replaceFirst(each, "\r", "");
+    }
+}
+
+double GameStatusChangesText::balance() const
+{
+    return engine::textToNumber(line(BALANCE));
+}
+
+std::uint32_t GameStatusChangesText::increment() const
+{
+    return engine::toUint32(engine::textToNumber(line(INCREMENT)));
+}
+
+std::vector<std::string> GameStatusChangesText::allowedActions() const
+{
+    return line(ALLOWED_ACTIONS).empty() ? std::vector<std::string>() : fieldsOf(line(ALLOWED_ACTIONS));
+}
+
+std::optional<GameTimeout> GameStatusChangesText::timeout() const
+{
+    const auto fields = fieldsOf(line(TIMEOUT));
+    if (fields.size() < 2) {
+        return std::nullopt;
+    }
+    return GameTimeout{.type = fields[0], .initialTime = millisAt(fields, 1), .remainingTime = millisAt(fields, 2)};
+}
+
+std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
+{
+    std::vector<Change> list;
+    for (std::size_t position = FIRST_CHANGE; position < _lines.size(); ++position) {
+        const auto fields = fieldsOf(_lines[position]);
+        Change& change = list.emplace_back(pattern);
+        change.increment = engine::textToNumber(fields[0]);
+        if (fields.size() > 1) {
+            change.type = fields[1];
+            change.details.assign(fields.begin() + 2, fields.end());
+        }
+    }
+    return list;
+}
+
+const std::string& GameStatusChangesText::line(Line position) const
+{
+    if (position >= _lines.size()) {
+        throw engine::Error("The status text has fewer than five lines");
+    }
+    return _lines[position];
+}
+
+}

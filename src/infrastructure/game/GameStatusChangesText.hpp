@@ -1,0 +1,30 @@
+#pragma once
+
+#include "infrastructure/game/Change.hpp"
+
+namespace reelhaven {
+
+/// The "changes" text of a status document: five lines about the table, then one for each change, all with their
+/// fields separated by tabs. Reading a line that the text lacks throws an Error.
+class GameStatusChangesText {
+public:
+    explicit GameStatusChangesText(std::string_view text);
+
+    /// NaN if the line is not a number.
+    double balance() const;
+    std::uint32_t increment() const;
+    std::vector<std::string> allowedActions() const;
+    std::optional<GameTimeout> timeout() const;
+
+    /// Copies of the pattern, each with the increment, the type and the details of its line.
+    std::vector<Change> changes(const Change& pattern) const;
+
+private:
+    enum Line : std::size_t { GAME, BALANCE, INCREMENT, ALLOWED_ACTIONS, TIMEOUT, FIRST_CHANGE };
+
+    const std::string& line(Line position) const;
+
+    std::vector<std::string> _lines;
+};
+
+}

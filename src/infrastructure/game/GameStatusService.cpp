@@ -1,0 +1,83 @@
+#include "infrastructure/game/GameStatusService.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+#include <algorithm>
+
+namespace reelhaven {
+
+GameStatusService::GameStatusService(OrvaneMessageDispatcher& dispatcher)
+    : _dispatcher(dispatcher)
+{
+}
+
+void GameStatusService::wire(engine::Wiring<GameStatusService>& wiring)
+{
+    wiring.on(&GameStatusService::gameStatusChangesMessageHandler);
+    wiring.on<GoBackToLobbyMessage>(&GameStatusService::reset);
+}
+
+void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesMessage& message)
+{
+    if (!message.changes || (message.isInitialStatus && message.changes->empty())) {
+        return;
+    }
+    const std::vector<Change>& changes = *message.changes;
+    if (message.isInitialStatus) {
+        noteTable(changes.front().tableId);
+    }
+    if (std::cmp_greater(_lastIncrement, message.increment)) {
+        return;
+    }
+
+    const auto unprocessed = unprocessedOf(changes);
+    if (!unprocessed.empty()) {
+        announceTimeout(unprocessed.front());
+    }
+    for (Change change : unprocessed) {
+        change.isInitialRendering = message.isInitialStatus;
+        _dispatcher.dispatch(change);
+    }
+    if (!changes.empty()) {
+        _dispatcher.dispatch(AllowedActionsMessage{changes.front().allowedActions, changes.front().iAmPlayer});
+    }
+    _lastIncrement = engine::toInt32(message.increment);
+}
+
+void GameStatusService::reset()
+{
+    _lastIncrement = NOTHING_YET;
+    _lastTableId = NOTHING_YET;
+}
+
+void GameStatusService::noteTable(const engine::OptionalText& tableId)
+{
+    // An id that is not a number equals nothing, so such a table always starts afresh.
+    const double number = tableId ? engine::textToNumber(*tableId) : engine::NOT_A_NUMBER;
+    if (number != _lastTableId) {
+        _lastIncrement = NOTHING_YET;
+        _lastTableId = number;
+    }
+}
+
+std::span<const Change> GameStatusService::unprocessedOf(std::span<const Change> changes) const
+{
+    const auto lastProcessed = std::find_if(
+        changes.rbegin(), changes.rend(), [this](const Change& change) { return change.increment <= _lastIncrement; });
+    return {lastProcessed.base(), changes.end()};
+}
+
+void GameStatusService::announceTimeout(const Change& first) const
+{
+    if (first.gameTimeout && first.type != "SeatJoined") {
+        _dispatcher.dispatch(
+            GameTimeoutMessage{.type = first.gameTimeout->type,
+                               .initialTime = static_cast<double>(first.gameTimeout->initialTime),
+                               .remainingTime = static_cast<double>(first.gameTimeout->remainingTime)});
+    }
+}
+
+}

@@ -1,0 +1,163 @@
+#include "infrastructure/table/TableService.hpp"
+
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/configuration/ConfigurationService.hpp"
+#include "infrastructure/game/GameCommand.hpp"
+#include "infrastructure/http/OrvaneGameServer.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/table/JavaScriptInvoker.hpp"
+
+namespace reelhaven {
+namespace {
+
+using namespace OrvaneErrorCodes;
+
+constexpr OrvaneLogger LOG("TableService");
+constexpr engine::Milliseconds ANY_TABLE_TIMEOUT = 20s;
+constexpr bool FAIL_ON_TIMEOUT = true;
+
+template <typename T>
+auto logAndReject(const char* entry, const engine::Deferred<T>& deferred)
+{
+    return [entry, deferred](const engine::ErrorPtr& error) {
+        LOG.error(entry + error->toString());
+        deferred.reject(error);
+    };
+}
+
+engine::ErrorPtr refusalIn(const engine::Json& reply)
+{
+    const engine::OptionalText reason = reply["error"].optionalText();
+    if (reason == "NO_LOBBY_SESSION") {
+        return makeError(FAILED_TO_FIND_TABLE_NO_SESSION, "Failed to allocate table. No session.");
+    }
+    if (reason == "GAME_DISABLED") {
+        return makeError(FAILED_TO_FIND_TABLE_GAME_DISABLED, "Failed to allocate table. Game disabled.");
+    }
+    if (reason || reply["tableId"].textOr("").empty()) {
+        return makeError(GENERIC_ERROR, "Failed to allocate table (error=" + reason.value_or("no table id") + ").");
+    }
+    return nullptr;
+}
+
+}
+
+TableService::TableService(OrvaneWebApi& webApi, OrvaneGameServer& gameServer, CommunicationService& communication,
+                           ConfigurationService& configuration, PlayerService& players, MaintenanceService& maintenance,
+                           ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher)
+    : _webApi(webApi)
+    , _gameServer(gameServer)
+    , _communication(communication)
+    , _configuration(configuration)
+    , _players(players)
+    , _maintenance(maintenance)
+    , _promises(promises)
+    , _dispatcher(dispatcher)
+{
+}
+
+engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
+                                                       const std::string& gameStatus)
+{
+    const auto seated = _promises.create("assign-player-to-any-table", ANY_TABLE_TIMEOUT, FAIL_ON_TIMEOUT);
+    const auto takeSeat = [this, seated, variationName, gameStatus, moves = _moves](const std::string& tableId) {
+        if (!seated.pending() && moves != _moves) {
+            LOG.warn("Table " + tableId + " was located too late: the player has moved on.");
+            return;
+        }
+        assignPlayerToTable(tableId, variationName, gameStatus)
+            .then(
+                lifetime(), [seated] { seated.resolve(); },
+                logAndReject("Assigning player to table failed. error=", seated));
+    };
+    locateTable(clientId, variationName)
+        .then(lifetime(), takeSeat, logAndReject("Request table details failed. error=", seated));
+    return seated.promise();
+}
+
+engine::Promise<> TableService::assignPlayerToTable(std::string tableId, std::string variationName,
+                                                    std::string gameStatus)
+{
+    const auto seated = _promises.create("tableService#assign-player-to-specified-table");
+    ++_moves;
+    _tableId = tableId;
+    _variationName = std::move(variationName);
+    _gameStatus = std::move(gameStatus);
+    _communication.updateTable(_players.playerId(), _tableId)
+        .then(
+            lifetime(),
+            [seated, id = std::move(tableId)] {
+                seated.resolve();
+                JavaScriptInvoker::getInstance().setTableIdOnWeb(id);
+            },
+            [seated](const engine::ErrorPtr& error) { seated.reject(error); });
+    return seated.promise();
+}
+
+void TableService::playerLeftTable()
+{
+    if (_tableId) {
+        postLeave();
+    }
+    ++_moves;
+    _tableId.reset();
+    _configuration.setTournamentId(std::nullopt);
+    _communication.updateTable(_players.playerId(), std::nullopt);
+    JavaScriptInvoker::getInstance().leaveTableOnWeb();
+}
+
+void TableService::contribute(LogContextBuilder& builder) const
+{
+    builder.setParameter("tableId", _tableId);
+}
+
+engine::Promise<std::string> TableService::locateTable(const std::string& clientId, const std::string& variationName)
+{
+    const auto located = _promises.create<std::string>("tableService#locate-table");
+    _webApi.execute(
+        lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::TABLE_LOCATOR,
+        {{"gameType", _configuration.gameType()}, {"clientId", clientId}, {"variationName", variationName}},
+        [this, located](const engine::Json& reply) { onLocateReply(reply, located); },
+        logAndReject("Locating table failed. error=", located));
+    return located.promise();
+}
+
+void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<std::string>& located)
+{
+    if (const engine::ErrorPtr refusal = refusalIn(reply)) {
+        if (codeOf(refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
+            _maintenance.setStatus(std::string(MaintenanceService::DISABLED));
+        }
+        logAndReject("Could not find table. reason=", located)(refusal);
+        return;
+    }
+    if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];
+        !startsAt.isNone() && startsAt.number() != 0) {
+        LOG.warn("A maintenance is scheduled for " + startsAt.text());
+        _dispatcher.dispatch(CountdownMessage(startsAt.number()));
+    }
+    located.resolve(reply["tableId"].text());
+}
+
+void TableService::postLeave()
+{
+    const engine::OptionalText text = GameCommand{.tableId = _tableId, .details = {"Leave"}}.text();
+    if (!text) {
+        LOG.warn("The table was not told of the leave, because its id holds a separator.");
+        return;
+    }
+    _gameServer.sendCommands(OrvaneHttpEndpoints::GAME_SERVER_GAME_COMMAND, *text)
+        .then(
+            lifetime(), [](const std::string& reply) { LOG.debug("Left the table. reply=" + reply); },
+            [](const engine::ErrorPtr& error) { LOG.warn("Leaving the table failed", error); });
+}
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "engine/core/Promise.hpp"
+#include "infrastructure/logging/ILogContextContributor.hpp"
+
+namespace reelhaven {
+
+class CommunicationService;
+class ConfigurationService;
+class MaintenanceService;
+class ManagedPromiseFactory;
+class OrvaneGameServer;
+class OrvaneMessageDispatcher;
+class OrvaneWebApi;
+class PlayerService;
+
+/// Which table the player is at: finds one, subscribes to its status, and leaves it again.
+class TableService final : public engine::Service, public ILogContextContributor {
+public:
+    TableService(OrvaneWebApi& webApi, OrvaneGameServer& gameServer, CommunicationService& communication,
+                 ConfigurationService& configuration, PlayerService& players, MaintenanceService& maintenance,
+                 ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher);
+
+    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved meanwhile.
+    engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
+                                             const std::string& gameStatus);
+
+    /// The table is held at once, and stays held even if its subscription fails.
+    engine::Promise<> assignPlayerToTable(std::string tableId, std::string variationName, std::string gameStatus);
+    void playerLeftTable();
+
+    const engine::OptionalText& tableId() const { return _tableId; }
+    const std::string& variationName() const { return _variationName; }
+
+    /// The table's speed, as the caller named it.
+    const std::string& gameStatus() const { return _gameStatus; }
+    bool isPlayerAtTable() const { return _tableId.has_value(); }
+
+    void contribute(LogContextBuilder& builder) const override;
+
+private:
+    engine::Promise<std::string> locateTable(const std::string& clientId, const std::string& variationName);
+    void onLocateReply(const engine::Json& reply, const engine::Deferred<std::string>& located);
+    void postLeave();
+
+    OrvaneWebApi& _webApi;
+    OrvaneGameServer& _gameServer;
+    CommunicationService& _communication;
+    ConfigurationService& _configuration;
+    PlayerService& _players;
+    MaintenanceService& _maintenance;
+    ManagedPromiseFactory& _promises;
+    OrvaneMessageDispatcher& _dispatcher;
+
+    engine::OptionalText _tableId;
+    std::string _variationName;
+    std::string _gameStatus;
+
+    /// How often the player has sat down or left.
+    unsigned _moves = 0;
+};
+
+}
