@@ -1,0 +1,140 @@
+#include "engine/core/Numbers.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/tween/Tween.hpp"
+#include "tests/support/StageTest.hpp"
+
+#include <numbers>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr EventType<int> SCORED{"scored", Bubbles::Yes};
+
+struct Counter : Owner {
+    void add(int points) { total += points; }
+    int total = 0;
+};
+
+struct Display : testing_support::StageTest {
+    auto note(std::string text)
+    {
+        return [this, text = std::move(text)] { calls.push_back(text); };
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(Display, ANodeMayBeDisposedInsideAnyOfItsOwnCallbacks)
+{
+    using Arrange = std::function<void(Node&, std::function<void()>)>;
+    const Arrange ways[] = {
+        [&](Node& node, auto action) { node.on(ENTER_FRAME, node.lifetime(), action); },
+        [&](Node& node, auto action) { node.on(TOUCH, owner, action); },
+        [&](Node& node, auto action) { after(node.lifetime(), 0.1s, action); },
+        [&](Node& node, auto action) { Tween(node, 1s).to(Node::X, 5).delay(0.1s).onUpdate(action).start(owner); },
+    };
+    for (const Arrange& arrange : ways) {
+        std::weak_ptr<Quad> watched;
+        {
+            const auto parent = stage.content().add<Sprite>();
+            const auto quad = parent->add<Quad>(100, 100);
+            watched = quad;
+            arrange(*quad, [this, node = quad.get()] {
+                node->parent()->dispose();
+                node->dispose();
+                node->setX(1);
+                calls.emplace_back("once");
+            });
+        }
+        screen.tapAt({10, 10});
+        advance(1s);
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("once"));
+        EXPECT_TRUE(watched.expired());
+    }
+}
+
+TEST_F(Display, EventsBubbleAndAMemberListenerIsAddedOnlyOnce)
+{
+    Counter counter;
+    const auto parent = make<Sprite>();
+    const auto child = parent->add<Sprite>();
+    parent->addEventListener(SCORED, &counter, &Counter::add);
+    parent->addEventListener(SCORED, &counter, &Counter::add);
+    parent->on(SCORED, owner, [&](Event<int>& event) { EXPECT_EQ(&event.target, child.get()); });
+    child->on(SCORED, owner, [&] { child->removeFromParent(); });
+    child->dispatchEvent(SCORED, 3);
+    EXPECT_EQ(counter.total, 3);
+
+    parent->addChild(child);
+    parent->removeEventListener(SCORED, &counter, &Counter::add);
+    child->dispatchEvent(SCORED, 3);
+    EXPECT_EQ(counter.total, 3);
+}
+
+TEST_F(Display, DescendantsHearOfEveryAttachmentAndGetFramesOnlyOnTheStage)
+{
+    const auto branch = make<Sprite>();
+    const auto leaf = branch->add<Sprite>();
+    leaf->on(ADDED_TO_STAGE, owner, note("added"));
+    leaf->on(REMOVED_FROM_STAGE, owner, note("removed"));
+    leaf->on(ENTER_FRAME, owner, note("frame"));
+    advanceFrames(1);
+    stage.content().addChild(branch);
+    advanceFrames(1);
+    stage.overlay().addChild(branch);
+    branch->removeFromParent();
+    advanceFrames(1);
+    EXPECT_THAT(calls, ElementsAre("added", "frame", "removed", "added", "removed"));
+}
+
+TEST_F(Display, ATouchEndsWhereItBeganAndFindsClearButNotMaskedNodes)
+{
+    const auto clear = stage.content().add<Quad>(100, 100);
+    clear->setAlpha(0);
+    const auto masked = stage.content().add<Quad>(100, 100);
+    masked->setMask(Circle{{90, 90}, 10});
+    std::vector<Touch> touches;
+    clear->on(TOUCH, owner, [&](const Touch& touch) { touches.push_back(touch); });
+
+    stage.beginTouch({10, 10});
+    stage.moveTouch({500, 10});
+    stage.endTouch({510, 10});
+    ASSERT_EQ(touches.size(), 3U);
+    EXPECT_EQ(touches[2].phase, TouchPhase::Ended);
+    EXPECT_EQ(touches[2].previousPosition, (Point{500, 10}));
+    EXPECT_EQ(&stage.nodeAt({90, 90}), masked.get());
+}
+
+TEST_F(Display, SizesComeFromTheChildrenAndPointsConvertWithoutAParent)
+{
+    const auto sprite = make<Sprite>();
+    sprite->add<Quad>(100, 50)->setScaleX(-1);
+    sprite->add<Quad>(100, 50)->setY(50);
+    sprite->setWidth(100);
+    EXPECT_EQ(sprite->bounds(), (Rectangle{-50, 0, 100, 100}));
+
+    sprite->alignPivot();
+    sprite->setPosition(200, 200);
+    sprite->setRotation(std::numbers::pi / 2);
+    const Point corner = sprite->localToGlobal({100, 100});
+    EXPECT_NEAR(corner.x, 150, 1e-9);
+    EXPECT_NEAR(corner.y, 250, 1e-9);
+    EXPECT_NEAR(sprite->globalToLocal(corner).x, 100, 1e-9);
+}
+
+TEST_F(Display, WildGeometryAndMissingTexturesDrawNothing)
+{
+    stage.content().add<Image>()->readjustSize(50, 50);
+    for (const double wild : {NOT_A_NUMBER, 1e300, std::numeric_limits<double>::infinity()}) {
+        stage.content().add<Quad>(10, 10)->setScale(wild);
+        stage.content().add<Quad>(10, 10)->setX(wild);
+        stage.content().add<Quad>(10, 10)->setMask(Rectangle{wild, wild, wild, wild});
+    }
+    EXPECT_THAT(stage.paint().batches, testing::IsEmpty());
+}
+
+}
+}
