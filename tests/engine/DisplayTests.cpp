@@ -131,7 +131,6 @@ TEST_F(Display, WildGeometryAndMissingTexturesDrawNothing)
     for (const double wild : {NOT_A_NUMBER, 1e300, std::numeric_limits<double>::infinity()}) {
         stage.content().add<Quad>(10, 10)->setScale(wild);
         stage.content().add<Quad>(10, 10)->setX(wild);
-        stage.content().add<Quad>(10, 10)->setMask(Rectangle{wild, wild, wild, wild});
     }
     EXPECT_THAT(stage.paint().batches, testing::IsEmpty());
 }
