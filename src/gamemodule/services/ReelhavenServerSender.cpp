@@ -1,0 +1,102 @@
+#include "gamemodule/services/ReelhavenServerSender.hpp"
+
+#include "gamemodule/services/ReelhavenService.hpp"
+#include "games/slots/commands/TableCommands.hpp"
+#include "games/slots/controlpanel/BetRangeService.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+namespace reelhaven {
+namespace {
+
+constexpr OrvaneLogger LOG("ReelhavenServerSender");
+constexpr int MAX_ATTEMPTS = 4;
+
+}
+
+ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, ReelhavenService& decoder,
+                                             OrvaneMessageDispatcher& dispatcher)
+    : ServerSender(commands)
+    , _decoder(decoder)
+    , _dispatcher(dispatcher)
+{
+}
+
+engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
+{
+    return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this] {
+        if (mayRetryAfter(_failedStatusRequests)) {
+            sendInitialStatusRequest();
+        }
+    });
+}
+
+engine::Promise<> ReelhavenServerSender::sendJoin(JoinMode joinMode, int seatPosition)
+{
+    _decoder.cacheJoinMode(joinMode);
+    return sendGameCommand(GameCommandMessage({"Join"})).fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
+        if (codeOf(error) != OrvaneErrorCodes::COMMAND_WITHOUT_SESSION && mayRetryAfter(_failedJoins)) {
+            sendJoin(joinMode, seatPosition);
+        }
+    });
+}
+
+engine::Promise<> ReelhavenServerSender::placeBet(const CommandWords&)
+{
+    const std::uint32_t betPerLine = BetRangeService::getInstance().getCurrentBetPerLine();
+    return sendGameCommand(GameCommandMessage({"Bet", betPerLine, BetRangeService::LINES_PLAYED}))
+        .then(lifetime(), [] { BetRangeService::getInstance().betPlaced(); })
+        .fail(lifetime(), [this](const engine::ErrorPtr& error) { onBetFailed(error); });
+}
+
+void ReelhavenServerSender::fetchStatus()
+{
+    sendGameCommand(GameCommandMessage({"ObserverGetStatus", _decoder.lastProcesedIncrement()}))
+        .then(lifetime(), [] { LOG.debug("The table's status was asked for"); })
+        .fail(lifetime(), [](const engine::ErrorPtr& error) { LOG.warn("Could not ask for the table's status", error); });
+}
+
+engine::Promise<> ReelhavenServerSender::selectLuckyPosition(std::uint32_t option)
+{
+    const engine::Deferred<> outcome;
+    sendPick(option, MAX_ATTEMPTS, outcome);
+    return outcome.promise();
+}
+
+bool ReelhavenServerSender::mayRetryAfter(int& failures)
+{
+    if (++failures < MAX_ATTEMPTS) {
+        return true;
+    }
+    failures = 0;
+    _dispatcher.dispatch(ClientInformationMessage{"Join failed", "Unable to join seat. Please try again."});
+    return false;
+}
+
+void ReelhavenServerSender::onBetFailed(const engine::ErrorPtr& error)
+{
+    const auto* coded = dynamic_cast<const OrvaneError*>(error.get());
+    const engine::ErrorPtr cause = coded ? coded->cause() : nullptr;
+    _dispatcher.dispatch(BetFailedCommand{
+        .errorMsg = "Bet failed! errCode=" + error->toString() + ", errCause=" + (cause ? cause->toString() : "null")});
+
+    if (cause && engine::contains(cause->message(), "Unable to bet, betting is not allowed in the")) {
+        LOG.warn("A bet was refused because a bonus game is running. That is normal, and the reels stop on their "
+                 "default positions.");
+    } else {
+        LOG.warn("A bet failed unexpectedly", error);
+    }
+}
+
+void ReelhavenServerSender::sendPick(std::uint32_t option, int attemptsLeft, const engine::Deferred<>& outcome)
+{
+    sendGameCommand(GameCommandMessage({"SelectLuckyPosition", option}))
+        .then(lifetime(), [outcome] { outcome.resolve(); })
+        .fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
+            attemptsLeft > 1 ? sendPick(option, attemptsLeft - 1, outcome) : outcome.reject(error);
+        });
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/trellion/general/ServerSender.hpp"
+
+namespace reelhaven {
+
+class OrvaneMessageDispatcher;
+class ReelhavenService;
+
+/// Sends the player's commands to the slot table. Their outcome comes back later, as table changes.
+class ReelhavenServerSender final : public ServerSender {
+public:
+    ReelhavenServerSender(GameCommandService& commands, ReelhavenService& decoder, OrvaneMessageDispatcher& dispatcher);
+
+    /// These two give the promise of their first attempt, and go on trying by themselves.
+    engine::Promise<> sendInitialStatusRequest() override;
+    engine::Promise<> sendJoin(JoinMode joinMode, int seatPosition) override;
+
+    /// Bets the bet ladder's step on all lines, whatever the arguments.
+    engine::Promise<> placeBet(const CommandWords& arguments) override;
+    void fetchStatus() override;
+
+    /// Gives the promise of all its attempts.
+    engine::Promise<> selectLuckyPosition(std::uint32_t option);
+
+private:
+    /// Counts one more failure and says whether to try again. A success does not start the count afresh.
+    bool mayRetryAfter(int& failures);
+    void onBetFailed(const engine::ErrorPtr& error);
+    void sendPick(std::uint32_t option, int attemptsLeft, const engine::Deferred<>& outcome);
+
+    ReelhavenService& _decoder;
+    OrvaneMessageDispatcher& _dispatcher;
+    int _failedStatusRequests = 0;
+    int _failedJoins = 0;
+};
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "infrastructure/game/IGameService.hpp"
+#include "infrastructure/game/JoinMode.hpp"
+
+namespace engine {
+class MessageBus;
+}
+
+namespace reelhaven {
+
+class PlayerService;
+struct NewsEventMessage;
+
+/// Receives the status of the player's table and turns each change into game messages.
+class ReelhavenService final : public engine::Service, public IGameService {
+public:
+    static constexpr std::string_view GAME_STARTED = "GameStarted";
+    static constexpr std::string_view PLAYERS = "Players";
+    static constexpr std::string_view SEAT_JOINED = "SeatJoined";
+    static constexpr std::string_view SEAT_LEFT = "SeatLeft";
+    static constexpr std::string_view SEAT_KICKED = "SeatKicked";
+    static constexpr std::string_view BET_PLACED = "BetPlaced";
+    static constexpr std::string_view BET_FAILED = "BetFailed";
+    static constexpr std::string_view REELS_SPUN = "ReelsSpun";
+    static constexpr std::string_view WHEELS_COLLECTED = "WheelsCollected";
+    static constexpr std::string_view BET_SETTLED = "BS";
+    static constexpr std::string_view BONUS_WHEEL_TYPE_SELECTED = "BonusWheelTypeSelected";
+    static constexpr std::string_view SCATTERED_WHEELS_ACHIEVED = "ScatteredWheelsAchieved";
+    static constexpr std::string_view SCATTER_BONUS = "ScatteredBonus";
+    static constexpr std::string_view WHEEL_OF_FORTUNE_SPUN = "WheelOfFortuneSpun";
+    static constexpr std::string_view WHEEL_UNLOCKED = "WheelUnlocked";
+    static constexpr std::string_view SEATED_AT_WHEEL = "SeatedAtWheel";
+    static constexpr std::string_view SCATTERED_WIN = "ScatteredWin";
+    static constexpr std::string_view BONUS_SYMBOLS_COLLECTED = "BonusSymbolsCollected";
+    static constexpr std::string_view SELECT_LUCKY_POSITIONS = "SelectLuckyPositions";
+    static constexpr std::string_view LUCKY_POSITION_SELECTED = "LuckyPositionSelected";
+    static constexpr std::string_view GUMMY_FALL_BONUS_GAME_RESULTS = "GummyFallBonusGameResults";
+    static constexpr std::string_view BONUS_GAME_STARTED = "BonusGameStarted";
+    static constexpr std::string_view SELECT_LUCKY_POSITION = "SelectLuckyPosition";
+    static constexpr std::string_view BONUS_ROUND_RESULTS = "BonusRoundResults";
+    static constexpr std::string_view BONUS_GAME_RESULTS = "BonusGameResults";
+
+    ReelhavenService(engine::MessageBus& bus, PlayerService& playerService);
+
+    static void wire(engine::Wiring<ReelhavenService>& wiring);
+
+    void gameStatusWarningsHandler(const GameStatusWarnings& warnings) override;
+    void handleErrorMessage(const ErrorMessage& message) override;
+    void receiveTableProperties(const TablePropertiesMessage& message) override;
+
+    /// Throws an Error for a change of an unknown type or with unusable details.
+    void processChange(const Change& change) override;
+    void onNewsEventMessage(const NewsEventMessage& message);
+
+    void cacheJoinMode(JoinMode joinMode) { _joinMode = joinMode; }
+
+    /// 0 before the first change.
+    double lastProcesedIncrement() const { return _lastProcessedIncrement; }
+
+private:
+    void forgetOwnSeat() { _ownSeat.reset(); }
+
+    engine::MessageBus& _bus;
+    PlayerService& _playerService;
+    std::optional<JoinMode> _joinMode;
+    double _lastProcessedIncrement = 0;
+    std::optional<std::uint32_t> _ownSeat;
+};
+
+}
