@@ -2,7 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
-#include "gamemodule/popups/RHErrorPopup.hpp"
+#include "gamemodule/popups/error/RHErrorPopup.hpp"
 #include "gamemodule/services/ChangeReader.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/popups/PopupManager.hpp"

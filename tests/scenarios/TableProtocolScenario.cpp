@@ -1,0 +1,156 @@
+#include "gamemodule/data/ReelhavenTableProperties.hpp"
+#include "gamemodule/services/ReelhavenServerSender.hpp"
+#include "gamemodule/services/ReelhavenService.hpp"
+#include "games/slots/commands/TableCommands.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/table/TableService.hpp"
+#include "tests/support/scenario/Scenario.hpp"
+
+namespace reelhaven {
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct TableProtocolScenario : testing_support::Scenario {
+    TableProtocolScenario()
+    {
+        game.start();
+        engine::Log::addObserver(owner, [this](const engine::LogEntry& entry) {
+            if (entry.logger == "ChangeReader") {
+                decoded.emplace_back(entry.text);
+            }
+        });
+    }
+
+    /// The messages that a change gives, in their text form. Its fields are written with blanks here.
+    std::vector<std::string> decode(const std::string& line, bool initial = false)
+    {
+        const auto fields = engine::split(line, " ");
+        game.service<ReelhavenService>().processChange({.increment = ++increment,
+                                                        .type = fields.front(),
+                                                        .details = {fields.begin() + 1, fields.end()},
+                                                        .balance = 900,
+                                                        .isInitialRendering = initial});
+        return std::exchange(decoded, {});
+    }
+
+    ReelhavenServerSender& senderAtTable()
+    {
+        game.service<TableService>().assignPlayerToTable("101", "", "normal");
+        game.advance(1s);
+        return game.service<ReelhavenServerSender>();
+    }
+
+    std::vector<std::string> decoded;
+    double increment = 0;
+};
+
+TEST_F(TableProtocolScenario, ChangesAreReadByTheirLayouts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ReelsSpun 7 x 9", "[ReelsSpunCommand]: reelIndexes=7,0,9,0,0"},
+        {"BS 50", "newBalance=50, totalWinAmount=0, winType=null, bigWin=false, winDetails=null"},
+        {"BS 50 BIG 3,40,3,L|12,100,5,B", "totalWinAmount=140, winType=BIG, bigWin=true, winDetails=[WinningLineData]: "
+                                          "type=L, lineNumber=3, amount=40, numSymbols=3,"},
+        {"ScatteredBonus 12.25chips", "bonusAmount=12.3"},
+        {"WheelsCollected 4 1 2 0 0 2 4 3 1", "allWheelsCollected=[WheelData]: seatNumber=4, wheelsNum=2, bonusAmount=4"},
+        {"SeatedAtWheel 3 0 0 s", "starPlayerSeat=false"},
+        {"WheelOfFortuneSpun 95 8 30 240 1240 6 2.5 10", "seatNumber=6, bonusAmount=2.5, bonusMultiplier=10, "
+                                                         "totalAmount=NaN, newBalance=NaN, finalStoppingPosition=95"},
+        {"SelectLuckyPosition Tombs 5 5,,6|", "winnerSeatNumbers=5,6, loserSeatNumbers=, timeRemaining=0"},
+        {"GummyFallBonusGameResults red,blue 2:7.5:0,5", "seat=2, bonusBank=7.5, luckyPositions=0,5, balance=900"},
+        {"BonusGameResults Spikes,1:20|Boulder,4:10 Chalice", "bonusRoundType=Boulder, isWinner=false, seatNumber=4, "
+                                                              "winnings=10, winners=, isInitialRendering=false"},
+    };
+    for (const auto& [line, expected] : cases) {
+        EXPECT_THAT(decode(line), ElementsAre(testing::HasSubstr(expected))) << line;
+    }
+}
+
+TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
+{
+    for (const char* line : {"Foo", "ReelsSpun 1 2 3 4 5 6", "WheelsCollected 4", "BonusRoundResults Tombs 1 3,4",
+                             "GummyFallBonusGameResults red 2:7.5", "BonusWheelTypeSelected Ultimo 1"}) {
+        EXPECT_THROW(decode(line), engine::Error) << line;
+    }
+    EXPECT_THAT(decode("BS 50", true), IsEmpty());
+    EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
+}
+
+TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)
+{
+    const auto isMine = [&](const std::string& seat) { return engine::contains(decode("SeatLeft " + seat)[0], "isMe=true"); };
+    EXPECT_FALSE(isMine("0"));
+    decode("Players 2 0 77 Other 0 0 3 " + server.player().id + " Me 0 0");
+    EXPECT_TRUE(isMine("3"));
+    game.container().bus().dispatch(GoBackToLobbyMessage{});
+    EXPECT_FALSE(isMine("3"));
+}
+
+TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
+{
+    log.expectError("A list is missing");
+    std::vector<int> figures;
+    game.container().bus().on<PlayerLevelUpMessage>(
+        owner, [&](const PlayerLevelUpMessage& levelUp) { figures = {levelUp.level, levelUp.chipReward}; });
+    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13"}) {
+        server.pushToPlayer("NEWS_EVENT", Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
+    }
+    game.advance(1s);
+    EXPECT_THAT(figures, ElementsAre(12, 5000));
+}
+
+TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)
+{
+    log.allowErrors("Command");
+    ReelhavenServerSender& sender = senderAtTable();
+    int notices = 0;
+    game.container().bus().on<ClientInformationMessage>(owner, [&] { ++notices; });
+    const auto attemptsOf = [&](const std::function<void()>& send) {
+        server.forgetRequests();
+        send();
+        game.advance(1s);
+        return server.commandWords().size();
+    };
+
+    server.swallow("Join");
+    server.answer("game/send-command", "EPIC_FAIL").once();
+    EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 2U);
+
+    server.answer("game/send-command", "_NO_SESSION");
+    EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 1U);
+
+    server.answer("game/send-command", "EPIC_FAIL");
+    EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 3U);
+    EXPECT_EQ(attemptsOf([&] { sender.sendInitialStatusRequest(); }), 4U);
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(attemptsOf([&] { sender.selectLuckyPosition(2); }), 4U);
+    EXPECT_EQ(attemptsOf([&] { sender.placeBet({}); }), 1U);
+    EXPECT_THAT(server.commands(), ElementsAre("101|-1|Bet|1|20"));
+}
+
+TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
+{
+    const ReelhavenTableProperties given(Json::object({{"ALLOWED_UNIT_STAKES", "10,2.5"},
+                                                       {"REELS", "1,2\t-3\t"},
+                                                       {"MILLIS_REEL_SPINNED", 1800},
+                                                       {"PRIZE_BALLS", "red,1,500\tblue,1,250x\tred,1,7"},
+                                                       {"BONUS_GAME_GAMES_IN_ROUNDS", "1:Boulder,Spikes\tChalice"}}));
+    EXPECT_THAT(given.allowedUnitStakes(), ElementsAre(10, 2));
+    EXPECT_EQ(given.reelSymbols(), (ReelSymbols{{1, 2}, {-3}, {0}}));
+    EXPECT_EQ(given.minReelSpinTimeInPhase1(), 1800);
+    EXPECT_THAT(given.ballPrizes(), ElementsAre(std::pair("blue", 250), std::pair("red", 7)));
+    EXPECT_THAT(given.bonusGameGamesInRounds(), ElementsAre(ElementsAre("Boulder", "Spikes"), ElementsAre("Chalice")));
+
+    const ReelhavenTableProperties empty(Json::object());
+    EXPECT_THAT(empty.allowedUnitStakes(), ElementsAre(0));
+    EXPECT_THAT(empty.payouts(), SizeIs(1));
+    EXPECT_THAT(empty.minReelSpinTimeInPhase2(), testing::IsNan());
+    EXPECT_THAT(empty.bonusGameGames(), IsEmpty());
+}
+
+}
+}
