@@ -4,6 +4,8 @@
 #include "engine/core/Loop.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/runtime/Keyboard.hpp"
+#include "gamemodule/services/ReelhavenServerSender.hpp"
+#include "gamemodule/services/ReelhavenService.hpp"
 #include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
@@ -27,6 +29,8 @@ engine::NodePtr Application::init(engine::Stage&, GlobalVars&, Done onDisplayEng
 
 void Application::addGameSpecificConfig(engine::Container& builder)
 {
+    engine::addSingleton<ReelhavenService>(builder, engine::Creation::Lazy);                     // 115
+    engine::addSingleton<ReelhavenServerSender, IServerSender>(builder, engine::Creation::Lazy); // 116
     engine::addSingleton<Services>(builder);
 }
 

@@ -28,7 +28,8 @@ public:
             table.sendInitialStatus(player);
             table.join(player);
         });
-        item->updated.connect(_lifetime, [this](const engine::PushSubscription& update) { read(*update.value("body")); });
+        item->updated.connect(_lifetime,
+                              [this](const engine::PushSubscription& update) { read(*update.value("body")); });
         _client->subscribe(item);
         _client->open({.server = "sandbox", .port = 80, .adapterSet = PushServer::ADAPTER_SET});
     }

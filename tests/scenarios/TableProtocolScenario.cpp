@@ -56,7 +56,8 @@ TEST_F(TableProtocolScenario, ChangesAreReadByTheirLayouts)
         {"BS 50 BIG 3,40,3,L|12,100,5,B", "totalWinAmount=140, winType=BIG, bigWin=true, winDetails=[WinningLineData]: "
                                           "type=L, lineNumber=3, amount=40, numSymbols=3,"},
         {"ScatteredBonus 12.25chips", "bonusAmount=12.3"},
-        {"WheelsCollected 4 1 2 0 0 2 4 3 1", "allWheelsCollected=[WheelData]: seatNumber=4, wheelsNum=2, bonusAmount=4"},
+        {"WheelsCollected 4 1 2 0 0 2 4 3 1",
+         "allWheelsCollected=[WheelData]: seatNumber=4, wheelsNum=2, bonusAmount=4"},
         {"SeatedAtWheel 3 0 0 s", "starPlayerSeat=false"},
         {"WheelOfFortuneSpun 95 8 30 240 1240 6 2.5 10", "seatNumber=6, bonusAmount=2.5, bonusMultiplier=10, "
                                                          "totalAmount=NaN, newBalance=NaN, finalStoppingPosition=95"},
@@ -82,7 +83,9 @@ TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
 
 TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)
 {
-    const auto isMine = [&](const std::string& seat) { return engine::contains(decode("SeatLeft " + seat)[0], "isMe=true"); };
+    const auto isMine = [&](const std::string& seat) {
+        return engine::contains(decode("SeatLeft " + seat)[0], "isMe=true");
+    };
     EXPECT_FALSE(isMine("0"));
     decode("Players 2 0 77 Other 0 0 3 " + server.player().id + " Me 0 0");
     EXPECT_TRUE(isMine("3"));
@@ -94,10 +97,13 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
 {
     log.expectError("A list is missing");
     std::vector<int> figures;
-    game.container().bus().on<PlayerLevelUpMessage>(
-        owner, [&](const PlayerLevelUpMessage& levelUp) { figures = {levelUp.level, levelUp.chipReward}; });
+    game.container().bus().on<PlayerLevelUpMessage>(owner, [&](const PlayerLevelUpMessage& levelUp) {
+        figures = {levelUp.level, levelUp.chipReward};
+    });
     for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13"}) {
-        server.pushToPlayer("NEWS_EVENT", Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
+        server.pushToPlayer(
+            "NEWS_EVENT",
+            Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
     }
     game.advance(1s);
     EXPECT_THAT(figures, ElementsAre(12, 5000));

@@ -151,8 +151,10 @@ void ChangeReader::betSettled()
     if (!_details.text(2).empty()) {
         lines.emplace();
         for (const Fields& line : _details.list(2, "|").rows(",")) {
-            lines->push_back(
-                {.type = line.text(3), .lineNumber = line.whole(0), .amount = line.amount(1), .numSymbols = line.whole(2)});
+            lines->push_back({.type = line.text(3),
+                              .lineNumber = line.whole(0),
+                              .amount = line.amount(1),
+                              .numSymbols = line.whole(2)});
         }
     }
     const auto winType = _details.text(1).empty() ? std::nullopt : _details.optionalText(1);
@@ -161,7 +163,8 @@ void ChangeReader::betSettled()
 
 void ChangeReader::wheelUnlocked()
 {
-    dispatch(WheelUnlockedCommand{_details.text(0), _details.amount(1), _details.amount(2), _change.isInitialRendering});
+    dispatch(
+        WheelUnlockedCommand{_details.text(0), _details.amount(1), _details.amount(2), _change.isInitialRendering});
 }
 
 void ChangeReader::bonusWheelTypeSelected()

@@ -55,7 +55,8 @@ void ReelhavenServerSender::fetchStatus()
 {
     sendGameCommand(GameCommandMessage({"ObserverGetStatus", _decoder.lastProcesedIncrement()}))
         .then(lifetime(), [] { LOG.debug("The table's status was asked for"); })
-        .fail(lifetime(), [](const engine::ErrorPtr& error) { LOG.warn("Could not ask for the table's status", error); });
+        .fail(lifetime(),
+              [](const engine::ErrorPtr& error) { LOG.warn("Could not ask for the table's status", error); });
 }
 
 engine::Promise<> ReelhavenServerSender::selectLuckyPosition(std::uint32_t option)
@@ -79,8 +80,8 @@ void ReelhavenServerSender::onBetFailed(const engine::ErrorPtr& error)
 {
     const auto* coded = dynamic_cast<const OrvaneError*>(error.get());
     const engine::ErrorPtr cause = coded ? coded->cause() : nullptr;
-    _dispatcher.dispatch(BetFailedCommand{
-        .errorMsg = "Bet failed! errCode=" + error->toString() + ", errCause=" + (cause ? cause->toString() : "null")});
+    _dispatcher.dispatch(BetFailedCommand{.errorMsg = "Bet failed! errCode=" + error->toString() +
+                                                      ", errCause=" + (cause ? cause->toString() : "null")});
 
     if (cause && engine::contains(cause->message(), "Unable to bet, betting is not allowed in the")) {
         LOG.warn("A bet was refused because a bonus game is running. That is normal, and the reels stop on their "
