@@ -1,0 +1,496 @@
+#include "games/trellion/push/PushNotificationService.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/availability/ShowMaintenanceMessage.hpp"
+#include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/facebook/FacebookMessage.hpp"
+#include "infrastructure/forceupdate/ClientUpgradeMessage.hpp"
+#include "infrastructure/login/LoginService.hpp"
+#include "infrastructure/login/PasswordService.hpp"
+#include "infrastructure/login/RegistrationService.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/messages/StartUpMessages.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/storage/StorageService.hpp"
+#include "infrastructure/util/StringUtils.hpp"
+#include "infrastructure/util/SymmetricalEncryptor.hpp"
+#include "sandbox/device/AndroidExtension.hpp"
+#include "sandbox/device/StandInPush.hpp"
+#include "sandbox/device/StandInSocialNetwork.hpp"
+#include "sandbox/server/accounts/Accounts.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
+#include "tests/support/scenario/Outcome.hpp"
+#include "tests/support/scenario/Scenario.hpp"
+
+#include <fmt/core.h>
+
+namespace reelhaven {
+
+namespace {
+
+using sandbox::Accounts;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing_support::outcomeOf;
+using testing_support::resultOf;
+
+constexpr const char* CONFIGURATION = "api/1.1/configuration";
+constexpr const char* REGISTRATION = "guest/create";
+constexpr const char* LOG_IN = "web-login/login";
+constexpr const char* LOG_OUT = "public/logout";
+constexpr const char* ERROR_LOG = "log/error";
+
+struct StartUpScenario : testing_support::Scenario {
+    /// Starts the game, and notes in `heard` what the start-up and the log-in announce.
+    void start()
+    {
+        heard.clear();
+        game.launch();
+        game.advanceUntil(engine::Container::exists);
+        note<BootstrapSuccessEnterLobby>([](const auto&) { return "lobby"; });
+        note<BootstrapFailed>([](const auto& message) { return "failed " + message.errorCodes; });
+        note<ClientUpgradeMessage>([](const auto& message) { return message.upgradeAction; });
+        note<ShowMaintenanceMessage>([](const auto& message) { return message.messageType; });
+        note<FacebookMessage>([](const auto& message) { return message.type; });
+        Services::bus().on<ClientMessage>(owner, ClientMessage::LOGGED_IN, [this] { heard.emplace_back("logged_in"); });
+        game.advance(3s);
+    }
+
+    /// Starts as a guest and forgets what that took.
+    void startAsGuest()
+    {
+        start();
+        heard.clear();
+        server.forgetRequests();
+    }
+
+    template <typename M>
+    void note(auto describe)
+    {
+        Services::bus().on<M>(owner, [this, describe](const M& message) { heard.emplace_back(describe(message)); });
+    }
+
+    /// The paths of the requests that concern the account, in order.
+    std::vector<std::string> accountRequests() const
+    {
+        std::vector<std::string> paths;
+        for (const sandbox::Request& request : server.requests()) {
+            if (StringUtils::containsAnyOf(request.path(), {CONFIGURATION, "registration/guest", LOG_IN, LOG_OUT})) {
+                paths.emplace_back(request.path());
+            }
+        }
+        return paths;
+    }
+
+    void logInByEmail(const char* password)
+    {
+        Services::loginService().loginWithEmail().loginOrvanePlayer(Accounts::DEMO_ADDRESS, password);
+        game.advance(2s);
+    }
+
+    static std::string stored(const std::string& key)
+    {
+        return Services::storageService().retrieve(key).value_or("none");
+    }
+    static PlayerService& players() { return Services::playerService(); }
+    static LoginWithFacebook& socialLogin() { return Services::loginService().loginWithFacebook(); }
+    sandbox::StandInSocialNetwork& socialNetwork() { return game.device().get<sandbox::StandInSocialNetwork>(); }
+
+    sandbox::Configuration& remote = server.module<sandbox::Configuration>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(StartUpScenario, AFirstStartRegistersTheDevicesGuestAndLogsItIn)
+{
+    start();
+    EXPECT_THAT(accountRequests(),
+                ElementsAre("//api/1.1/configuration/ANDROID/SLOTS/com.orvane.reelhaven",
+                            "/api/1.1/registration/guest/create", "/web-login/login/SLOTS/ANDROID/ORVANE"));
+    const std::string& id = game.device().deviceId();
+    EXPECT_EQ(server.lastRequest(REGISTRATION).body,
+              fmt::format("platform=ANDROID&gameType=SLOTS&displayName=GUEST&avatarUrl=default&emailAddress={0}%"
+                          "40SLOTS.x&password={0}&partner=ORVANE",
+                          id));
+    EXPECT_EQ(server.lastRequest(LOG_IN).body,
+              fmt::format("email={0}%40SLOTS.x&password={0}&clientContext=%7B%22DEVICE_ID%22%3A%22{0}%22%7D", id));
+    EXPECT_FALSE(server.lastRequest(LOG_IN).header("O-Session"));
+    EXPECT_EQ(server.requests("social/send-command").at(0).body, "publish|SLOTS");
+
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    EXPECT_EQ(server.players().findBySession(stored("O-Session")), &server.player());
+    EXPECT_EQ(stored("LOGGED"), "AS_GUEST");
+    EXPECT_EQ(stored("successfulLoginCount." + server.player().id), "1");
+    EXPECT_THAT(stored("tracking_id"), MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_TRUE(players().guestPlayer());
+    EXPECT_TRUE(runtime.lifeCycle.keptAwake);
+    EXPECT_FALSE(game.shows("loaderPicture"));
+}
+
+TEST_F(StartUpScenario, ARestartKeepsTheSessionAndThePlayerOnEveryPlatform)
+{
+    for (const std::string platform : {"ANDROID", "IOS", "AMAZON"}) {
+        SCOPED_TRACE(platform);
+        runtime.storage = {};
+        game.setPlatform(platform);
+        startAsGuest();
+        const std::string session = stored("O-Session");
+        const std::string trackingId = stored("tracking_id");
+        const std::string playerId = players().playerId().value();
+
+        start();
+        EXPECT_THAT(accountRequests(),
+                    ElementsAre("//api/1.1/configuration/" + platform + "/SLOTS/com.orvane.reelhaven"));
+        EXPECT_EQ(server.lastRequest(CONFIGURATION).header("O-Session"), session);
+        EXPECT_EQ(server.count("language/set"), 1);
+        EXPECT_THAT(heard, ElementsAre("lobby"));
+        EXPECT_EQ(players().playerId(), playerId);
+        EXPECT_EQ(stored("tracking_id"), trackingId);
+        EXPECT_EQ(stored("successfulLoginCount." + playerId), "2");
+        EXPECT_EQ(runtime.storage.read(platform == "IOS" ? "com.orvane.reelhaven_SLOTS"
+                                                         : sandbox::AndroidExtension::PREFERENCES,
+                                       "O-Session"),
+                  session);
+        game.stop();
+    }
+}
+
+TEST_F(StartUpScenario, AForgottenSessionLeadsBackToTheSameGuest)
+{
+    log.expectError("Device already registered for guest-play");
+    startAsGuest();
+    server.player().sessionDigests.clear();
+    start();
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    EXPECT_EQ(server.players().findBySession(stored("O-Session")), &server.player());
+}
+
+TEST_F(StartUpScenario, TheGuestPasswordComesFromTheSettingsOnIosAndWithoutADeviceId)
+{
+    game.device().uninstall<sandbox::AndroidExtension>();
+    start();
+    EXPECT_EQ(server.lastRequest(LOG_IN).text("email"), "developer@SLOTS.x");
+    EXPECT_EQ(server.lastRequest(LOG_IN).text("password"), "developer");
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+
+    game.stop();
+    runtime.storage = {};
+    game.setPlatform("IOS");
+    game.configure("deployment/iosGuestPassword", "abcdefgh");
+    start();
+    EXPECT_EQ(server.lastRequest(LOG_IN).text("email"), game.device().deviceId() + "@SLOTS.x");
+    EXPECT_EQ(server.lastRequest(LOG_IN).text("password"), "abcdefgh");
+}
+
+TEST_F(StartUpScenario, ThreeFailedAttemptsEndASeriesAndARetryBeginsTheNext)
+{
+    log.expectError("Bootstrap failure");
+    server.fail(CONFIGURATION).times(5);
+    start();
+    EXPECT_EQ(server.count(CONFIGURATION), 3);
+    EXPECT_THAT(heard, ElementsAre("failed 2004,2001,1001"));
+    const auto report = engine::Json::parse(server.lastRequest(ERROR_LOG).text("ctx"));
+    EXPECT_EQ(report["msg"].text(), "Bootstrap failure");
+    EXPECT_EQ(report["code"].number(), 2004);
+
+    Services::dispatcher().dispatch(BootstrapRetryButtonPressed{});
+    game.advance(3s);
+    EXPECT_EQ(server.count(CONFIGURATION), 6);
+    EXPECT_THAT(heard, ElementsAre("failed 2004,2001,1001", "lobby"));
+
+    int changes = 0;
+    Services::bus().on<ApplicationStatusMessage>(owner, [&changes] { ++changes; });
+    game.deactivate();
+    EXPECT_EQ(changes, 1) << "The watchers of the failed attempts still report";
+    owner.cancelAll();
+}
+
+TEST_F(StartUpScenario, MaintenanceModeIsTriedOnceAndShortensTheNextSeries)
+{
+    log.expectError("Bootstrap failure");
+    log.allowErrors("server is in maintenance mode");
+    remote.setMaintenanceMode(true);
+    start();
+    EXPECT_EQ(server.count(CONFIGURATION), 1);
+
+    remote.makeAvailable();
+    remote.disable();
+    Services::dispatcher().dispatch(StartBootstrapProcess{});
+    game.advance(3s);
+    EXPECT_EQ(server.count(CONFIGURATION), 3);
+    EXPECT_THAT(heard, ElementsAre("failed 2005,2001,1006", "failed 2006"));
+    EXPECT_TRUE(Services::maintenanceService().isGameDisabled());
+    EXPECT_EQ(server.count(REGISTRATION), 0);
+}
+
+TEST_F(StartUpScenario, ASilentServerIsGivenUpOnAndItsLateAnswerOpensNothing)
+{
+    server.hang(CONFIGURATION);
+    start();
+    game.advance(40s);
+    EXPECT_THAT(heard, IsEmpty());
+    game.advance(5s);
+    EXPECT_EQ(server.count(CONFIGURATION), 3);
+
+    server.release();
+    game.advance(5s);
+    EXPECT_THAT(heard, ElementsAre("failed 9001"));
+    EXPECT_EQ(server.count(REGISTRATION), 0);
+}
+
+TEST_F(StartUpScenario, AForcedUpdateStopsTheStartAndARecommendedOneDoesNot)
+{
+    remote.setVersions("7.0.26", "7.1");
+    start();
+    EXPECT_THAT(heard, ElementsAre("UPDATE_FORCED"));
+    EXPECT_EQ(server.count(REGISTRATION), 0);
+
+    remote.setVersions("7.0.25", "7.1");
+    start();
+    EXPECT_THAT(heard, ElementsAre("UPDATE_RECOMMENDED", "lobby"));
+}
+
+TEST_F(StartUpScenario, AScheduledMaintenanceIsWarnedOfAtEachMarkThatIsStillAhead)
+{
+    remote.scheduleMaintenance(clock.epochMillis() + engine::Milliseconds(7min).count());
+    startAsGuest();
+    const auto warningsWithin = [this](engine::Seconds time) {
+        heard.clear();
+        game.advance(time);
+        return std::set(heard.begin(), heard.end());
+    };
+    EXPECT_THAT(warningsWithin(110s), IsEmpty());
+    EXPECT_THAT(warningsWithin(10s), ElementsAre("MAINTENANCE_STARTS_IN_5_MIN"));
+    EXPECT_THAT(warningsWithin(4min), ElementsAre("MAINTENANCE_STARTS_IN_1_MIN"));
+    EXPECT_THAT(warningsWithin(1min), ElementsAre("MAINTENANCE_STARTS_NOW"));
+
+    remote.disable();
+    game.advance(1s);
+    EXPECT_TRUE(Services::maintenanceService().isGameDisabled());
+}
+
+TEST_F(StartUpScenario, AGuestLogInThatFailsKeepsTheLobbyClosed)
+{
+    log.expectError("Failed to login as guest.");
+    log.allowErrors("Login");
+    log.allowErrors("Invalid json");
+    for (const char* reply :
+         {R"({"authenticationResult": {"authenticated": true}})",
+          R"({"authenticationResult": {"authenticated": false}, "sessionInformation": {}})", "null", "<html>"}) {
+        runtime.storage = {};
+        game.stop();
+        game.setPlatform("ANDROID");
+        server.answer(LOG_IN, reply);
+        start();
+        EXPECT_THAT(heard, IsEmpty()) << reply;
+        EXPECT_EQ(stored("O-Session"), "no_session");
+    }
+    EXPECT_EQ(log.count("Login failed!"), 4);
+}
+
+TEST_F(StartUpScenario, StoredOverridesApplyAndABadLevelStopsNothing)
+{
+    const auto preset = [this](const char* key, const char* value) {
+        runtime.storage.write(sandbox::AndroidExtension::PREFERENCES, key, value);
+    };
+    preset("override.baseConfigurationUrl", "http://127.0.0.1:8750");
+    preset("override.sosLoggingHost", "viewer.test");
+    preset("override.sosLoggingLevel", "loud");
+    start();
+    EXPECT_THAT(accountRequests().at(0), testing::StartsWith("/api/"));
+    EXPECT_EQ(runtime.logOutputs.viewerHosts.back(), "viewer.test");
+    EXPECT_TRUE(log.contains("Unsupported log level: loud"));
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+}
+
+TEST_F(StartUpScenario, AConfigurationThatNamesNoPlatformSaysSoAndKeepsTheLoader)
+{
+    log.expectError("Invalid Platform type \"Palm\"");
+    game.configure("variables/platform", "Palm");
+    game.start();
+    EXPECT_TRUE(runtime.logOutputs.consoleEnabled);
+    EXPECT_TRUE(game.shows("loaderPicture"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(StartUpScenario, TheGameCanBeEndedInAnyFrameOfItsStart)
+{
+    log.allowErrors("Device already registered for guest-play");
+    for (int frames = 28; frames < 70; ++frames) {
+        runtime.storage = {};
+        game.setPlatform("ANDROID");
+        game.launch();
+        advanceFrames(frames);
+        game.stop();
+        advanceFrames(5);
+    }
+    start();
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+}
+
+TEST_F(StartUpScenario, AnEmailLogInReplacesTheGuest)
+{
+    startAsGuest();
+    logInByEmail(Accounts::DEMO_PASSWORD);
+    EXPECT_THAT(accountRequests(),
+                ElementsAre("/public/logout/ANDROID/SLOTS", "/web-login/login/SLOTS/ANDROID/ORVANE"));
+    EXPECT_THAT(heard, ElementsAre("logged_in"));
+    EXPECT_EQ(players().playerName(), Accounts::DEMO_NAME);
+    EXPECT_FALSE(players().guestPlayer());
+    EXPECT_EQ(stored("LOGGED"), "WITH_EMAIL");
+    EXPECT_EQ(stored("successfulLoginCount." + players().playerId().value()), "1");
+}
+
+TEST_F(StartUpScenario, ARefusedEmailLogInAndAFailedLogOutBothEndAsGuest)
+{
+    log.expectError("3001: Login failed (provider=ORVANE, error=Your email address or password is incorrect.)");
+    log.allowErrors("Login error!");
+    log.allowErrors("Device already registered for guest-play");
+    startAsGuest();
+    logInByEmail("wrong");
+    EXPECT_THAT(accountRequests(),
+                ElementsAre("/public/logout/ANDROID/SLOTS", "/web-login/login/SLOTS/ANDROID/ORVANE",
+                            "/api/1.1/registration/guest/create", "/web-login/login/SLOTS/ANDROID/ORVANE"));
+    EXPECT_EQ(LoginWithEmail::textToShow(engine::Error("Login failed (provider=ORVANE, error=No luck.)")), "No luck.");
+
+    server.forgetRequests();
+    server.fail(LOG_OUT);
+    logInByEmail(Accounts::DEMO_PASSWORD);
+    EXPECT_THAT(accountRequests(), ElementsAre("/public/logout/ANDROID/SLOTS", "/api/1.1/registration/guest/create",
+                                               "/web-login/login/SLOTS/ANDROID/ORVANE"));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(server.players().findBySession(stored("O-Session")), &server.player());
+    EXPECT_EQ(players().playerId(), server.player().id);
+    EXPECT_EQ(stored("LOGGED"), "AS_GUEST");
+}
+
+TEST_F(StartUpScenario, APasswordResetCarriesNoSessionAndNeedsTheServersYes)
+{
+    log.expectError("Invalid server response for password reset");
+    startAsGuest();
+    EXPECT_EQ(outcomeOf(game, Services::passwordService().resetPassword(Accounts::DEMO_ADDRESS)), "resolved");
+    const sandbox::Request request = server.lastRequest("reset-password");
+    EXPECT_EQ(request.target, "//api/1.0/player/transactions/reset-password");
+    EXPECT_EQ(request.body, "email=player%40example.com&gameType=SLOTS");
+    EXPECT_FALSE(request.header("O-Session"));
+    EXPECT_EQ(outcomeOf(game, Services::passwordService().resetPassword("nobody@example.com")), "rejected 3004");
+}
+
+TEST_F(StartUpScenario, AGuestIsConvertedInPlaceToASocialOrAnEmailAccount)
+{
+    startAsGuest();
+    const PlayerPtr guest = players().player();
+    EXPECT_EQ(outcomeOf(game, socialLogin().login(true)), "resolved");
+    EXPECT_THAT(socialNetwork().shown(), ElementsAre("logIn email"));
+    EXPECT_THAT(accountRequests(), ElementsAre("/api/1.0/registration/guest/convert/FACEBOOK"));
+    EXPECT_EQ(server.lastRequest("convert").body, "gameType=SLOTS&accessToken=" + socialNetwork().token);
+    EXPECT_THAT(heard, ElementsAre("GUEST_ACCOUNT_CONVERTED"));
+    EXPECT_EQ(players().player(), guest);
+    EXPECT_EQ(guest->name(), Accounts::SOCIAL_NAME);
+    EXPECT_FALSE(guest->guest());
+    EXPECT_EQ(stored("LOGGED"), "WITH_FACEBOOK");
+
+    EXPECT_EQ(outcomeOf(game, Services::loginService().logout()), "resolved");
+    EXPECT_EQ(outcomeOf(game, Services::loginService().loginWithEmail().login()), "resolved");
+    EXPECT_EQ(outcomeOf(game, Services::registrationService().convertGuestPlayAccountToOrvaneAccount(
+                                  "Robin", "robin@example.com", "secret")),
+              "resolved");
+    EXPECT_EQ(players().playerName(), "Robin");
+    EXPECT_EQ(stored("LOGGED"), "WITH_EMAIL");
+}
+
+TEST_F(StartUpScenario, ASocialUserWhoHasAnAccountIsLoggedInToItEvenAtTheSecondTry)
+{
+    log.expectError("Facebook user already has an account.");
+    log.allowErrors("Login failed");
+    log.allowErrors("Facebook login failure");
+    startAsGuest();
+    const sandbox::Player& account = server.module<Accounts>().socialAccount(socialNetwork().token);
+    server.fail(LOG_IN).once();
+    EXPECT_EQ(outcomeOf(game, socialLogin().login(true)), "resolved");
+    EXPECT_THAT(accountRequests(),
+                ElementsAre("/api/1.0/registration/guest/convert/FACEBOOK", "/public/logout/ANDROID/SLOTS",
+                            "/web-login/login/SLOTS/ANDROID/FACEBOOK", "/web-login/login/SLOTS/ANDROID/FACEBOOK"));
+    EXPECT_FALSE(server.lastRequest(LOG_IN).field("fallback"));
+    EXPECT_THAT(socialNetwork().shown(), ElementsAre("logIn email"));
+    EXPECT_THAT(heard, ElementsAre("LOGIN_FAILED", "logged_in"));
+    EXPECT_EQ(players().playerId(), account.id);
+    EXPECT_EQ(stored("LOGGED"), "WITH_FACEBOOK");
+
+    game.advance(1s);
+    EXPECT_EQ(resultOf(game, players().getFacebookProfilePicture())->width, 200);
+    EXPECT_EQ(server.count("graph/" + account.externalId + "/picture"), 1);
+}
+
+TEST_F(StartUpScenario, ASocialLogInThatTheSdkDoesNotGrantLeavesTheGuestAlone)
+{
+    using Outcome = sandbox::StandInSocialNetwork::Outcome;
+    log.expectError("24002: Login cancelled by user");
+    log.expectError("24003: error=The social network is not available, notifyFacebookUser=true, errorCode=2");
+    log.expectError("3002: Facebook login failure");
+    startAsGuest();
+    for (const auto& [supported, outcome] :
+         {std::pair{false, Outcome::Accept}, {true, Outcome::Cancel}, {true, Outcome::Fail}}) {
+        socialNetwork().supported = supported;
+        socialNetwork().outcome = outcome;
+        EXPECT_NE(outcomeOf(game, socialLogin().login(true)), "resolved");
+    }
+    EXPECT_THAT(heard, ElementsAre("LOGIN_FAILED", "LOGIN_FAILED", "LOGIN_FAILED"));
+    EXPECT_THAT(accountRequests(), IsEmpty());
+    EXPECT_TRUE(players().guestPlayer());
+}
+
+TEST_F(StartUpScenario, AFallbackIdentityTravelsEncrypted)
+{
+    startAsGuest();
+    EXPECT_EQ(outcomeOf(game, socialLogin().loginWithFacebook("token",
+                                                              AuthenticationFallback{"42", "Sam", "sam@example.com"})),
+              "resolved");
+    EXPECT_EQ(game.service<SymmetricalEncryptor>().decrypt(server.lastRequest(LOG_IN).text("fallback")),
+              R"({"externalId":"42","displayName":"Sam","emailAddress":"sam@example.com"})");
+}
+
+TEST_F(StartUpScenario, NoSecretReachesTheLogOrTheServersErrorLog)
+{
+    constexpr const char* PASSWORD = "an0ther-passw0rd";
+    log.allowErrors("");
+    game.configure("variables/logLevel", "TRACE");
+    game.configure("deployment/encryptorKey", "0123456789secret");
+    game.configure("tapjoy/token", "secretOfferWallToken");
+    start();
+    Services::pushNotificationService().registerPushToken();
+    game.advance(1s);
+    const std::string session = stored("O-Session");
+
+    // Each kind of request that carries a secret fails in each way: broken, refused, and answered with a cut-off key.
+    server.fail(CONFIGURATION).once();
+    server.answer(CONFIGURATION, R"({"session": ")" + session).once();
+    start();
+    server.answer("player/balance", "denied", 500).once();
+    players().requestLatestBalance();
+    logInByEmail(PASSWORD);
+    server.answer(LOG_IN, R"({"sessionInformation": {"encodedSession": ")" + session).once();
+    logInByEmail(PASSWORD);
+    server.fail("convert").once();
+    server.fail(LOG_IN).once();
+    ASSERT_EQ(outcomeOf(game, socialLogin().login(true)), "resolved");
+    game.advance(1s);
+
+    std::set<std::string> secrets{
+        game.device().deviceId(), socialNetwork().token, game.device().get<sandbox::StandInPush>().token(), PASSWORD,
+        "0123456789secret",       "secretOfferWallToken"};
+    for (const sandbox::Request& request : server.requests()) {
+        secrets.insert(request.header("O-Session").value_or(session));
+    }
+    ASSERT_GT(server.count(ERROR_LOG), 5);
+    for (const std::string& secret : secrets) {
+        EXPECT_FALSE(log.contains(secret)) << secret;
+        for (const sandbox::Request& report : server.requests(ERROR_LOG)) {
+            EXPECT_THAT(report.text("ctx"), testing::Not(testing::HasSubstr(secret)));
+        }
+    }
+}
+
+}
+
+}
