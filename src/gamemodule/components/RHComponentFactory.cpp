@@ -31,6 +31,14 @@ namespace {
 constexpr OrvaneLogger LOG("RHComponentFactory");
 constexpr double BLENDE_ALPHA = 0.5;
 
+/// Some of the framework's records name a picture by the path of its source file.
+std::string_view pictureNameIn(std::string_view asset)
+{
+    constexpr std::string_view EXTENSION = ".png";
+    const std::string_view name = asset.substr(asset.rfind('/') + 1);
+    return name.ends_with(EXTENSION) ? name.substr(0, name.size() - EXTENSION.size()) : name;
+}
+
 ImagePtr sizedImage(engine::TexturePtr texture, double width, double height)
 {
     ImagePtr image = make<engine::Image>(std::move(texture));
@@ -53,7 +61,7 @@ engine::TexturePtr blackTexture()
 
 ButtonPtr RHComponentFactory::getButton(double width, double height, std::string_view asset)
 {
-    return make<ButtonOrvaneRH>(width, height, asset, this);
+    return make<ButtonOrvaneRH>(width, height, pictureNameIn(asset), this);
 }
 
 std::shared_ptr<AnimatedButton> RHComponentFactory::getAnimatedButton(double width, double height,
@@ -71,7 +79,7 @@ NodePtr RHComponentFactory::getBackground(double width, double height, std::stri
 {
     LOG.warn("WARNINRG: getBackground is deprecated function. Use scale9 instead!");
     const Rectangle grid = asset == "popup_bg" ? Rectangle{32, 32, 23, 23} : Rectangle{23, 21, 10, 371};
-    return getScale9Image(asset, width, height, grid);
+    return getScale9Image(pictureNameIn(asset), width, height, grid);
 }
 
 NodePtr RHComponentFactory::getFrame(double, double, std::string_view)

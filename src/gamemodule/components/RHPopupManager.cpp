@@ -5,8 +5,10 @@
 #include "gamemodule/popups/RHForceUpdatePopup.hpp"
 #include "gamemodule/popups/RHLeaveGameConfirmationPopup.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "gamemodule/popups/RHRateAppPopup.hpp"
 #include "gamemodule/popups/RHRecommendedUpdatePopup.hpp"
 #include "gamemodule/popups/RHReconnectingPopup.hpp"
+#include "gamemodule/popups/RHSupportPopup.hpp"
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
 
 namespace reelhaven {
@@ -17,6 +19,8 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
         {
             {KICKED_NOTIFICATION, makePopup<KickedNotificationPopup>},
             {CONFIRMATION, makePopup<RHConfirmationPopup>},
+            {SUPPORT, makePopup<RHSupportPopup>},
+            {RATE_APP, makePopup<RHRateAppPopup>},
             {ERROR, makePopup<RHErrorPopup>},
             {FORCE_UPDATE_POPUP, makePopup<RHForceUpdatePopup>},
             {RECOMMENDED_UPDATE_POPUP, makePopup<RHRecommendedUpdatePopup>},

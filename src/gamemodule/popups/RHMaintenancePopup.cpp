@@ -18,14 +18,16 @@ constexpr std::string_view MESSAGE = "text_message";
 constexpr std::string_view BUTTON_CLOSE = "button_close";
 constexpr std::string_view BUTTON_OK = "button_ok";
 
+constexpr Box CARD{MIDDLE, 384, 750, 450};
+
 constexpr DescriptorLayer DESCRIPTOR[]{
-    panel("background", "offer_slice", OFFER_SLICE_GRID, {MIDDLE, 384, 750, 450}),
-    picture("corner_left", "corner_overlay_red", 217, 239),
-    picture("corner_right", "corner_overlay_red", 807, 529, -1),
+    panel("background", "offer_slice", OFFER_SLICE_GRID, CARD),
+    upperOrnament("corner_left", "corner_overlay_red", OVERLAY_SIZE, CARD),
+    lowerOrnament("corner_right", "corner_overlay_red", OVERLAY_SIZE, CARD),
     picture(ICON, "icon_maintainance", 226, 236, 0.5),
     line(TITLE, {MIDDLE, 232, 440, 76}, 42, HEADING),
     paragraph(MESSAGE, {MIDDLE, 380, 600, 180}, 32, INK),
-    cornerButton(BUTTON_CLOSE, "close_cross", 870, 176, 30),
+    cornerButton(BUTTON_CLOSE, "close_cross", CARD.topRight(), 30),
     button(BUTTON_OK, "btn_green", {MIDDLE, 530, 260, BUTTON_HEIGHT}, "OK"),
 };
 

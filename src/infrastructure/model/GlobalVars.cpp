@@ -44,6 +44,11 @@ void GlobalVars::onAndroidConfig(const ConfigDetails& details)
         .iosGuestPassword = _config.textAt("deployment/iosGuestPassword"),
         .facebookGraphUrl = _config.textAt("deployment/facebookGraphUrl"),
         .facebookPageId = _config.textAt("deployment/facebookPageId"),
+        .supportEmail = _config.textAt("deployment/supportEmail"),
+        .twitterUrl = _config.textAt("deployment/twitterUrl"),
+        .googlePlayUrl = _config.textAt("deployment/googlePlayUrl"),
+        .appStoreUrl = _config.textAt("deployment/appStoreUrl"),
+        .amazonStoreUrl = _config.textAt("deployment/amazonStoreUrl"),
     };
 }
 

@@ -40,6 +40,11 @@ public:
         std::string iosGuestPassword;
         std::string facebookGraphUrl;
         std::string facebookPageId;
+        std::string supportEmail;
+        std::string twitterUrl;
+        std::string googlePlayUrl;
+        std::string appStoreUrl;
+        std::string amazonStoreUrl;
     };
 
     struct PropertyChange {

@@ -63,6 +63,7 @@ public:
 
     // Game
     static class IComponentFactory& componentFactory() { return context().get<IComponentFactory>(); }
+    static class SupportMediator& supportMediator() { return context().get<SupportMediator>(); }
 
     // Store
 

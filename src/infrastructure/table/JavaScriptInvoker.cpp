@@ -24,13 +24,18 @@ engine::Json callHostPage(std::string_view function, const std::vector<std::stri
     return pages.empty() ? engine::Json() : pages.front()->call(function, arguments);
 }
 
-engine::OptionalText readProperty(const std::string& name)
+engine::OptionalText askHostPage(std::string_view function, const std::vector<std::string>& arguments)
 {
     try {
-        return callHostPage("ORVANE.configuration.get", {name}).optionalText();
+        return callHostPage(function, arguments).optionalText();
     } catch (const engine::Error&) {
         return std::nullopt;
     }
+}
+
+engine::OptionalText readProperty(const std::string& name)
+{
+    return askHostPage("ORVANE.configuration.get", {name});
 }
 
 }
@@ -82,6 +87,11 @@ engine::OptionalText JavaScriptInvoker::getFacebookId() const
 engine::OptionalText JavaScriptInvoker::getGameType() const
 {
     return readProperty("gameType");
+}
+
+engine::OptionalText JavaScriptInvoker::getUserAgent() const
+{
+    return askHostPage("navigator.userAgent.toString", {});
 }
 
 void JavaScriptInvoker::callOnWeb(std::string_view function, const std::vector<std::string>& arguments) const

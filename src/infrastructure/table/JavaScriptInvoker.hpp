@@ -33,6 +33,7 @@ public:
     engine::OptionalText getPlayerId() const;
     engine::OptionalText getFacebookId() const;
     engine::OptionalText getGameType() const;
+    engine::OptionalText getUserAgent() const;
 
 private:
     void callOnWeb(std::string_view function, const std::vector<std::string>& arguments = {}) const;

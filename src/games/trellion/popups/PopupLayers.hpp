@@ -16,6 +16,14 @@ inline constexpr double MIDDLE = 512;
 inline constexpr double BUTTON_HEIGHT = 84;
 inline constexpr int LABEL_SIZE = 34;
 
+/// A card's picture ends in a rim all round, and in a shadow below.
+inline constexpr double RIM = 9;
+inline constexpr double SHADOW = 3;
+
+/// The widths of the ornaments "corner_pattern" and "corner_overlay_red".
+inline constexpr double PATTERN_SIZE = 120;
+inline constexpr double OVERLAY_SIZE = 140;
+
 // On a light card.
 inline constexpr engine::Color HEADING = 0xB3125F;
 inline constexpr engine::Color INK = 0x2A2041;
@@ -39,6 +47,7 @@ struct Box {
     double height = 0;
 
     constexpr engine::Point topLeft() const { return {centreX - width / 2, centreY - height / 2}; }
+    constexpr engine::Point topRight() const { return {centreX + width / 2, centreY - height / 2}; }
 };
 
 using Text = std::optional<LayerText>;
@@ -125,11 +134,25 @@ constexpr DescriptorLayer iconButton(std::string_view name, std::string_view sty
     return layer;
 }
 
-/// The round button on a card's corner.
-constexpr DescriptorLayer cornerButton(std::string_view name, std::string_view style, double centreX, double centreY,
+/// The round button on one of a card's upper corners.
+constexpr DescriptorLayer cornerButton(std::string_view name, std::string_view style, engine::Point corner,
                                        double touchPadding = 20)
 {
-    return iconButton(name, style, {centreX, centreY, 64, 64}, touchPadding);
+    constexpr double INSET = 16;
+    return iconButton(name, style, {corner.x + (corner.x < MIDDLE ? INSET : -INSET), corner.y + INSET, 64, 64},
+                      touchPadding);
+}
+
+/// An ornament that is drawn for a card's upper left corner and is `size` wide, and the same in the opposite corner.
+constexpr DescriptorLayer upperOrnament(std::string_view name, std::string_view asset, double size, const Box& card)
+{
+    return picture(name, asset, card.topLeft().x + RIM + size / 2, card.topLeft().y + RIM + size / 2);
+}
+
+constexpr DescriptorLayer lowerOrnament(std::string_view name, std::string_view asset, double size, const Box& card)
+{
+    const double inset = RIM + size / 2;
+    return picture(name, asset, card.topRight().x - inset, card.topRight().y + card.height - inset - SHADOW, -1);
 }
 
 constexpr DescriptorLayer button(std::string_view name, std::string_view style, const Box& box, const Text& text = {},

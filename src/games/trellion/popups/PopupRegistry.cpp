@@ -1,10 +1,34 @@
+#include "games/trellion/popups/ConfirmationPopup.hpp"
+#include "games/trellion/popups/ErrorPopup.hpp"
+#include "games/trellion/popups/ErrorTableNotFoundPopup.hpp"
+#include "games/trellion/popups/FollowUsPopup.hpp"
+#include "games/trellion/popups/LeaveGameConfirmationPopup.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "games/trellion/popups/RateAppPopup.hpp"
+#include "games/trellion/popups/SettingsGamePopup.hpp"
+#include "games/trellion/popups/SettingsLobbyPopup.hpp"
+#include "games/trellion/popups/SettingsPopup.hpp"
+#include "games/trellion/popups/SupportPopup.hpp"
 
 namespace reelhaven {
 
 PopupPtr PopupManager::createPopup(std::string_view type)
 {
-    return createFrom({}, type);
+    return createFrom(
+        {
+            {SETTINGS_GAME, makePopup<SettingsGamePopup>},
+            {SETTINGS_LOBBY, makePopup<SettingsLobbyPopup>},
+            {SETTINGS, makePopup<SettingsPopup>},
+            {SUPPORT, makePopup<SupportPopup>},
+            {FOLLOW_US, makePopup<FollowUsPopup>},
+            {CONFIRMATION, makePopup<ConfirmationPopup>},
+            {LEAVE_GAME, makePopup<LeaveGameConfirmationPopup>},
+            {RATE_APP, makePopup<RateAppPopup>},
+            {ERROR, makePopup<ErrorPopup>},
+            {ERROR_TABLE_NOT_FOUND, makePopup<ErrorTableNotFoundPopup>},
+            {GO_MOBILE, makePopup<RateAppPopup>},
+        },
+        type);
 }
 
 }
