@@ -1,7 +1,9 @@
 #include "games/slots/Pieces.hpp"
 
+#include "engine/tween/Tween.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
+#include "games/trellion/spriter/Animation.hpp"
 
 namespace reelhaven {
 
@@ -45,6 +47,17 @@ TextFieldPtr addCentredText(Sprite& parent, const Font& font, int size, Point ce
     field->setPosition(centre);
     field->setTouchable(false);
     return field;
+}
+
+void playOnceAndVanish(Animation& animation)
+{
+    animation.whenComplete(animation.lifetime(), [&animation] {
+        Tween(animation, 0.25s)
+            .to(Node::ALPHA, 0)
+            .onComplete([&animation] { animation.dispose(); })
+            .start(animation.lifetime());
+    });
+    animation.playByIndex(0);
 }
 
 }

@@ -9,6 +9,7 @@
 // The pictures and texts that the table's panels are made of. Each is added on top of its parent and takes no touches.
 namespace reelhaven {
 
+class Animation;
 class TextFieldOrvane;
 struct Font;
 
@@ -26,5 +27,8 @@ void showCentred(engine::Image& image, engine::TexturePtr texture);
 /// One white line in the middle of its box. The pivot is there too, so that it pops in place.
 std::shared_ptr<TextFieldOrvane> addCentredText(engine::Sprite& parent, const Font& font, int size,
                                                 engine::Point centre, engine::Point boxSize);
+
+/// Plays the file's first animation, and then fades the player out and disposes it.
+void playOnceAndVanish(Animation& animation);
 
 }

@@ -21,9 +21,9 @@ private:
         .balanceStyle = AnimatedNumber::RH_YELLOW,
         .bonusBankStyle = AnimatedNumber::RH_BLUE,
         .bonusBankTooltip = "Each wheel gives +2% of TOTAL BET: \n"
-" 1 x {asset:rh_bonus_bank} : +2% x TOTAL BET \n"
-" 2 x {asset:rh_bonus_bank} : +4% x TOTAL BET \n"
-" 3 x {asset:rh_bonus_bank} : +6% x TOTAL BET",
+                            " 1 x {asset:rh_bonus_bank} : +2% x TOTAL BET \n"
+                            " 2 x {asset:rh_bonus_bank} : +4% x TOTAL BET \n"
+                            " 3 x {asset:rh_bonus_bank} : +6% x TOTAL BET",
     };
 };
 

@@ -21,9 +21,9 @@ private:
         .balanceStyle = AnimatedNumber::CQ_BLUE,
         .bonusBankStyle = AnimatedNumber::CQ_YELLOW,
         .bonusBankTooltip = "Each Quest gives +2% of TOTAL BET: \n"
-" 1 x {asset:quest_small} : +2% x TOTAL BET \n"
-" 2 x {asset:quest_small} : +4% x TOTAL BET \n"
-" 3 x {asset:quest_small} : +6% x TOTAL BET",
+                            " 1 x {asset:quest_small} : +2% x TOTAL BET \n"
+                            " 2 x {asset:quest_small} : +4% x TOTAL BET \n"
+                            " 3 x {asset:quest_small} : +6% x TOTAL BET",
     };
 };
 

@@ -21,9 +21,9 @@ private:
         .balanceStyle = AnimatedNumber::GF_YELLOW,
         .bonusBankStyle = AnimatedNumber::GF_RED,
         .bonusBankTooltip = "Each capsule gives +2% of TOTAL BET: \n"
-" 1 x {asset:capsule} : +2% x TOTAL BET \n"
-" 2 x {asset:capsule} : +4% x TOTAL BET \n"
-" 3 x {asset:capsule} : +6% x TOTAL BET",
+                            " 1 x {asset:capsule} : +2% x TOTAL BET \n"
+                            " 2 x {asset:capsule} : +4% x TOTAL BET \n"
+                            " 3 x {asset:capsule} : +6% x TOTAL BET",
     };
 };
 

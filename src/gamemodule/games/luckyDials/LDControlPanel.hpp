@@ -21,9 +21,9 @@ private:
         .balanceStyle = AnimatedNumber::RH_YELLOW,
         .bonusBankStyle = AnimatedNumber::RH_BLUE,
         .bonusBankTooltip = "Each wheel gives +4% of TOTAL BET: \n"
-" 1 x {asset:rh_bonus_bank} :  +4% x TOTAL BET \n"
-" 2 x {asset:rh_bonus_bank} :  +8% x TOTAL BET \n"
-" 3 x {asset:rh_bonus_bank} : +12% x TOTAL BET",
+                            " 1 x {asset:rh_bonus_bank} :  +4% x TOTAL BET \n"
+                            " 2 x {asset:rh_bonus_bank} :  +8% x TOTAL BET \n"
+                            " 3 x {asset:rh_bonus_bank} : +12% x TOTAL BET",
     };
 };
 
