@@ -4,7 +4,11 @@
 #include "gamemodule/popups/RHConfirmationPopup.hpp"
 #include "gamemodule/popups/RHForceUpdatePopup.hpp"
 #include "gamemodule/popups/RHLeaveGameConfirmationPopup.hpp"
+#include "gamemodule/popups/RHLoginGuest.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "gamemodule/popups/RHOrvaneLoginEnterEmailPopup.hpp"
+#include "gamemodule/popups/RHOrvaneLoginEnterPasswordPopup.hpp"
+#include "gamemodule/popups/RHOrvaneLoginErrorPopup.hpp"
 #include "gamemodule/popups/RHRateAppPopup.hpp"
 #include "gamemodule/popups/RHRecommendedUpdatePopup.hpp"
 #include "gamemodule/popups/RHReconnectingPopup.hpp"
@@ -27,6 +31,10 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
             {LEAVE_GAME, makePopup<RHLeaveGameConfirmationPopup>},
             {MAINTENANCE_POPUP, makePopup<RHMaintenancePopup>},
             {RECONNECTING_GAME, makePopup<RHReconnectingPopup>},
+            {LOGIN_ERROR_POPUP, makePopup<RHOrvaneLoginErrorPopup>},
+            {LOGIN_GUEST, makePopup<RHLoginGuest>},
+            {ENTER_ORVANE_PLAYER_EMAIL, makePopup<RHOrvaneLoginEnterEmailPopup>},
+            {ENTER_ORVANE_PLAYER_PASS, makePopup<RHOrvaneLoginEnterPasswordPopup>},
         },
         type);
     return own ? own : PopupManager::createPopup(type);

@@ -107,6 +107,7 @@ void LoginWithEmail::onAccountLoginFailed(const engine::Error& error)
 {
     OrvaneTrackingService::getInstance().trackEvent(OrvaneTrackingEvent::LOGIN_WITH_ORVANE_FAILED);
     LOG.info("The e-mail log-in failed: " + textToShow(error));
+    LoginPopups::showError(textToShow(error));
     recover();
 }
 

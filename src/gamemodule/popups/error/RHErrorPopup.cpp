@@ -2,8 +2,8 @@
 
 #include "gamemodule/data/RHColours.hpp"
 #include "gamemodule/messages/ConnectionButtonMessages.hpp"
+#include "gamemodule/popups/GameLayers.hpp"
 #include "games/trellion/localisation/Language.hpp"
-#include "games/trellion/popups/PopupLayers.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -17,12 +17,11 @@ constexpr std::string_view TITLE = "title";
 constexpr std::string_view MESSAGE = "message";
 constexpr std::string_view BUTTON = "button_confirm";
 
-/// The button sits on the frame's lower edge, so the states without one leave no gap.
 constexpr DescriptorLayer DESCRIPTOR[]{
-    picture("background", "frame_box", MIDDLE, 374),
-    line(TITLE, {MIDDLE, 262, 540, 76}, 46, GOLD),
-    paragraph(MESSAGE, {MIDDLE, 400, 540, 180}, 32, RHColours::WHITE),
-    hidden(button(BUTTON, "button_confirm", {MIDDLE, 556, 260, BUTTON_HEIGHT})),
+    boxed("background", TYPE_IMAGE, "frame_box", FRAME_BOX),
+    line(TITLE, FRAME_TITLE, 46, GOLD),
+    paragraph(MESSAGE, FRAME_MESSAGE, 32, RHColours::WHITE),
+    hidden(button(BUTTON, "button_confirm", FRAME_BUTTON)),
 };
 
 std::string phrase(std::string_view key, const engine::Json::Array& arguments = {})

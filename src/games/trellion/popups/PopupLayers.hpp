@@ -179,6 +179,13 @@ constexpr DescriptorLayer slicedButton(std::string_view name, std::string_view a
     return layer;
 }
 
+constexpr DescriptorLayer textBox(std::string_view name, const Box& box, const LayerText& placeholder)
+{
+    DescriptorLayer layer = boxed(name, TYPE_TEXTBOX, {}, box);
+    layer.defaultText = placeholder;
+    return layer;
+}
+
 /// The record with one more key: `with(line(...), &DescriptorLayer::hAlign, HAlign::Left)`.
 template <typename Key, typename Value>
 constexpr DescriptorLayer with(DescriptorLayer layer, Key DescriptorLayer::*key, const Value& value)

@@ -3,6 +3,7 @@
 #include "games/trellion/popups/ErrorTableNotFoundPopup.hpp"
 #include "games/trellion/popups/FollowUsPopup.hpp"
 #include "games/trellion/popups/LeaveGameConfirmationPopup.hpp"
+#include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "games/trellion/popups/RateAppPopup.hpp"
 #include "games/trellion/popups/SettingsGamePopup.hpp"
@@ -27,6 +28,7 @@ PopupPtr PopupManager::createPopup(std::string_view type)
             {ERROR, makePopup<ErrorPopup>},
             {ERROR_TABLE_NOT_FOUND, makePopup<ErrorTableNotFoundPopup>},
             {GO_MOBILE, makePopup<RateAppPopup>},
+            {LOGIN_ERROR_POPUP, makePopup<OrvaneLoginErrorPopup>},
         },
         type);
 }
