@@ -1,0 +1,428 @@
+#include "games/slots/SlotsGameView.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
+#include "gamemodule/Device.hpp"
+#include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "games/slots/controlpanel/BetRangeService.hpp"
+#include "games/slots/controlpanel/ISlotsControlPanel.hpp"
+#include "games/slots/data/Seats.hpp"
+#include "games/slots/leaderboard/ISlotsGizmo.hpp"
+#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/reels/ReelsService.hpp"
+#include "games/trellion/avatar/AvatarHandler.hpp"
+#include "games/trellion/resources/AssetMessages.hpp"
+#include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/availability/ShowMaintenanceMessage.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/player/PlayerMessages.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/tracking/OrvaneTrackingService.hpp"
+#include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
+
+#include <algorithm>
+
+namespace reelhaven {
+
+namespace {
+
+constexpr engine::Logger LOG("SlotsGameView");
+
+/// The loading screen shows the table's players meanwhile.
+constexpr engine::Seconds SHOW_DELAY{5};
+
+constexpr double LEADERBOARD_MARGIN = 20;
+constexpr double LEADERBOARD_MARGIN_BESIDE_NOTCH = 88;
+constexpr double DISABLED_SIDE_PANEL_ALPHA = 0.3;
+
+// Parts of the server's error texts, in its own spelling.
+constexpr std::string_view BETTING_CLOSED = "Unable to bet, betting is not";
+constexpr std::string_view WHEEL_STILL_SPINNING = "Unable to bet, your wheel spin is not complete";
+constexpr std::string_view INSUFFICIENT_FUNDS = "Insufficient founds";
+constexpr std::string_view CONNECTION_LOST = "Network connection lost";
+constexpr std::string_view TABLE_CLOSED = "Table closed";
+
+void track(std::string_view event, const engine::Json::Array& extras)
+{
+    OrvaneTrackingService::getInstance().trackEvent(event, extras);
+}
+
+}
+
+SlotsGameView::SlotsGameView(std::unique_ptr<IGameConfig> config, engine::Deferred<> readyToBegin)
+    : _gameConfig(std::move(config))
+    , _readyToBegin(std::move(readyToBegin))
+{
+    setName("gameView");
+    setVisible(false);
+}
+
+SlotsGameView::~SlotsGameView() = default;
+
+void SlotsGameView::setUp()
+{
+    Sprite::setUp();
+    BetRangeService::getInstance().init();
+
+    engine::MessageBus& bus = Services::bus();
+    bus.on(this, &SlotsGameView::onPlayerLevelUpMessage);
+    bus.on<ApplicationStatusMessage>(lifetime(), ApplicationStatusMessage::ACTIVATE,
+                                     [this] { onAppActivatedMessage(); });
+}
+
+void SlotsGameView::onDispose()
+{
+    if (_reelsService) {
+        _reelsService->dispose();
+    }
+    Sprite::onDispose();
+}
+
+void SlotsGameView::onGameAssetsLoaded()
+{
+    _leaderboard->setX((Device::isiPhoneX() ? LEADERBOARD_MARGIN_BESIDE_NOTCH : LEADERBOARD_MARGIN) *
+                       GameArea::scaleX());
+    addChild(_socialCenterLayer);
+    _reelsService = std::make_unique<ReelsService>(*_gameConfig, *_reels, *_controlPanel, [this] { onStopReelSpin(); });
+    listenToTable();
+    Services::dispatcher().dispatch(GameViewCreatedMessage{});
+}
+
+void SlotsGameView::listenToTable()
+{
+    engine::MessageBus& bus = Services::bus();
+    bus.on(this, &SlotsGameView::onTablePropertiesMessage);
+    bus.on(this, &SlotsGameView::handleSeatJoinedCommand);
+    bus.on(this, &SlotsGameView::handlePlayersCommand);
+    bus.on(this, &SlotsGameView::handleSeatLeftCommand);
+    bus.on(this, &SlotsGameView::handleSeatKickedCommand);
+    bus.on(this, &SlotsGameView::handleReelsSpunCommand);
+    bus.on(this, &SlotsGameView::handleBetPlacedCommand);
+    bus.on(this, &SlotsGameView::handleBetSettledCommand);
+    bus.on(this, &SlotsGameView::handleWheelsCollectedCommand);
+    bus.on(this, &SlotsGameView::onScatterBonusMessage);
+    bus.on(this, &SlotsGameView::handleReelsErrorMessage);
+    bus.on(this, &SlotsGameView::onBetFailedCommand);
+    bus.on(this, &SlotsGameView::onConnectionLostMessage);
+    bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
+    bus.on<ReelsMessage>(lifetime(), ReelsMessage::REELS_PRESSED, [this] { _controlPanel->onReelsPressed(); });
+    bus.on<PlayerBalanceMessage>(lifetime(), [this](const PlayerBalanceMessage& message) {
+        _controlPanel->onPlayerBalanceMessage(message.balance);
+    });
+    bus.on<ShowMaintenanceMessage>(lifetime(), [this](const ShowMaintenanceMessage& message) {
+        if (message.messageType == ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW) {
+            _reelsService->cancelAutoSpin();
+        }
+    });
+    bus.on<ApplicationStatusMessage>(
+        lifetime(), ApplicationStatusMessage::DEACTIVATE,
+        [this](const ApplicationStatusMessage& message) { onAppDeactivatedMessage(message); });
+}
+
+void SlotsGameView::onTablePropertiesMessage(const TablePropertiesReceivedMessage& message)
+{
+    if (_tableProperties || !message.tableProperties) {
+        return;
+    }
+    _tableProperties = message.tableProperties;
+    setupTableProperties();
+    Services::playerService().requestLatestBalance().then(lifetime(), [this](double balance) {
+        _controlPanel->updateBalance(balance, true);
+        _controlPanel->updateBetButton();
+    });
+    BetRangeService::getInstance().resetOnTableProperties(_tableProperties->allowedUnitStakes());
+    _controlPanel->updateBetButton();
+}
+
+void SlotsGameView::setupTableProperties()
+{
+    _reelsService->onTableProperties(_tableProperties);
+    _controlPanel->onTableProperties(_tableProperties);
+    _reels->onTableProperties(*_tableProperties);
+    after(lifetime(), SHOW_DELAY, [this] {
+        setVisible(true);
+        showGame();
+        _readyToBegin.resolve();
+    });
+}
+
+void SlotsGameView::showGame()
+{
+    showPhaseOneBanner();
+    track(RHOrvaneTrackerEvents::ENTER_GAME, {nameOf(_gameConfig->family)});
+}
+
+// Seats
+
+void SlotsGameView::handleSeatJoinedCommand(const SeatJoinedCommand& command)
+{
+    playerJoined(command.playerData);
+}
+
+void SlotsGameView::handlePlayersCommand(const PlayersCommand& command)
+{
+    for (std::uint32_t seat = 0; seat < SEAT_COUNT && !disposed(); ++seat) {
+        const auto player = std::ranges::find(command.players, seat, &PlayerData::seatNumber);
+        if (player != command.players.end()) {
+            playerJoined(*player);
+        } else if (gizmoOfSeat(seat)->me()) {
+            playerKicked();
+        } else {
+            playerLeft(seat);
+        }
+    }
+}
+
+void SlotsGameView::handleSeatLeftCommand(const SeatLeftCommand& command)
+{
+    if (command.isMe) {
+        playerKicked();
+    } else {
+        playerLeft(command.seatNumber);
+    }
+}
+
+void SlotsGameView::handleSeatKickedCommand(const SeatKickedCommand& command)
+{
+    handleSeatLeftCommand({.seatNumber = command.seatNumber, .isMe = command.isMe});
+}
+
+void SlotsGameView::playerJoined(const PlayerData& player)
+{
+    if (!seatIndex(player.seatNumber)) {
+        return;
+    }
+    _leaderboard->respondOnPlayerJoined(player);
+    if (player.isMe) {
+        _isPlayerOnTheTable = true;
+        _reels->setPlayerGizmo([this] { return &_leaderboard->getPlayerGizmo(); });
+    }
+}
+
+void SlotsGameView::playerLeft(std::uint32_t seatNumber)
+{
+    _leaderboard->respondOnPlayerLeft(seatNumber);
+}
+
+void SlotsGameView::playerKicked()
+{
+    if (std::exchange(_isPlayerOnTheTable, false)) {
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    }
+    PopupManager::getInstance().addPopup(RHPopupManager::KICKED_NOTIFICATION);
+}
+
+ISlotsGizmo* SlotsGameView::gizmoOfSeat(double seatNumber) const
+{
+    const auto seat = seatIndex(seatNumber);
+    return seat ? _leaderboard->gizmos()[*seat].get() : nullptr;
+}
+
+ISlotsGizmo& SlotsGameView::getGizmoWithMostScatterSymbols() const
+{
+    return **std::ranges::max_element(_leaderboard->gizmos(), {},
+                                      [](const auto& gizmo) { return gizmo->scatterCount(); });
+}
+
+std::string SlotsGameView::getGizmoNameWithMostScatterSymbols() const
+{
+    const ISlotsGizmo& best = getGizmoWithMostScatterSymbols();
+    if (best.scatterCount() <= 0) {
+        return "";
+    }
+    return best.me() ? "You" : best.playerName().value_or("");
+}
+
+// A spin
+
+void SlotsGameView::handleBetPlacedCommand(const BetPlacedCommand& command)
+{
+    // During auto-spin the next bet can overtake the balance that a level-up has yet to show.
+    _levelUpBalance.cancel();
+    _controlPanel->updateBalance(command.newBalance, true);
+}
+
+void SlotsGameView::handleReelsSpunCommand(const ReelsSpunCommand& command)
+{
+    _reelsService->spinResultReceived(command.reelIndexes);
+}
+
+void SlotsGameView::handleBetSettledCommand(const BetSettledCommand& command)
+{
+    track(RHOrvaneTrackerEvents::BET_SETLED,
+          {nameOf(_gameConfig->family), engine::numberToText(command.totalWinAmount)});
+    _reelsService->winlinesResultReceived(command.winDetails, command.bigWin);
+    _controlPanel->updateBalance(command.newBalance, false);
+}
+
+void SlotsGameView::handleWheelsCollectedCommand(const WheelsCollectedCommand& command)
+{
+    if (isSpinInProgress(&SlotsGameView::handleWheelsCollectedCommand, command)) {
+        return;
+    }
+    double ownBonus = 0;
+    for (const WheelData& wheel : command.allWheelsCollected) {
+        if (ISlotsGizmo* gizmo = gizmoOfSeat(wheel.seatNumber)) {
+            gizmo->setScatterCount(engine::clampToInt(wheel.wheelsNum));
+            ownBonus += wheel.isMe ? wheel.bonusAmount : 0;
+        }
+    }
+    if (ownBonus > 0) {
+        _controlPanel->updateBonusBank(command.allWheelsCollected.back().bonusAmount, false);
+    }
+}
+
+void SlotsGameView::onScatterBonusMessage(const ScatterBonusMessage& message)
+{
+    _controlPanel->updateBonusBank(message.bonusAmount(), false);
+}
+
+void SlotsGameView::onPlayerLevelUpMessage(const PlayerLevelUpMessage& message)
+{
+    _levelUpWaiting = message;
+    track(RHOrvaneTrackerEvents::GAME_LEVEL_UP, {message.level, message.chipReward});
+}
+
+bool SlotsGameView::holdDuringSpin(std::function<void()> replay)
+{
+    if (!_reelsService->isSpinInProgress()) {
+        return false;
+    }
+    LOG.info("Spin in progress. Message will be processed once spin finishes!");
+    _msgsQueueToProcessAfterSpinEnds.push_back(std::move(replay));
+    return true;
+}
+
+void SlotsGameView::onStopReelSpin()
+{
+    processMessagesAfterSpinStops();
+    _controlPanel->updateDisplayValues();
+    _leaderboard->respondOnSpinComplete();
+    if (_levelUpWaiting) {
+        announceLevelUp();
+        _levelUpWaiting.reset();
+    }
+}
+
+void SlotsGameView::processMessagesAfterSpinStops()
+{
+    for (const auto& replay : std::exchange(_msgsQueueToProcessAfterSpinEnds, {})) {
+        engine::guarded("a held message", replay);
+    }
+}
+
+std::string_view SlotsGameView::levelUpPopupName() const
+{
+    return RHPopupManager::LEVELUP_POPUP;
+}
+
+void SlotsGameView::announceLevelUp()
+{
+    PopupManager::getInstance().addPopup(levelUpPopupName());
+    if (const PlayerPtr& player = Services::playerService().player()) {
+        _levelUpBalance = after(lifetime(), SlidingPopup::SLIDING_UP_TIME,
+                                [this, balance = player->balance()] { _controlPanel->updateBalance(balance, true); });
+    }
+}
+
+void SlotsGameView::bonusRoundComplete()
+{
+    if (const PlayerPtr& player = Services::playerService().player()) {
+        _controlPanel->updateBalance(player->balance(), true);
+    }
+}
+
+// Trouble
+
+void SlotsGameView::handleReelsErrorMessage(const ErrorMessage& message)
+{
+    handleErrorText(message.data.optionalText().value_or(""));
+}
+
+void SlotsGameView::onBetFailedCommand(const BetFailedCommand& command)
+{
+    if (command.insufficientFounds) {
+        handleErrorText(INSUFFICIENT_FUNDS);
+    } else if (command.tableClosed) {
+        handleErrorText(TABLE_CLOSED);
+    }
+}
+
+void SlotsGameView::onConnectionLostMessage(const ConnectionLostMessage&)
+{
+    handleErrorText(CONNECTION_LOST);
+}
+
+void SlotsGameView::handleErrorText(std::string_view text)
+{
+    const auto says = [text](std::string_view part) { return engine::contains(text, part); };
+    const auto stopPlaying = [this] {
+        _reelsService->cancelAutoSpin();
+        _reelsService->terminateSpin();
+    };
+
+    if (says(BETTING_CLOSED) || says(WHEEL_STILL_SPINNING)) {
+        _reelsService->terminateSpin();
+    } else if (says(INSUFFICIENT_FUNDS)) {
+        stopPlaying();
+        PopupManager::getInstance().addPopup(PopupManager::LOW_ON_CHIPS);
+    } else if (says(CONNECTION_LOST)) {
+        stopPlaying();
+    } else if (says(TABLE_CLOSED)) {
+        stopPlaying();
+        onTableClosed();
+    }
+}
+
+void SlotsGameView::onTableClosed()
+{
+    if (const auto popup = PopupManager::getInstance().addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)) {
+        popup->init(ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW);
+    }
+}
+
+// The device
+
+void SlotsGameView::onAppDeactivatedMessage(const ApplicationStatusMessage&)
+{
+    const PlatformEnum platform = Services::globalVars().platform();
+    if (platform == PlatformEnum::ANDROID || platform == PlatformEnum::AMAZON) {
+        _reelsService->cancelAutoSpin();
+    }
+}
+
+void SlotsGameView::onAppActivatedMessage()
+{
+    if (isMobile(Services::globalVars().platform())) {
+        PopupManager::getInstance().addPopup(PopupManager::RECONNECTING_GAME);
+    }
+}
+
+void SlotsGameView::onTexturesRestored()
+{
+    AvatarHandler::getInstance().resetOnTextureLoss();
+    for (const auto& gizmo : _leaderboard->gizmos()) {
+        gizmo->onTextureLoss();
+    }
+    onTextureLoss();
+}
+
+void SlotsGameView::disableSocialCenter()
+{
+    _socialCenterLayer->setTouchable(false);
+    _socialCenterLayer->setAlpha(DISABLED_SIDE_PANEL_ALPHA);
+}
+
+void SlotsGameView::enableSocialCenter()
+{
+    _socialCenterLayer->setTouchable(true);
+    _socialCenterLayer->setAlpha(1);
+}
+
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/Promise.hpp"
+#include "engine/display/Sprite.hpp"
+#include "gamemodule/data/ReelhavenTableProperties.hpp"
+#include "games/slots/ISlotsGameView.hpp"
+#include "games/slots/config/IGameConfig.hpp"
+
+namespace reelhaven {
+
+class ISlotsControlPanel;
+class ISlotsGizmo;
+class ISlotsReels;
+class Leaderboard;
+class PlayerFeedbackComponent;
+class ReelsService;
+struct ErrorMessage;
+
+/// The base of every machine's screen. It routes the table's messages to the parts that the machine has built, and
+/// holds the game show's messages back while the reels spin.
+///
+/// A machine loads its assets in `setUp`. Its `onGameAssetsLoaded` makes the parts, adds them in its own order and then
+/// calls the base's. The view stays hidden until the table has sent its properties and the show has had time to settle.
+class SlotsGameView : public engine::Sprite, public ISlotsGameView {
+public:
+    ~SlotsGameView() override;
+
+    void handleSeatJoinedCommand(const SeatJoinedCommand& command) override;
+    void handleReelsSpunCommand(const ReelsSpunCommand& command) override;
+    void handleBetPlacedCommand(const BetPlacedCommand& command) override;
+    void handleBetSettledCommand(const BetSettledCommand& command) override;
+    void handleWheelsCollectedCommand(const WheelsCollectedCommand& command) override;
+    void handlePlayersCommand(const PlayersCommand& command) override;
+    void handleSeatLeftCommand(const SeatLeftCommand& command) override;
+    void onScatterBonusMessage(const ScatterBonusMessage& message) override;
+    void onPlayerLevelUpMessage(const PlayerLevelUpMessage& message) override;
+    void onTablePropertiesMessage(const TablePropertiesReceivedMessage& message) override;
+    void onAppDeactivatedMessage(const ApplicationStatusMessage& message) override;
+    void onConnectionLostMessage(const ConnectionLostMessage& message) override;
+
+    /// Of equal counts the lower seat wins, so this is seat 0 while nobody has any.
+    ISlotsGizmo& getGizmoWithMostScatterSymbols() const;
+
+    /// Dims the side panel and keeps touches from it, and restores it.
+    void disableSocialCenter();
+    void enableSocialCenter();
+
+protected:
+    SlotsGameView(std::unique_ptr<IGameConfig> config, engine::Deferred<> readyToBegin);
+
+    void setUp() override;
+    void onDispose() override;
+
+    /// Puts the side panel on top, makes the spin controller, starts listening and asks for a seat.
+    virtual void onGameAssetsLoaded();
+
+    /// Registers the handlers that need the parts. A machine adds those of its game show.
+    virtual void listenToTable();
+
+    /// Hands the table's properties to the parts and starts the wait before the game is shown.
+    virtual void setupTableProperties();
+    virtual void showGame();
+
+    /// The banner with the rules of the race, which opens every game.
+    virtual void showPhaseOneBanner() = 0;
+    virtual std::string_view levelUpPopupName() const;
+
+    virtual void onStopReelSpin();
+    virtual void playerLeft(std::uint32_t seatNumber);
+    virtual void playerKicked();
+    virtual void onTableClosed();
+    virtual void onTextureLoss() {}
+
+    /// Shows the player's balance, which a bonus has changed.
+    void bonusRoundComplete();
+
+    /// "You", the other player's name, or "" while nobody has a scatter symbol.
+    std::string getGizmoNameWithMostScatterSymbols() const;
+
+    /// Null for a seat that the table does not have.
+    ISlotsGizmo* gizmoOfSeat(double seatNumber) const;
+
+    /// Opens a handler whose message must not disturb a spin:
+    ///
+    ///     if (isSpinInProgress(&LDGameView::onWheelUnlocked, command)) { return; }
+    ///
+    /// During a spin the answer is true, and the handler gets the message again when the reels have stopped.
+    template <typename View, typename Message>
+    bool isSpinInProgress(void (View::*handler)(const Message&), const Message& message)
+    {
+        return holdDuringSpin([view = static_cast<View*>(this), handler, message] { (view->*handler)(message); });
+    }
+
+    const std::unique_ptr<IGameConfig> _gameConfig;
+
+    /// The machine's parts. There are none while its assets load.
+    std::shared_ptr<ISlotsReels> _reels;
+    std::shared_ptr<ISlotsControlPanel> _controlPanel;
+    std::shared_ptr<Leaderboard> _leaderboard;
+    std::shared_ptr<PlayerFeedbackComponent> _playerFeedback;
+    std::unique_ptr<ReelsService> _reelsService;
+
+    /// Null until the table has sent them.
+    TablePropertiesPtr _tableProperties;
+
+private:
+    bool holdDuringSpin(std::function<void()> replay);
+    void processMessagesAfterSpinStops();
+    void announceLevelUp();
+    void playerJoined(const PlayerData& player);
+    void handleSeatKickedCommand(const SeatKickedCommand& command);
+    void onBetFailedCommand(const BetFailedCommand& command);
+    void handleReelsErrorMessage(const ErrorMessage& message);
+    void handleErrorText(std::string_view text);
+    void onAppActivatedMessage();
+    void onTexturesRestored();
+
+    engine::Deferred<> _readyToBegin;
+    engine::SpritePtr _socialCenterLayer = engine::make<Sprite>();
+    std::optional<PlayerLevelUpMessage> _levelUpWaiting;
+    engine::Handle _levelUpBalance;
+    bool _isPlayerOnTheTable = false;
+
+    /// Oldest first.
+    std::vector<std::function<void()>> _msgsQueueToProcessAfterSpinEnds;
+};
+
+}
