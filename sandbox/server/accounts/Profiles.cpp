@@ -4,6 +4,7 @@
 #include "sandbox/server/players/Level.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace sandbox {
 namespace {
@@ -31,7 +32,8 @@ Json externalIdOf(const Player& player)
 Reply rename(Player& player, const Request& request)
 {
     const std::string name = request.text("displayName");
-    if (!Profiles::isValidName(name)) {
+    const auto isPunctuation = [](unsigned char letter) { return std::ispunct(letter) != 0; };
+    if (!Profiles::isValidName(name) || std::ranges::any_of(name, isPunctuation)) {
         return textReply("That name cannot be used", status::BAD_REQUEST);
     }
     player.name = name;

@@ -1,6 +1,7 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 
 #include "gamemodule/popups/KickedNotificationPopup.hpp"
+#include "gamemodule/popups/RHChangePlayerPicturePopup.hpp"
 #include "gamemodule/popups/RHConfirmationPopup.hpp"
 #include "gamemodule/popups/RHForceUpdatePopup.hpp"
 #include "gamemodule/popups/RHLeaveGameConfirmationPopup.hpp"
@@ -9,6 +10,7 @@
 #include "gamemodule/popups/RHOrvaneLoginEnterEmailPopup.hpp"
 #include "gamemodule/popups/RHOrvaneLoginEnterPasswordPopup.hpp"
 #include "gamemodule/popups/RHOrvaneLoginErrorPopup.hpp"
+#include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
 #include "gamemodule/popups/RHRateAppPopup.hpp"
 #include "gamemodule/popups/RHRecommendedUpdatePopup.hpp"
 #include "gamemodule/popups/RHReconnectingPopup.hpp"
@@ -35,6 +37,8 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
             {LOGIN_GUEST, makePopup<RHLoginGuest>},
             {ENTER_ORVANE_PLAYER_EMAIL, makePopup<RHOrvaneLoginEnterEmailPopup>},
             {ENTER_ORVANE_PLAYER_PASS, makePopup<RHOrvaneLoginEnterPasswordPopup>},
+            {PLAYER_PROFILE_IN_LOBBY, makePopup<RHPlayerProfileInLobbyPopup>},
+            {CHANGE_PLAYER_AVATAR, makePopup<RHChangePlayerPicturePopup>},
         },
         type);
     return own ? own : PopupManager::createPopup(type);
