@@ -1,5 +1,6 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 
+#include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
 #include "gamemodule/popups/KickedNotificationPopup.hpp"
 #include "gamemodule/popups/RHChangePlayerPicturePopup.hpp"
 #include "gamemodule/popups/RHConfirmationPopup.hpp"
@@ -23,6 +24,7 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
 {
     const PopupPtr own = createFrom(
         {
+            {HOW_TO_PLAY, makePopup<HowToPlayPopup>},
             {KICKED_NOTIFICATION, makePopup<KickedNotificationPopup>},
             {CONFIRMATION, makePopup<RHConfirmationPopup>},
             {SUPPORT, makePopup<RHSupportPopup>},
