@@ -80,7 +80,7 @@ bool PopupManager::isInstalled()
 
 void PopupManager::whenInstalled(engine::Lifetime& owner, std::function<void(PopupManager&)> action)
 {
-    if (isInstalled()) {
+    if (isInstalled() && !getInstance().disposed()) {
         action(getInstance());
     } else {
         installation().waiting.connect(owner, std::move(action));

@@ -9,6 +9,7 @@ struct TexturesRestoredMessage {};
 
 /// An atlas is missing or damaged, so its group will never complete.
 struct AtlasGroupFailedMessage {
+    std::string atlasName;
     engine::ErrorPtr error;
 };
 

@@ -150,7 +150,7 @@ void AssetsManager::loadTextureAtlases(const std::vector<std::string_view>& name
         const auto onFailed = [load, name](const engine::ErrorPtr& error) {
             LOG.error("Cannot load atlas " + name + ": " + error->message());
             if (!std::exchange(load->failed, true)) {
-                Services::bus().dispatch(AtlasGroupFailedMessage{error});
+                Services::bus().dispatch(AtlasGroupFailedMessage{name, error});
             }
         };
         const IResourceManager& resources = *registry().resources;
