@@ -1,12 +1,8 @@
 #include "Application.hpp"
 
-#include "engine/container/Wiring.hpp"
-#include "engine/core/Loop.hpp"
-#include "engine/display/Sprite.hpp"
 #include "engine/runtime/Keyboard.hpp"
-#include "gamemodule/services/ReelhavenServerSender.hpp"
-#include "gamemodule/services/ReelhavenService.hpp"
-#include "infrastructure/services/Services.hpp"
+#include "gamemodule/RHClient.hpp"
+#include "gamemodule/RHGameRoot.hpp"
 
 namespace reelhaven {
 
@@ -21,28 +17,26 @@ Application::Application(const engine::Runtime& runtime, engine::XmlElement conf
 {
 }
 
-engine::NodePtr Application::init(engine::Stage&, GlobalVars&, Done onDisplayEngineCreated, const engine::XmlElement&)
+engine::NodePtr Application::init(engine::Stage& stage, GlobalVars& globalVars, Done onDisplayEngineCreated,
+                                  const engine::XmlElement& configuration)
 {
-    engine::nextFrame(lifetime(), std::move(onDisplayEngineCreated));
-    return engine::make<engine::Sprite>();
+    return engine::make<RHClient>(stage, configuration, globalVars, nullptr, std::move(onDisplayEngineCreated));
 }
 
 void Application::addGameSpecificConfig(engine::Container& builder)
 {
-    engine::addSingleton<ReelhavenService>(builder, engine::Creation::Lazy);                     // 115
-    engine::addSingleton<ReelhavenServerSender, IServerSender>(builder, engine::Creation::Lazy); // 116
-    engine::addSingleton<Services>(builder);
+    RHClient::addGameSpecificConfig(builder);
 }
 
 void Application::loadGameInitializationAssets(Done onComplete)
 {
     ignoreBackKey();
-    engine::nextFrame(lifetime(), std::move(onComplete));
+    RHGameRoot::loadGameInicializationAssets(std::move(onComplete));
 }
 
 void Application::loadLobbyAssets(Done onComplete)
 {
-    engine::nextFrame(lifetime(), std::move(onComplete));
+    RHGameRoot::loadLobbyAssets(std::move(onComplete));
 }
 
 void Application::ignoreBackKey()

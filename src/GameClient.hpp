@@ -14,7 +14,7 @@ namespace reelhaven {
 
 class GlobalVars;
 
-/// What the shell asks of the game module. Each callback is called exactly once.
+/// What the shell asks of the game module.
 class GameClient {
 public:
     using Done = std::function<void()>;
@@ -22,6 +22,7 @@ public:
     virtual ~GameClient() = default;
 
     /// Puts the game's DisplayRoot on the stage's content layer and calls back, after this call, once it is there.
+    /// It does both again whenever the display has had to start over.
     /// The shell holds the returned node as its child.
     virtual std::shared_ptr<engine::Node> init(engine::Stage& stage, GlobalVars& globalVars,
                                                Done onDisplayEngineCreated,

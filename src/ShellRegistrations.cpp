@@ -2,6 +2,7 @@
 
 #include "BootStrapper.hpp"
 #include "engine/container/Wiring.hpp"
+#include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/popups/MobileOverlayMediator.hpp"
 #include "games/trellion/popups/SupportMediator.hpp"
 #include "games/trellion/promotions/PromotionManager.hpp"
@@ -151,6 +152,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<BootStrapper>(container); // 100
     addSingleton<AchievementMediator>(container); // 102
     addSingleton<OrvaneWebServer>(container); // 103
+    addSingleton<PlayNowOperation>(container); // 107
     addSingleton<SupportMediator>(container); // 111
     addSingleton<MobileOverlayMediator>(container); // 112
     addSingleton<PushNotificationService>(container); // 113

@@ -14,6 +14,9 @@ namespace {
 /// of their own costs less than a further sampler or than needless blending.
 constexpr double LARGE_AREA = 256.0 * 256.0;
 
+/// From here on an alpha comes to 255 in a colour channel.
+constexpr double FULL_ALPHA = 254.5 / 255;
+
 /// Beyond this a coordinate is the result of a wild number, and would not fit a float.
 constexpr double MAX_EXTENT = 1e9;
 
@@ -144,7 +147,7 @@ void Painter::draw(const Placement& placement, const Texture* texture, Color col
     }
 
     DrawState state = _state;
-    if (state.mode == DrawMode::Blended && area >= LARGE_AREA && placement.alpha == 1 &&
+    if (state.mode == DrawMode::Blended && area >= LARGE_AREA && placement.alpha >= FULL_ALPHA &&
         (!texture || texture->opaque) &&
         std::ranges::all_of(vertices, [](const MeshVertex& vertex) { return vertex.alpha == 1; })) {
         state.mode = DrawMode::Opaque;

@@ -62,6 +62,7 @@ public:
     static class RegistrationService& registrationService();
 
     // Game
+    static class PlayNowOperation& playNowOperation() { return context().get<PlayNowOperation>(); }
     static class IComponentFactory& componentFactory() { return context().get<IComponentFactory>(); }
     static class SupportMediator& supportMediator() { return context().get<SupportMediator>(); }
 

@@ -1,0 +1,32 @@
+#include "gamemodule/components/RHViewNavigator.hpp"
+
+namespace reelhaven {
+namespace {
+
+struct GameViewMaker {
+    SlotFamilyEnum family;
+    engine::NodePtr (*make)(const engine::Deferred<>& readyToBegin);
+};
+
+template <typename View>
+engine::NodePtr makeView(const engine::Deferred<>& readyToBegin)
+{
+    return engine::make<View>(readyToBegin);
+}
+
+/// One line for each machine: `{SlotFamilyEnum::BONUS, makeView<LDGameView>}`.
+constexpr std::initializer_list<GameViewMaker> GAME_VIEWS{};
+
+}
+
+engine::NodePtr RHViewNavigator::createGameView(SlotFamilyEnum family, const engine::Deferred<>& readyToBegin)
+{
+    for (const GameViewMaker& maker : GAME_VIEWS) {
+        if (maker.family == family) {
+            return maker.make(readyToBegin);
+        }
+    }
+    return nullptr;
+}
+
+}

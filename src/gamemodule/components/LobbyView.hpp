@@ -1,0 +1,43 @@
+#pragma once
+
+#include "games/trellion/components/SpriteWithDescriptor.hpp"
+
+namespace reelhaven {
+
+class LobbyAvatar;
+class LobbyMenu;
+struct PlayerBalanceMessage;
+
+/// The screen between tables: the machines' carousel, the balance, the options and the player's badge. Each entry
+/// builds a new one.
+class LobbyView : public SpriteWithDescriptor {
+public:
+    LobbyMenu& menu() const { return *_menu; }
+
+protected:
+    void setUp() override;
+    engine::NodePtr construct(const DescriptorLayer& layer) override;
+
+    /// Builds the background, the carousel and the light beam.
+    virtual void composeTheScene();
+
+    /// Moves what belongs at the right edge there, on a stage that is wider than the design screen.
+    virtual void stretch();
+
+private:
+    LobbyAvatar& badge() const;
+
+    void listen();
+    void requestLevel();
+    void onLevel();
+    void onPlayGame(const std::string& buttonId);
+    void onBalance(const PlayerBalanceMessage& message);
+    void onTexturesRestored();
+    void openProfile();
+    void onNameChanged(engine::Event<std::string>& event);
+    void onPictureChanged(engine::Event<>& event);
+
+    std::shared_ptr<LobbyMenu> _menu;
+};
+
+}

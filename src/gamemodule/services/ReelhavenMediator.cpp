@@ -1,0 +1,320 @@
+#include "gamemodule/services/ReelhavenMediator.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
+#include "gamemodule/components/RHViewNavigator.hpp"
+#include "gamemodule/data/Machines.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
+#include "gamemodule/messages/PlayNowButtonPressed.hpp"
+#include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "gamemodule/popups/error/RHErrorPopup.hpp"
+#include "gamemodule/services/StorePage.hpp"
+#include "games/slots/commands/TableCommands.hpp"
+#include "games/trellion/localisation/Language.hpp"
+#include "games/trellion/popups/PopupManager.hpp"
+#include "games/trellion/push/PushNotificationService.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/availability/ShowMaintenanceMessage.hpp"
+#include "infrastructure/bootstrap/BootstrapService.hpp"
+#include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/forceupdate/ClientUpgradeMessage.hpp"
+#include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/logging/OrvaneErrorFormatter.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/messages/LobbyLoaderMessage.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/messages/StartUpMessages.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/network/ConnectivityService.hpp"
+#include "infrastructure/player/InternalPlayerStatisticsService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
+
+#include <algorithm>
+
+namespace reelhaven {
+namespace {
+
+constexpr OrvaneLogger LOG("ReelhavenMediator");
+
+constexpr engine::Seconds RATING_DELAY{3};
+constexpr unsigned LOGINS_PER_RATING_OFFER = 5;
+
+PlatformEnum platform()
+{
+    return Services::globalVars().platform();
+}
+
+void closeErrorPopups(engine::Lifetime& waiting)
+{
+    waiting.cancelAll();
+    if (PopupManager::isInstalled()) {
+        PopupManager::getInstance().closePopupByType(PopupManager::ERROR);
+    }
+}
+
+}
+
+ReelhavenMediator::ReelhavenMediator(PlayNowOperation& playNow)
+    : _playNow(playNow)
+{
+}
+
+void ReelhavenMediator::wire(engine::Wiring<ReelhavenMediator>& wiring)
+{
+    using Self = ReelhavenMediator;
+    wiring.observe(&Self::onNavigator);
+
+    wiring.on(&Self::onPlayNow);
+    wiring.on(&Self::onJoinBuddy);
+    wiring.on<GameViewCreatedMessage>(&Self::onGameViewCreated);
+    wiring.on(&Self::onTableProperties);
+
+    wiring.on(&Self::onConnectionLost);
+    wiring.on(&Self::onReestablishingConnection);
+    wiring.on<ConnectionReestablishedMessage>(&Self::onConnectionReestablished);
+    wiring.on<OrvaneConnectionErrorMessage>(&Self::onConnectionError);
+    wiring.on<RetryButtonPressed>(&Self::onRetry);
+    wiring.on<ResumeButtonPressed>(&Self::onResume);
+
+    wiring.on<RetryingToBootstrap>(&Self::onRetryingToBootstrap);
+    wiring.on<BootstrapSuccessEnterLobby>(&Self::onBootstrapSuccess);
+    wiring.on(&Self::onBootstrapFailed);
+    wiring.on(&Self::onError);
+    wiring.on(&Self::onGeneralError);
+    wiring.on(&Self::onInformation);
+    wiring.on(&Self::onMaintenance);
+    wiring.on(&Self::onUpgrade);
+    wiring.on<StartClientUpgradeMessage>(&Self::onStartUpgrade);
+    wiring.on<ClientMessage>(ClientMessage::LOGGED_IN, &Self::onLoggedIn);
+}
+
+void ReelhavenMediator::setUp()
+{
+    _playNow.onFailedToLocateTable.connect(lifetime(), [](const engine::ErrorPtr& error) {
+        LOG.error("Failed to locate a table", error);
+        if (const auto* coded = dynamic_cast<const OrvaneError*>(error.get())) {
+            Services::dispatcher().dispatch(*coded);
+        }
+    });
+    _playNow.onDiscoveringBonusGameInProgress.connect(lifetime(), [this] {
+        addErrorPopupOnce(&RHErrorPopup::setToBonusGameInProgress);
+        launch();
+    });
+    _playNow.onFailure.connect(lifetime(), [](const engine::ErrorPtr& cause) { LOG.warn("Failed to start the game", cause); });
+    _playNow.onStartedWithNoTable.connect(lifetime(), [] { Services::dispatcher().dispatch(LobbyLoaderMessage{}); });
+
+    Services::context().get<GenericCommandHandler>().setFailureHandler(
+        lifetime(), [](const engine::ErrorPtr& error) { LOG.warn("A command failed", error); });
+}
+
+void ReelhavenMediator::onNavigator(RHViewNavigator& navigator)
+{
+    _navigator = engine::share(navigator);
+}
+
+void ReelhavenMediator::onPlayNow(const PlayNowButtonPressed& request)
+{
+    _playNow.setGameVariationName(request.gameVariation);
+    const auto* machine = std::ranges::find(MACHINES, request.gameVariation, &MachineEntry::variation);
+    if (machine != std::end(MACHINES)) {
+        _playNow.setSlotFamily(machine->family);
+    }
+    _playNow.setJoinBuddyOperationsLocationId(std::nullopt);
+    launch();
+}
+
+void ReelhavenMediator::onJoinBuddy(const JoinBuddyButtonPressed& request)
+{
+    try {
+        _playNow.setSlotFamily(valueOf<SlotFamilyEnum>(request.location.family));
+    } catch (const OrvaneError&) {
+        LOG.warn("Unable to join a buddy at an unknown machine", engine::currentError());
+        return;
+    }
+    _playNow.setJoinBuddyOperationsLocationId(request.location.id);
+    launch();
+}
+
+void ReelhavenMediator::launch()
+{
+    if (const auto navigator = _navigator.lock()) {
+        navigator->showGameView(_playNow.slotFamily());
+    }
+}
+
+void ReelhavenMediator::onGameViewCreated()
+{
+    _playNow.goToTable();
+}
+
+void ReelhavenMediator::onTableProperties(const TablePropertiesReceivedMessage& message)
+{
+    _tableProperties = message.tableProperties;
+}
+
+void ReelhavenMediator::onConnectionLost(const ConnectionLostMessage& message)
+{
+    if (Services::connectivityService().checkNetworkConnection() == NetworkStatus::NETWORK_UNAVAILABLE) {
+        addErrorPopupOnce(&RHErrorPopup::setToNetworkUnavailable);
+    } else if (message.errorCode == ConnectionLostMessage::CONNECTION_DROPPED) {
+        addErrorPopupOnce(&RHErrorPopup::setToConnectionLost);
+    } else {
+        LOG.warn("Unsupported code of a lost connection: " + engine::numberToText(message.errorCode));
+        onConnectionError();
+    }
+}
+
+void ReelhavenMediator::onReestablishingConnection(const ReestablishingConnectionMessage& message)
+{
+    addErrorPopupOnce([message](RHErrorPopup& popup) {
+        popup.setToConnectionReestablishing(static_cast<int>(message.attemptNumber),
+                                            static_cast<int>(message.maxConnectionAttempts));
+    });
+}
+
+void ReelhavenMediator::onConnectionReestablished()
+{
+    addErrorPopupOnce(&RHErrorPopup::setToConnectionReestablished);
+}
+
+void ReelhavenMediator::onConnectionError()
+{
+    addErrorPopupOnce(&RHErrorPopup::setToOrvaneConnectionError);
+}
+
+void ReelhavenMediator::onRetry()
+{
+    if (Services::bootstrapService().bootstrapped()) {
+        Services::communicationService().restartServices();
+    } else {
+        Services::dispatcher().dispatch(BootstrapRetryButtonPressed{});
+    }
+}
+
+void ReelhavenMediator::onResume()
+{
+    if (!Services::playerService().hasPlayer()) {
+        sendToLogin();
+    } else if (Services::tableService().isPlayerAtTable()) {
+        _playNow.startGame(JoinMode::DIRECT_RECOVER);
+    } else {
+        Services::dispatcher().dispatch(LobbyLoaderMessage{});
+    }
+}
+
+void ReelhavenMediator::sendToLogin()
+{
+    if (platform() != PlatformEnum::WEB) {
+        Services::dispatcher().dispatch(ShellViewMessage{ShellViewMessage::ORVANE_LOGIN_VIEW});
+    }
+    addErrorPopupOnce(isMobile(platform()) ? &RHErrorPopup::setToSessionExpiredDevice
+                                           : &RHErrorPopup::setToSessionExpiredWeb);
+}
+
+void ReelhavenMediator::onRetryingToBootstrap()
+{
+    addErrorPopup(&RHErrorPopup::setToRetryingBootstrap);
+}
+
+void ReelhavenMediator::onBootstrapSuccess()
+{
+    closeErrorPopups(_waitingErrors);
+    if (platform() == PlatformEnum::ANDROID || platform() == PlatformEnum::IOS) {
+        Services::pushNotificationService().registerPushToken();
+    }
+}
+
+void ReelhavenMediator::onBootstrapFailed(const BootstrapFailed& message)
+{
+    const std::string maintenanceCode = std::to_string(OrvaneErrorCodes::HTTP_MAINTENANCE_MODE);
+    const bool inMaintenance = engine::contains("," + message.errorCodes + ",", "," + maintenanceCode + ",");
+    LOG.warn(inMaintenance ? "SERVER IS IN MAINTENANCE MODE" : "SERVER IS OFFLINE, but we show maintenance message");
+    onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+}
+
+void ReelhavenMediator::onError(const OrvaneError& error)
+{
+    if (OrvaneErrorFormatter::chainHasCode(error, OrvaneErrorCodes::HTTP_MAINTENANCE_MODE)) {
+        onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+    } else {
+        LOG.info(OrvaneErrorFormatter::formatErrorMessageWithCode(error));
+    }
+}
+
+void ReelhavenMediator::onGeneralError(const GeneralErrorMessage& message)
+{
+    closeErrorPopups(_waitingErrors);
+    addErrorPopup([message](RHErrorPopup& popup) {
+        popup.setToGenericError(message.errMessageTitle, message.errMessage, message.buttonStr);
+    });
+}
+
+void ReelhavenMediator::onInformation(const ClientInformationMessage& message)
+{
+    addErrorPopup([message](RHErrorPopup& popup) {
+        popup.setToGenericError(message.messageTitle, message.message, Language::getInstance().getPhrase(Language::OK));
+    });
+}
+
+void ReelhavenMediator::onMaintenance(const ShowMaintenanceMessage& message)
+{
+    PopupManager::whenInstalled(lifetime(), [kind = std::string(message.messageType)](PopupManager& popups) {
+        popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)->init(kind);
+    });
+}
+
+void ReelhavenMediator::onUpgrade(const ClientUpgradeMessage& message)
+{
+    if (message.upgradeAction == ClientUpgradeMessage::UPDATE_FORCED) {
+        addPopup(PopupManager::FORCE_UPDATE_POPUP);
+    } else if (message.upgradeAction == ClientUpgradeMessage::UPDATE_RECOMMENDED) {
+        addPopup(PopupManager::RECOMMENDED_UPDATE_POPUP);
+    }
+}
+
+void ReelhavenMediator::onStartUpgrade()
+{
+    StorePage::open();
+}
+
+void ReelhavenMediator::onLoggedIn()
+{
+    Services::pushNotificationService().registerPushToken();
+    engine::after(lifetime(), RATING_DELAY, [this] { offerRating(); });
+}
+
+void ReelhavenMediator::offerRating()
+{
+    if (isMobile(platform()) && Services::playerService().hasPlayer()) {
+        const std::uint32_t logins = Services::playerStatisticsService().successfulLoginCount();
+        if (logins > 0 && logins % LOGINS_PER_RATING_OFFER == 0) {
+            addPopup(PopupManager::RATE_APP);
+        }
+    }
+}
+
+void ReelhavenMediator::addPopup(std::string_view type)
+{
+    PopupManager::whenInstalled(lifetime(), [type](PopupManager& popups) { popups.addPopup(type); });
+}
+
+void ReelhavenMediator::addErrorPopup(ErrorState state)
+{
+    PopupManager::whenInstalled(_waitingErrors, [state = std::move(state)](PopupManager& popups) {
+        state(*popups.addPopup<RHErrorPopup>(PopupManager::ERROR));
+    });
+}
+
+void ReelhavenMediator::addErrorPopupOnce(ErrorState state)
+{
+    PopupManager::whenInstalled(_waitingErrors, [state = std::move(state)](PopupManager& popups) {
+        state(*popups.addPopupOnce<RHErrorPopup>(PopupManager::ERROR));
+    });
+}
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace reelhaven {
+
+class OrvaneError;
+class PlayNowOperation;
+class RHErrorPopup;
+class RHViewNavigator;
+struct BootstrapFailed;
+struct ClientInformationMessage;
+struct ClientUpgradeMessage;
+struct ConnectionLostMessage;
+struct GeneralErrorMessage;
+struct JoinBuddyButtonPressed;
+struct PlayNowButtonPressed;
+struct ReelhavenTableProperties;
+struct ReestablishingConnectionMessage;
+struct ShowMaintenanceMessage;
+struct TablePropertiesReceivedMessage;
+
+/// Turns the application's messages into screens and popups: it launches machines, and shows what has become of the
+/// connection, the bootstrap, a maintenance or an update. A popup that is asked for too early waits for its manager.
+class ReelhavenMediator final : public engine::Service {
+public:
+    explicit ReelhavenMediator(PlayNowOperation& playNow);
+
+    static void wire(engine::Wiring<ReelhavenMediator>& wiring);
+
+    /// Those of the last table, or null.
+    const std::shared_ptr<const ReelhavenTableProperties>& tableProperties() const { return _tableProperties; }
+
+private:
+    using ErrorState = std::function<void(RHErrorPopup&)>;
+
+    void setUp() override;
+    void onNavigator(RHViewNavigator& navigator);
+
+    void onPlayNow(const PlayNowButtonPressed& request);
+    void onJoinBuddy(const JoinBuddyButtonPressed& request);
+    void launch();
+    void onGameViewCreated();
+    void onTableProperties(const TablePropertiesReceivedMessage& message);
+
+    void onConnectionLost(const ConnectionLostMessage& message);
+    void onReestablishingConnection(const ReestablishingConnectionMessage& message);
+    void onConnectionReestablished();
+    void onConnectionError();
+    void onRetry();
+    void onResume();
+    void sendToLogin();
+
+    void onRetryingToBootstrap();
+    void onBootstrapSuccess();
+    void onBootstrapFailed(const BootstrapFailed& message);
+    void onError(const OrvaneError& error);
+    void onGeneralError(const GeneralErrorMessage& message);
+    void onInformation(const ClientInformationMessage& message);
+    void onMaintenance(const ShowMaintenanceMessage& message);
+    void onUpgrade(const ClientUpgradeMessage& message);
+    void onStartUpgrade();
+    void onLoggedIn();
+    void offerRating();
+
+    void addPopup(std::string_view type);
+    void addErrorPopup(ErrorState state);
+    void addErrorPopupOnce(ErrorState state);
+
+    PlayNowOperation& _playNow;
+    std::weak_ptr<RHViewNavigator> _navigator;
+    std::shared_ptr<const ReelhavenTableProperties> _tableProperties;
+
+    /// Error popups that wait for the manager, so that closing the error popups can close those too.
+    engine::ChildLifetime _waitingErrors{lifetime()};
+};
+
+}

@@ -1,0 +1,242 @@
+#include "games/trellion/general/PlayNowOperation.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "games/trellion/general/GameStartError.hpp"
+#include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/game/DocumentParsingService.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/game/GameStatusPoller.hpp"
+#include "infrastructure/game/IServerSender.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/model/GameVars.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
+
+namespace reelhaven {
+
+using engine::ErrorPtr;
+using engine::Promise;
+
+namespace {
+
+constexpr OrvaneLogger LOG("PlayNowOperation");
+
+constexpr const char* SPEED = "normal";
+constexpr unsigned MAX_LOCATE_RETRIES = 3;
+constexpr unsigned MAX_STATUS_ATTEMPTS = 3;
+constexpr engine::Milliseconds STATUS_TIMEOUT{9'000};
+
+std::string_view clientIdOf(std::string_view gameType)
+{
+    if (gameType == GameVars::SLOTS) {
+        return PlayNowOperation::RH_CLIENT_ID;
+    }
+    return gameType == GameVars::BLACKJACK ? PlayNowOperation::BJ_CLIENT_ID : "ERROR_GAME_TYPE_NOT_SPECIFIED";
+}
+
+void logError(int code, const std::string& message, const ErrorPtr& cause)
+{
+    LOG.error(message, makeError(code, message, cause));
+}
+
+}
+
+PlayNowOperation::PlayNowOperation(DocumentParsingService& parser, GameStatusPoller& poller,
+                                   ManagedPromiseFactory& promises, TableService& table)
+    : _parser(parser)
+    , _poller(poller)
+    , _promises(promises)
+    , _table(table)
+{
+}
+
+void PlayNowOperation::wire(engine::Wiring<PlayNowOperation>& wiring)
+{
+    wiring.on(GameStatusMessage::INITIAL_GAME_STATUS, &PlayNowOperation::handleInitialGameStatus);
+    wiring.on<GameStartedMessage>(&PlayNowOperation::onGameStartedChange);
+
+    // A player who is on the way to the lobby must not be seated by a late reply.
+    wiring.on<GoBackToLobbyMessage>(&PlayNowOperation::callOffStart);
+}
+
+void PlayNowOperation::goToTable()
+{
+    callOffStart();
+    _buddyLocationId ? takeTable(*_buddyLocationId, JoinMode::ANY_TABLE) : locateTable();
+}
+
+void PlayNowOperation::playNowAtTable(std::string tableId)
+{
+    callOffStart();
+    takeTable(std::move(tableId), JoinMode::DIRECT_URL);
+}
+
+void PlayNowOperation::locateTable()
+{
+    const std::string clientId(clientIdOf(Services::globalVars().gameType()));
+    const auto onLocated = [this] {
+        _failedLocates = 0;
+        onTableTaken(JoinMode::ANY_TABLE);
+    };
+    _table.assignPlayerToAnyTable(clientId, _gameVariationName, SPEED)
+        .then(_start, onLocated, [this](const ErrorPtr& error) { onLocateFailed(error); });
+}
+
+void PlayNowOperation::onLocateFailed(const ErrorPtr& error)
+{
+    if (++_failedLocates <= MAX_LOCATE_RETRIES) {
+        locateTable();
+    } else {
+        logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_TABLE_DETAILS_3_CONSECUTIVE_TIMES,
+                 "Unable to locate a table, time after time", error);
+        giveUp();
+    }
+    onFailedToLocateTable.emit(error);
+}
+
+void PlayNowOperation::takeTable(std::string tableId, JoinMode joinMode)
+{
+    const auto onFailed = [this](const ErrorPtr& error) {
+        giveUp();
+        onFailedToLocateTable.emit(error);
+    };
+    _table.assignPlayerToTable(std::move(tableId), "", SPEED)
+        .then(_start, [=, this] { onTableTaken(joinMode); }, onFailed);
+}
+
+void PlayNowOperation::onTableTaken(JoinMode joinMode)
+{
+    onStartingGame.emit();
+    startGame(joinMode);
+}
+
+void PlayNowOperation::startGame(JoinMode joinMode)
+{
+    callOffStart();
+    if (!_table.isPlayerAtTable()) {
+        LOG.error("Unable to start a game without a table");
+        onStartedWithNoTable.emit();
+        return;
+    }
+    _joinMode = joinMode;
+    _statusAttempts = 0;
+    requestInitialGameStatus();
+}
+
+void PlayNowOperation::requestInitialGameStatus()
+{
+    ++_statusAttempts;
+    _initialStatus = _promises.create("StartGameOperation#InitalGameStatus", STATUS_TIMEOUT, true);
+    _initialStatus->promise().fail(_start, [this](const ErrorPtr& error) { onInitialStatusFailed(error); });
+
+    Services::serverSender().sendInitialStatusRequest().fail(_start, [this](const ErrorPtr& cause) {
+        if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
+            wait->reject(std::make_shared<GameStartError>(GameStartError::SEND_INITIAL_STATUS_REQUEST_FAILED, cause));
+        }
+    });
+}
+
+void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
+{
+    if (!_initialStatus) {
+        LOG.error("Ignoring an initial game status that nobody waits for");
+        return;
+    }
+    const engine::Deferred<> wait = *_initialStatus;
+    Services::dispatcher().dispatch(GameResetMessage{});
+    const GameStatus status = _parser.parseInitialGameStatus(message);
+    _parser.processGameStatus(status);
+    if (status.isObserver) {
+        wait.follow(lifetime(), join());
+    } else {
+        wait.resolve();
+    }
+}
+
+void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
+{
+    logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
+             "Failed to receive the initial game status in attempt " + std::to_string(_statusAttempts), error);
+
+    if (const auto* refusal = dynamic_cast<const GameStartError*>(error.get())) {
+        if (refusal->code() == GameStartError::CANNOT_JOIN_DURING_BONUS_GAME) {
+            joinAfterBonusGame();
+            return;
+        }
+        onFailure.emit(refusal->cause());
+        if (refusal->code() == GameStartError::SEND_INITIAL_STATUS_REQUEST_FAILED) {
+            giveUp();
+        }
+    } else if (_statusAttempts < MAX_STATUS_ATTEMPTS) {
+        requestInitialGameStatus();
+    } else {
+        logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS_3_CONSECUTIVE_TIMES,
+                 "Failed to receive the initial game status, time after time", error);
+        giveUp();
+    }
+}
+
+void PlayNowOperation::joinAfterBonusGame()
+{
+    waitForNextGameToStart().then(_start, [this] {
+        Services::serverSender().sendJoin(_joinMode).fail(_start, [this](const ErrorPtr& cause) { onFailure.emit(cause); });
+    });
+    onDiscoveringBonusGameInProgress.emit();
+}
+
+Promise<> PlayNowOperation::seatOnPosition(int seat)
+{
+    return manage("StartGameOperation#join", Services::serverSender().sendJoin(_joinMode, seat),
+                  GameStartError::JOIN_FAILED);
+}
+
+Promise<> PlayNowOperation::leaveSeat(int seat)
+{
+    return manage("StartGameOperation#leaveSeat", Services::serverSender().leaveSeat(seat),
+                  GameStartError::LEAVE_SEAT_FAILED);
+}
+
+Promise<> PlayNowOperation::manage(std::string label, const Promise<>& command, int errorCode)
+{
+    const engine::Deferred<> result = _promises.create(std::move(label));
+    command.then(
+        lifetime(), [result] { result.resolve(); },
+        [=](const ErrorPtr& cause) { result.reject(std::make_shared<GameStartError>(errorCode, cause)); });
+    return result.promise();
+}
+
+Promise<> PlayNowOperation::waitForNextGameToStart()
+{
+    _nextGame = _promises.create("StartGameOperation#waitForNextGameToStart");
+    _poller.start(_table.tableId());
+    return _nextGame->promise();
+}
+
+void PlayNowOperation::onGameStartedChange()
+{
+    _poller.stop();
+    if (const auto wait = std::exchange(_nextGame, std::nullopt)) {
+        wait->resolve();
+    }
+}
+
+void PlayNowOperation::callOffStart()
+{
+    _start.cancelAll();
+    if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
+        wait->abort();
+    }
+}
+
+void PlayNowOperation::giveUp()
+{
+    _table.playerLeftTable();
+    PopupManager::whenInstalled(lifetime(),
+                                [](PopupManager& popups) { popups.addPopup(PopupManager::ERROR_TABLE_NOT_FOUND); });
+    Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+}
+
+}

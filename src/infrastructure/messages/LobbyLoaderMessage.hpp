@@ -1,0 +1,8 @@
+#pragma once
+
+namespace reelhaven {
+
+/// Asks for the lobby.
+struct LobbyLoaderMessage {};
+
+}
