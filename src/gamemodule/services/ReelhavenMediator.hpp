@@ -10,6 +10,7 @@ namespace reelhaven {
 
 class OrvaneError;
 class PlayNowOperation;
+class ReelhavenTableProperties;
 class RHErrorPopup;
 class RHViewNavigator;
 struct BootstrapFailed;
@@ -19,7 +20,6 @@ struct ConnectionLostMessage;
 struct GeneralErrorMessage;
 struct JoinBuddyButtonPressed;
 struct PlayNowButtonPressed;
-struct ReelhavenTableProperties;
 struct ReestablishingConnectionMessage;
 struct ShowMaintenanceMessage;
 struct TablePropertiesReceivedMessage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/Service.hpp"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,7 +8,7 @@
 namespace reelhaven {
 
 /// The bet per line, as a step on a ladder of allowed values. It serves every table and remembers the step across runs.
-class BetRangeService {
+class BetRangeService final : public engine::Service {
 public:
     static constexpr const char* LAST_BET_INDEX = "LAST_BET_INDEX";
     /// Players up to this level may not raise beyond that step.
