@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Seconds START_UP_TIME = 3s;
+constexpr Seconds START_UP_TIME = 5s;
 
 XmlElement& childNamed(XmlElement& parent, const std::string& name)
 {

@@ -31,7 +31,7 @@ public:
     /// Launches the application and runs no frame.
     void launch();
 
-    /// Launches it and runs frames until start-up has had time to finish against a server that behaves.
+    /// Launches it and runs frames until the lobby has had time to open against a server that behaves.
     void start();
     void stop();
     void restart();
