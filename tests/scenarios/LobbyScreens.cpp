@@ -45,7 +45,8 @@ TEST_F(LobbyScreens, TheSearchForPlayers)
     game.screenshot("loading-searching");
 
     const auto seated = [](std::string id, std::string name) { return PlayerData{std::move(id), std::move(name)}; };
-    Services::bus().dispatch(PlayersCommand{{seated("1", "Mira"), seated("2", "Maximiliane"), seated("3", "Kofi")}, true});
+    Services::bus().dispatch(
+        PlayersCommand{{seated("1", "Mira"), seated("2", "Maximiliane"), seated("3", "Kofi")}, true});
     game.advance(5.5s);
     game.screenshot("loading-found");
 }

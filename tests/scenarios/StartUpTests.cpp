@@ -61,6 +61,7 @@ struct StartUpScenario : testing_support::Scenario {
     void startAsGuest()
     {
         start();
+        game.advance(1s);
         heard.clear();
         server.forgetRequests();
     }

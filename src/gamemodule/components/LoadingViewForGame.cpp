@@ -52,7 +52,13 @@ void LoadingViewForGame::setUp()
     LoadingView::setUp();
     setName("loadingViewForGame");
     for (const MachineEntry& machine : MACHINES) {
-        addComponent(machine.logo, makeComponent({.type = TYPE_IMAGE, .assetName = machine.logo, .x = CENTRE, .y = LOGO_Y, .scale = LOGO_SCALE, .alignPivot = true, .visible = false}));
+        addComponent(machine.logo, makeComponent({.type = TYPE_IMAGE,
+                                                  .assetName = machine.logo,
+                                                  .x = CENTRE,
+                                                  .y = LOGO_Y,
+                                                  .scale = LOGO_SCALE,
+                                                  .alignPivot = true,
+                                                  .visible = false}));
     }
     buildWithDescriptor(SLOGAN);
     createMultiplierComponent();

@@ -80,12 +80,13 @@ void LobbyMenu::release(double x)
         restartSheenTimer();
         playSheen();
     };
-    _snapping = engine::Tween(*this, SNAP_TIME)
-                    .to(engine::fieldOf<&LobbyMenu::_angle>, engine::roundHalfUp((_angle + flick * FLICK_TURN) / STEP) * STEP)
-                    .ease(engine::ease::backOutWith(1))
-                    .onUpdate([this] { reposition(); })
-                    .onComplete(onRest)
-                    .start(lifetime());
+    _snapping =
+        engine::Tween(*this, SNAP_TIME)
+            .to(engine::fieldOf<&LobbyMenu::_angle>, engine::roundHalfUp((_angle + flick * FLICK_TURN) / STEP) * STEP)
+            .ease(engine::ease::backOutWith(1))
+            .onUpdate([this] { reposition(); })
+            .onComplete(onRest)
+            .start(lifetime());
 }
 
 void LobbyMenu::reposition()

@@ -37,7 +37,7 @@ constexpr std::string_view BALANCE = "balance_component";
 constexpr std::string_view BADGE = "avatar_component";
 
 constexpr DescriptorLayer DESCRIPTOR[]{
-    {.layerName = "setting_button", .type = TYPE_LOBBY_OPTIONS, .x = 20, .y = 660},
+    {.layerName = "setting_button", .type = TYPE_LOBBY_OPTIONS, .x = 66, .y = 704},
     {.layerName = BALANCE, .type = TYPE_BALANCE_COMPONENT, .y = 8},
     {.layerName = BADGE, .type = TYPE_AVATAR_COMPONENT, .x = 930, .y = 662, .scale = 0.7},
 };

@@ -105,7 +105,8 @@ void ReelhavenMediator::setUp()
         addErrorPopupOnce(&RHErrorPopup::setToBonusGameInProgress);
         launch();
     });
-    _playNow.onFailure.connect(lifetime(), [](const engine::ErrorPtr& cause) { LOG.warn("Failed to start the game", cause); });
+    _playNow.onFailure.connect(lifetime(),
+                               [](const engine::ErrorPtr& cause) { LOG.warn("Failed to start the game", cause); });
     _playNow.onStartedWithNoTable.connect(lifetime(), [] { Services::dispatcher().dispatch(LobbyLoaderMessage{}); });
 
     Services::context().get<GenericCommandHandler>().setFailureHandler(

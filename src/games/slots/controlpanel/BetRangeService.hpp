@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -104,7 +104,8 @@ void PlayNowOperation::takeTable(std::string tableId, JoinMode joinMode)
         onFailedToLocateTable.emit(error);
     };
     _table.assignPlayerToTable(std::move(tableId), "", SPEED)
-        .then(_start, [=, this] { onTableTaken(joinMode); }, onFailed);
+        .then(
+            _start, [=, this] { onTableTaken(joinMode); }, onFailed);
 }
 
 void PlayNowOperation::onTableTaken(JoinMode joinMode)
@@ -182,7 +183,8 @@ void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
 void PlayNowOperation::joinAfterBonusGame()
 {
     waitForNextGameToStart().then(_start, [this] {
-        Services::serverSender().sendJoin(_joinMode).fail(_start, [this](const ErrorPtr& cause) { onFailure.emit(cause); });
+        Services::serverSender().sendJoin(_joinMode).fail(_start,
+                                                          [this](const ErrorPtr& cause) { onFailure.emit(cause); });
     });
     onDiscoveringBonusGameInProgress.emit();
 }

@@ -2,9 +2,9 @@
 
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
 #include "games/trellion/components/CameraAperture.hpp"
-#include "infrastructure/game/IServerSender.hpp"
 #include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/game/IServerSender.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
