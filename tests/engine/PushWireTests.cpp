@@ -1,0 +1,70 @@
+#include "engine/net/push/PushWire.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using Values = std::vector<OptionalText>;
+using testing::ElementsAre;
+
+/// The values after each update of the stream, when it arrives in these pieces.
+std::vector<Values> updatesOf(const std::vector<std::string_view>& pieces)
+{
+    PushLineReader reader;
+    std::vector<Values> updates;
+    for (const std::string_view piece : pieces) {
+        for (const auto& line : reader.read(piece)) {
+            if (line->tag() == "U") {
+                updates.push_back(applyPushValues(line->rest(3), updates.empty() ? Values(2) : updates.back()).value());
+            }
+        }
+    }
+    return updates;
+}
+
+TEST(PushWire, UpdatesAreTheSameHoweverTheBytesAreSplit)
+{
+    const std::string_view stream = "CONOK,S1,50000,5000,*\r\nSUBOK,1,1,2\r\nU,1,1,CHAT|{\"a\":\"Grüße, 100%25\"}\r\n"
+                                    "PROBE\r\nU,1,1,|x%7Cy%0D%0A\r\nU,1,1,NEWS|$\r\nU,1,1,cut off";
+    const std::vector<Values> expected{{"CHAT", "{\"a\":\"Grüße, 100%\"}"}, {"CHAT", "x|y\r\n"}, {"NEWS", ""}};
+
+    for (std::size_t first = 0; first <= stream.size(); ++first) {
+        for (std::size_t second = first; second <= stream.size(); ++second) {
+            ASSERT_EQ(updatesOf({stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)}),
+                      expected)
+                << "split at " << first << " and " << second;
+        }
+    }
+}
+
+TEST(PushWire, ValuesAreDifferencesFromThePreviousOnes)
+{
+    const std::pair<const char*, std::optional<Values>> cases[] = {
+        {"||", Values{"a", "b", "c"}},
+        {"#|$|1+1", Values{std::nullopt, "", "1+1"}},
+        {"^2|%23", Values{"a", "b", "#"}},
+        {"x|^2", Values{"x", "b", "c"}},
+        {"x|y", std::nullopt},
+        {"w|x|y|z", std::nullopt},
+        {"x|^3", std::nullopt},
+        {"^0|x|y|z", std::nullopt},
+        {"^1e30", std::nullopt},
+    };
+    for (const auto& [encoded, expected] : cases) {
+        EXPECT_EQ(applyPushValues(encoded, {"a", "b", "c"}), expected) << encoded;
+    }
+}
+
+TEST(PushWire, AnOverlongLineIsDroppedAndTheNextOneIsRead)
+{
+    PushLineReader reader;
+    EXPECT_THAT(reader.read(std::string(PushLineReader::MAX_LINE_BYTES + 1, 'x')), ElementsAre());
+    const auto lines = reader.read("x\r\nPROBE\r\n");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(lines[0]);
+    EXPECT_EQ(lines[1]->tag(), "PROBE");
+}
+
+}
+}

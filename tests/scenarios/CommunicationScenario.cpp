@@ -1,0 +1,387 @@
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/game/DocumentParsingService.hpp"
+#include "infrastructure/game/GameCommandService.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/game/GameStatusPoller.hpp"
+#include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/JavaScriptInvoker.hpp"
+#include "infrastructure/table/TableService.hpp"
+#include "tests/support/scenario/Scenario.hpp"
+
+#include <fmt/core.h>
+
+namespace reelhaven {
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr int RESOLVED = 0;
+constexpr int UNSETTLED = -1;
+
+/// The road between the game and its table, with the test in the place of both. The changes are of types that no game
+/// knows, so that only the road is tested.
+class CommunicationScenario : public testing_support::Scenario {
+protected:
+    void SetUp() override
+    {
+        server.answer("game/send-command", "OK");
+        game.start();
+        engine::MessageBus& bus = Services::bus();
+        bus.on<Change>(owner, [this](const Change& change) { changes.push_back(change); });
+        bus.on<ConnectionLostMessage>(owner, [this] { announced.emplace_back("lost"); });
+        bus.on<ConnectionReestablishedMessage>(owner, [this] { announced.emplace_back("back"); });
+        bus.on<ReestablishingConnectionMessage>(owner, [this](const ReestablishingConnectionMessage& message) {
+            announced.push_back(fmt::format("{}/{}", message.attemptNumber, message.maxConnectionAttempts));
+        });
+        bus.on<OrvaneConnectionErrorMessage>(owner, [this](const OrvaneConnectionErrorMessage& message) {
+            announced.push_back(fmt::format("error {}", codeOf(message.error).value()));
+        });
+    }
+
+    /// The code with which the promise has failed after a moment.
+    int outcomeOf(const engine::Promise<>& promise, engine::Seconds time = 0.5s)
+    {
+        advance(time);
+        int outcome = UNSETTLED;
+        engine::Lifetime now;
+        promise.then(
+            now, [&] { outcome = RESOLVED; }, [&](const engine::ErrorPtr& error) { outcome = codeOf(error).value(); });
+        return outcome;
+    }
+
+    static TableService& table() { return Services::tableService(); }
+    int sitAt(const std::string& tableId) { return outcomeOf(table().assignPlayerToTable(tableId, "", "normal")); }
+    static engine::Promise<> sitAnywhere() { return table().assignPlayerToAnyTable("Default Slots", "Dials", "normal"); }
+
+    int send(CommandWords words)
+    {
+        return outcomeOf(Services::gameCommandService().sendCommandMessage(GameCommandMessage(std::move(words))));
+    }
+
+    static std::string document(int increment, const std::vector<int>& changeIncrements, int gameStartedAt = -1)
+    {
+        std::string text = fmt::format("1\t0\t1001\n500\n{}\nBet\tLeave\n", increment);
+        for (const int each : changeIncrements) {
+            text += fmt::format("\n{}\t{}", each, each == gameStartedAt ? "GameStarted" : "Tick");
+        }
+        return Json::object({{"changes", text}, {"isAPlayer", "true"}}).dump();
+    }
+
+    void pushStatus(const std::string& text)
+    {
+        server.pushToTable("GAME_STATUS", text);
+        advance(0.1s);
+    }
+
+    std::vector<double> takeIncrements()
+    {
+        std::vector<double> increments;
+        for (const Change& change : std::exchange(changes, {})) {
+            increments.push_back(change.increment);
+        }
+        return increments;
+    }
+
+    std::vector<Change> changes;
+    std::vector<std::string> announced;
+};
+
+TEST_F(CommunicationScenario, CommandsAcknowledgeTheLastStatusEvenAtTheNextTable)
+{
+    sitAt("123");
+    send({"Bet", 0.5, 20});
+    pushStatus(document(87, {}));
+    send({"Bet", 0.5, 20});
+    table().playerLeftTable();
+    sitAt("124");
+    send({"Join"});
+
+    EXPECT_THAT(server.commands(), ElementsAre("123|-1|Bet|0.5|20", "123|-1|Bet|0.5|20\n123|-1|ACK|87", "123|-1|Leave",
+                                               "124|-1|Join\n124|-1|ACK|87"));
+    EXPECT_EQ(server.lastRequest("game/send-command").header("Content-Type"), "application/text; charset=UTF-8");
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.124"));
+}
+
+TEST_F(CommunicationScenario, ACommandFailsByItsReplyAndIsNotPostedIfItCouldHideAnother)
+{
+    log.allowErrors("ommand");
+    EXPECT_EQ(send({"Join"}), 8001);
+    sitAt("1\n2");
+    EXPECT_EQ(send({"Join"}), 8003);
+    table().playerLeftTable();
+    sitAt("5");
+    EXPECT_EQ(send({"Bet", "1|20"}), 8003);
+    EXPECT_THAT(server.commands(), IsEmpty());
+
+    const std::tuple<const char*, int, int> replies[] = {
+        {"_NO_SESSION", 200, 8002}, {"EPIC_FAIL", 200, 8003}, {"EPIC_FAIL\n", 200, RESOLVED},
+        {"", 200, RESOLVED},        {"", 401, 3005},          {"", 500, 1003}};
+    for (const auto& [body, status, outcome] : replies) {
+        server.answer("game/send-command", body, status);
+        EXPECT_EQ(send({"Join"}), outcome) << body << status;
+    }
+}
+
+TEST_F(CommunicationScenario, APollNamesThePreviousPostsIncrementAndStopsOnceSeated)
+{
+    sitAt("7");
+    pushStatus(document(9, {}));
+    send({"Join"});
+    pushStatus(document(12, {}));
+    Services::gameStatusPoller().start("7");
+    advance(16s);
+    pushStatus(document(13, {}));
+    advance(30s);
+    EXPECT_THAT(server.commands(), ElementsAre("7|-1|Join\n7|-1|ACK|9", "7|-1|ObserverGetStatus|9\n7|-1|ACK|12"));
+}
+
+TEST_F(CommunicationScenario, ChangesAreHandedOverOnceAndInOrder)
+{
+    sitAt("7");
+    pushStatus(document(3, {1, 2, 3}));
+    pushStatus(document(5, {2, 3, 4, 5}));
+    pushStatus(document(5, {4, 5}));
+    pushStatus(document(4, {6}));
+    pushStatus(document(9, {6, 7, 3, 9}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2, 3, 4, 5, 9));
+
+    const auto receiveInitial = [this](const std::string& text) {
+        auto& parser = game.service<DocumentParsingService>();
+        parser.processGameStatus(parser.parseInitialGameStatus(GameStatusMessage(text)));
+    };
+    sitAt("8");
+    receiveInitial(document(2, {1, 2}));
+    receiveInitial(document(3, {1, 2, 3}));
+    EXPECT_THAT(changes, testing::Each(testing::Field(&Change::isInitialRendering, true)));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(CommunicationScenario, AChangeCarriesWhatItsDocumentSaysOfTheTable)
+{
+    std::vector<std::string> timeouts;
+    Services::bus().on<GameTimeoutMessage>(
+        owner, [&](const GameTimeoutMessage& message) { timeouts.push_back(message.toString()); });
+    sitAt("7");
+    pushStatus(R"({"isAPlayer":true,"changes":"1\r\n 12.5 \r\n4\r\nBet\tLeave\r\nPause\t3000\r\n4\tTick\ta\t\tb"})");
+    pushStatus(R"({"isAPlayer":"true","changes":"1\nlots\n5\n\nPause\n5"})");
+
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[0].toString(), "Change{increment=4,type=Tick,details=a,,b,tableId=7,iAmPlayer=false,"
+                                     "allowedActions=Bet,Leave,gameTimeout=GameTimeout{type=Pause,initialTime=3000,"
+                                     "remainingTime=0},balance=12.5,isInitialRendering=false}");
+    EXPECT_EQ(changes[1].toString(), "Change{increment=5,type=null,details=,tableId=7,iAmPlayer=true,allowedActions=,"
+                                     "gameTimeout=null,balance=12.5,isInitialRendering=false}");
+    EXPECT_THAT(timeouts, ElementsAre("GameTimeoutMessage{type=Pause,initialTime=3000,remainingTime=0}"));
+}
+
+TEST_F(CommunicationScenario, AfterTheBackgroundOnlyTheUnseenChangesOfTheRunningGameAreHandedOver)
+{
+    sitAt("7");
+    pushStatus(document(2, {1, 2}));
+    game.deactivate();
+    pushStatus(document(4, {3, 4}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+
+    game.activate();
+    pushStatus(document(5, {1, 2, 3, 4, 5}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(3, 4, 5));
+
+    game.deactivate();
+    game.activate();
+    pushStatus(document(8, {5, 6, 7, 8}, 7));
+    pushStatus(document(10, {9, 10}, 10));
+    EXPECT_THAT(takeIncrements(), ElementsAre(7, 8, 9, 10));
+}
+
+TEST_F(CommunicationScenario, ABrokenDocumentIsLoggedAndTheNextOneWorks)
+{
+    log.expectError("Error decoding document. event.message.body=[");
+    sitAt("7");
+    for (const char* broken : {"{\"changes\":", "null", "{}", R"({"changes":"1\n2\n99\nBet"})"}) {
+        pushStatus(broken);
+    }
+    send({"Join"});
+    pushStatus(document(1, {1}));
+    EXPECT_EQ(log.count("Error decoding document"), 4);
+    EXPECT_THAT(server.commands(), ElementsAre("7|-1|Join"));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1));
+}
+
+TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
+{
+    const std::pair<const char*, const char*> broken[] = {{"PLAYER_BALANCE", "{"},
+                                                          {"PLAYER_BALANCE", R"({"balance":null})"},
+                                                          {"ERROR", "{}"},
+                                                          {"GIFTING_PLAYER_COLLECTION_STATUS", "{}"}};
+    for (const auto& [type, body] : broken) {
+        server.pushToPlayer(type, body);
+    }
+    server.pushToPlayer("player_balance", R"({"balance":1})");
+    server.pushToPlayer("PLAYER_BALANCE", R"({"balance":"1500"})");
+    server.pushToPlayer("PLAYER_XP", R"({"level":2.7,"points":5,"toNextLevel":20})");
+    advance(0.1s);
+
+    EXPECT_EQ(log.count("Dropping an unreadable update"), 4);
+    EXPECT_EQ(log.count("Unsupported type: \"player_balance\""), 1);
+    const PlayerPtr player = game.service<PlayerService>().player();
+    EXPECT_EQ(player->balance(), 1500);
+    EXPECT_EQ(player->level()->currentLevel, 2);
+}
+
+TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
+{
+    const std::string body = R"({"balance":1,"message":{"message":"m"},"PLAYER_COLLECTION_STATUS":{}})";
+    for (const char* type : {"AWARD_MEDAL_EVENT", "CHAT_MESSAGE", "CHAT_CHANNEL_STATUS", "PLAYER_STATUS",
+                             "PLAYER_RELATIONSHIP", "COUNTDOWN", "ERROR", "FRIENDS_SUMMARY", "GAME_STATUS",
+                             "INITIAL_GAME_STATUS", "NEWS_EVENT", "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP",
+                             "SHUTDOWN", "TABLE_INVITES", "GIFT_RECEIVED", "GIFTING_PLAYER_COLLECTION_STATUS",
+                             "TROPHY_LEADERBOARD_PLAYER_UPDATE"}) {
+        EXPECT_TRUE(game.service<ServerMessageParser>().parse(type, body)) << type;
+    }
+}
+
+TEST_F(CommunicationScenario, PausedUpdatesAreDeliveredOnResuming)
+{
+    sitAt("7");
+    Services::communicationService().pauseMessageDelivery();
+    pushStatus(document(1, {1}));
+    pushStatus(document(2, {2}));
+    EXPECT_THAT(changes, IsEmpty());
+    Services::communicationService().resumeMessageDelivery();
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+}
+
+TEST_F(CommunicationScenario, ADroppedStreamIsRestoredWithItsSubscriptions)
+{
+    sitAt("7");
+    server.dropStream();
+    advance(1s);
+    pushStatus(document(1, {1}));
+    EXPECT_THAT(announced, IsEmpty());
+
+    log.expectError("Lightstreamer disconnected unexpectedly");
+    server.fail("create_session").times(3);
+    server.dropStream();
+    advance(10s);
+    pushStatus(document(2, {2}));
+    EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "back"));
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+}
+
+TEST_F(CommunicationScenario, AfterSevenAttemptsItGivesUpAndARetryFinishesTheSeatingThatWaited)
+{
+    log.expectError("Lightstreamer disconnected unexpectedly");
+    server.fail("create_session");
+    server.endStream();
+    advance(30s);
+    EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "error 7001"));
+
+    const auto seated = table().assignPlayerToTable("7", "", "normal");
+    EXPECT_EQ(outcomeOf(seated), UNSETTLED);
+    announced.clear();
+    server.behave();
+    Services::communicationService().restartServices();
+    Services::communicationService().restartServices();
+    EXPECT_EQ(outcomeOf(seated), RESOLVED);
+    EXPECT_THAT(announced, ElementsAre("1/7", "1/7", "back"));
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
+}
+
+TEST_F(CommunicationScenario, ARefusedTableIsAskedForAgainAndQuickMovesLeaveOneItem)
+{
+    log.expectError("Subscription failed (routingKey=PLAYERTABLE.1001.7)");
+    server.answer("control.txt", "REQERR,1,21,No\r\n").once();
+    EXPECT_EQ(sitAt("7"), 7003);
+    EXPECT_EQ(sitAt("7"), RESOLVED);
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
+
+    table().assignPlayerToTable("8", "", "normal");
+    table().assignPlayerToTable("9", "", "normal");
+    EXPECT_EQ(sitAt("10"), RESOLVED);
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.10"));
+}
+
+TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
+{
+    log.allowErrors("table");
+    const std::pair<const char*, int> replies[] = {{R"({"error":"NO_LOBBY_SESSION","tableId":"1"})", 8005},
+                                                   {R"({"error":"FULL"})", 102},
+                                                   {"{}", 102},
+                                                   {R"({"tableId":31,"maintenanceStartsAtMillis":0})", RESOLVED}};
+    for (const auto& [reply, outcome] : replies) {
+        server.answer("table/locate", reply);
+        EXPECT_EQ(outcomeOf(sitAnywhere()), outcome) << reply;
+    }
+    EXPECT_EQ(server.lastRequest("table/locate").body, "gameType=SLOTS&clientId=Default%20Slots&variationName=Dials");
+    EXPECT_EQ(table().tableId(), "31");
+    EXPECT_FALSE(game.service<MaintenanceService>().isGameDisabled());
+
+    server.answer("table/locate", R"({"error":"GAME_DISABLED"})");
+    EXPECT_EQ(outcomeOf(sitAnywhere()), 8006);
+    EXPECT_TRUE(game.service<MaintenanceService>().isGameDisabled());
+}
+
+TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)
+{
+    server.routes().add("POST api/1.0/table/locate",
+                        [](const sandbox::Request&) { return sandbox::textReply(R"({"tableId":"31"})"); });
+    server.delay("table/locate", 25s);
+    EXPECT_EQ(outcomeOf(sitAnywhere(), 21s), 9001);
+    sitAt("7");
+    advance(5s);
+    EXPECT_EQ(table().tableId(), "7");
+
+    EXPECT_EQ(outcomeOf(sitAnywhere(), 26s), 9001);
+    EXPECT_EQ(table().tableId(), "31");
+}
+
+TEST_F(CommunicationScenario, AGenericCommandReportsOnlyAnExpiredSession)
+{
+    log.expectError("Error sending command: GenericCommandMessage{_commandType=any,_details=a|b}");
+    std::vector<int> failures;
+    game.service<GenericCommandHandler>().setFailureHandler(
+        owner, [&](const engine::ErrorPtr& error) { failures.push_back(codeOf(error).value()); });
+    for (const char* reply : {"session expired", "Sorry: Session Expired."}) {
+        server.answer("/any", reply);
+        Services::dispatcher().dispatch(GenericCommandMessage{{"ping", 1.5}, "any"});
+        Services::dispatcher().dispatch(GenericCommandMessage{{"a|b"}, "any"});
+        advance(0.1s);
+    }
+    EXPECT_THAT(failures, ElementsAre(8004));
+    EXPECT_EQ(server.count("/any"), 2);
+    EXPECT_EQ(server.lastRequest("/any").body, "ping|1.5");
+}
+
+TEST_F(CommunicationScenario, TheHostPageHearsOfTablesOnlyOnTheWeb)
+{
+    struct Page final : HostPage {
+        Json call(std::string_view function, const std::vector<std::string>& arguments) override
+        {
+            calls.push_back(fmt::format("{}({})", function, engine::join(arguments, ",")));
+            return {};
+        }
+        std::vector<std::string> calls;
+    } page;
+    EXPECT_EQ(JavaScriptInvoker::getInstance().getPlayerId(), std::nullopt);
+    game.container().provide<HostPage>(page);
+
+    sitAt("6");
+    JavaScriptInvoker::getInstance().setPlatform("WEB");
+    sitAt("7");
+    table().playerLeftTable();
+    EXPECT_THAT(page.calls, ElementsAre("FerrolithPartnerApi.setTableId(7)", "FerrolithPartnerApi.leaveTable()"));
+    game.stop();
+}
+
+}
+}
