@@ -102,10 +102,7 @@ void DocumentParsingService::onActivate()
     }
     _applicationActive = true;
     _outOfStep = true;
-    // The sender is the game module's, and the shell also runs without one.
-    for (IServerSender* sender : Services::context().getAll<IServerSender>()) {
-        sender->fetchStatus();
-    }
+    Services::serverSender().fetchStatus();
 }
 
 GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
