@@ -47,9 +47,8 @@ protected:
 
     Json registerGuest()
     {
-        const Json reply = post("api/1.1/registration/guest/create", {{"displayName", "GUEST"},
-                                                                      {"emailAddress", guestAddress},
-                                                                      {"password", DEVICE_ID}});
+        const Json reply = post("api/1.1/registration/guest/create",
+                                {{"displayName", "GUEST"}, {"emailAddress", guestAddress}, {"password", DEVICE_ID}});
         session = reply["sessionDetails"]["encodedSession"].textOr(session);
         return reply;
     }
@@ -159,7 +158,8 @@ TEST_F(SandboxAccounts, AnUploadReplacesTheDefaultPictureAndNoPathLeavesTheAvata
     folder.write("private.png", "private");
     registerGuest();
     const auto upload = [this](const std::string& bytes) {
-        return call("POST", "api/1.0/player/picture", "--7\r\nContent-Type: image/jpeg\r\n\r\n" + bytes + "\r\n--7--\r\n",
+        return call("POST", "api/1.0/player/picture",
+                    "--7\r\nContent-Type: image/jpeg\r\n\r\n" + bytes + "\r\n--7--\r\n",
                     "multipart/form-data; boundary=7")
             .status;
     };

@@ -17,7 +17,8 @@ protected:
     void open(std::string adapterSet = PushServer::ADAPTER_SET)
     {
         client->statusChanged.connect(owner, [this](PushStatus status, PushStatus) { statuses.push_back(status); });
-        client->errorOccurred.connect(owner, [this](const engine::PushError& error) { events.push_back(error.detail); });
+        client->errorOccurred.connect(owner,
+                                      [this](const engine::PushError& error) { events.push_back(error.detail); });
         client->open({.server = "sandbox", .adapterSet = std::move(adapterSet), .retryTimeout = 2500ms});
         advance(0.2s);
     }

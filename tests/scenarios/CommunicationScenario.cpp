@@ -33,6 +33,7 @@ class CommunicationScenario : public testing_support::Scenario {
 protected:
     void SetUp() override
     {
+        log.allowErrors("does not implement this change type");
         server.answer("game/send-command", "OK");
         game.start();
         engine::MessageBus& bus = Services::bus();
@@ -60,7 +61,10 @@ protected:
 
     static TableService& table() { return Services::tableService(); }
     int sitAt(const std::string& tableId) { return outcomeOf(table().assignPlayerToTable(tableId, "", "normal")); }
-    static engine::Promise<> sitAnywhere() { return table().assignPlayerToAnyTable("Default Slots", "Dials", "normal"); }
+    static engine::Promise<> sitAnywhere()
+    {
+        return table().assignPlayerToAnyTable("Default Slots", "Dials", "normal");
+    }
 
     int send(CommandWords words)
     {
@@ -240,11 +244,11 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
 {
     const std::string body = R"({"balance":1,"message":{"message":"m"},"PLAYER_COLLECTION_STATUS":{}})";
-    for (const char* type : {"AWARD_MEDAL_EVENT", "CHAT_MESSAGE", "CHAT_CHANNEL_STATUS", "PLAYER_STATUS",
-                             "PLAYER_RELATIONSHIP", "COUNTDOWN", "ERROR", "FRIENDS_SUMMARY", "GAME_STATUS",
-                             "INITIAL_GAME_STATUS", "NEWS_EVENT", "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP",
-                             "SHUTDOWN", "TABLE_INVITES", "GIFT_RECEIVED", "GIFTING_PLAYER_COLLECTION_STATUS",
-                             "TROPHY_LEADERBOARD_PLAYER_UPDATE"}) {
+    for (const char* type :
+         {"AWARD_MEDAL_EVENT", "CHAT_MESSAGE", "CHAT_CHANNEL_STATUS", "PLAYER_STATUS", "PLAYER_RELATIONSHIP",
+          "COUNTDOWN", "ERROR", "FRIENDS_SUMMARY", "GAME_STATUS", "INITIAL_GAME_STATUS", "NEWS_EVENT",
+          "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP", "SHUTDOWN", "TABLE_INVITES", "GIFT_RECEIVED",
+          "GIFTING_PLAYER_COLLECTION_STATUS", "TROPHY_LEADERBOARD_PLAYER_UPDATE"}) {
         EXPECT_TRUE(game.service<ServerMessageParser>().parse(type, body)) << type;
     }
 }

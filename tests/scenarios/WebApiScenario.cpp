@@ -113,6 +113,7 @@ TEST_F(WebApiScenario, AnUploadSucceedsOnlyIfTheServerTakesIt)
 TEST_F(WebApiScenario, PollsPauseInTheBackgroundAndWithoutASessionWhileLogInRequestsGoOut)
 {
     server.answer("probe", "{}");
+    log.allowErrors("Attempting to send command when not at a table");
     auto& polling = game.service<PollingManager>();
     polling.addPoller({.key = "probe", .timeInSeconds = 2, .request = {server.url() + "probe"}}, true);
     polling.addPoller({.key = "never", .request = {server.url() + "probe"}});

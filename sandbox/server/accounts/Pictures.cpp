@@ -10,7 +10,7 @@
 namespace sandbox {
 namespace {
 
-constexpr std::string_view DEFAULT_AVATAR = "Robot_01";
+constexpr std::string_view DEFAULT_AVATAR = "default";
 constexpr std::string_view PNG_EXTENSION = ".png";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 constexpr std::size_t MAX_UPLOAD_BYTES = std::size_t{512} * 1024;
