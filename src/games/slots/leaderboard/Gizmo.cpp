@@ -25,7 +25,7 @@ namespace {
 
 constexpr double AVATAR_DIAMETER = 112;
 constexpr Point CORNER_POSITION{-23, -14};
-constexpr Point RANK_CENTRE{-4, 5};
+constexpr Point RANK_CENTRE{-2, 6};
 constexpr double RANK_SCALE = 0.7;
 constexpr Point NAME_BOX{104, 35};
 constexpr double NAME_INSET = 5;
