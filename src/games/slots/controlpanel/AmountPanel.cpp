@@ -13,6 +13,7 @@ namespace {
 
 constexpr Rectangle BACKGROUND_GRID{46, 32, 2, 2};
 constexpr int VALUE_SIZE = 32;
+constexpr double GAIN_SCALE = 0.8;
 
 std::string withCommas(double amount)
 {
@@ -51,8 +52,9 @@ void AmountPanel::floatGain(double gain)
     const auto number = add<AnimatedNumber>(_animatedNumberDefinition);
     number->setName("gain");
     number->animateInAndFade("+" + withCommas(gain));
+    number->applyScale(GAIN_SCALE);
     // It starts below the plate's edge, so that it hides the counting amount no longer than it must.
-    number->setPosition(_plate.width - number->finalWidth() / 2, PANEL_HEIGHT);
+    number->setPosition(_plate.width - GAIN_SCALE * number->finalWidth() / 2, PANEL_HEIGHT);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "games/slots/controlpanel/RadialMenuPanel.hpp"
 
+#include "games/slots/Pieces.hpp"
 #include "games/trellion/components/ButtonOrvane.hpp"
 #include "games/trellion/components/IComponentFactory.hpp"
 #include "games/trellion/resources/GameArea.hpp"
@@ -16,11 +17,15 @@ constexpr double BUTTON_SIZE = 91;
 constexpr double TOUCH_MARGIN = 8;
 constexpr double ENTRY_INDENT = 15;
 constexpr double ENTRY_STEP = 80;
+constexpr Rectangle CLOSED_TRAY{-48, -49, 96, 96};
+constexpr Rectangle TRAY_GRID{50, 47, 4, 2};
 constexpr Seconds ENTRY_DELAY = 0.05s;
 
 }
 
 RadialMenuPanel::RadialMenuPanel(std::string_view coreTexture)
+    : _tray(addNineSlice(*_content, "options_tray", TRAY_GRID, CLOSED_TRAY))
+    , _entries(_content->add<Sprite>())
 {
     _content->setVisible(false);
     addButton(*this, "optionsButton", coreTexture, [this] { _content->visible() ? close() : open(); });
@@ -45,13 +50,15 @@ void RadialMenuPanel::open()
 
     _opening.clear();
     Seconds start{};
-    for (const NodePtr& entry : _content->children()) {
+    for (const NodePtr& entry : _entries->children()) {
         entry->setScale(0.3);
         entry->setAlpha(0);
         _opening.insert(start, Tween(*entry, 0.08s).to(SCALE, 1.2).to(ALPHA, 1))
             .insert(start + 0.08s, Tween(*entry, 0.04s).to(SCALE, 0.8));
         start += ENTRY_DELAY;
     }
+    _tray->setWidth(CLOSED_TRAY.width);
+    _opening.insert(0s, Tween(*_tray, start).to(WIDTH, CLOSED_TRAY.width + lastEntryX()));
 }
 
 void RadialMenuPanel::close()
@@ -87,10 +94,15 @@ void RadialMenuPanel::addSoundEntry(std::string_view onTexture, std::string_view
     showState();
 }
 
+double RadialMenuPanel::lastEntryX() const
+{
+    return ENTRY_INDENT + ENTRY_STEP * static_cast<double>(_entries->numChildren());
+}
+
 SpritePtr RadialMenuPanel::addPlace()
 {
-    SpritePtr place = _content->add<Sprite>();
-    place->setX(ENTRY_INDENT + ENTRY_STEP * static_cast<double>(_content->numChildren()));
+    SpritePtr place = _entries->add<Sprite>();
+    place->setX(lastEntryX());
     return place;
 }
 

@@ -25,12 +25,16 @@ protected:
     void addSoundEntry(std::string_view onTexture, std::string_view offTexture);
 
 private:
+    double lastEntryX() const;
     engine::SpritePtr addPlace();
     void addButton(Sprite& parent, std::string name, std::string_view texture, std::function<void()> action);
 
     /// Covers the screen while the menu is open, so that a touch beside the buttons closes it and does nothing else.
     engine::QuadPtr _closeCatcher = engine::make<engine::Quad>(0, 0);
     engine::SpritePtr _content = add<Sprite>();
+    /// Sets the entries off from the controls that they cover on a narrow screen.
+    engine::NodePtr _tray;
+    engine::SpritePtr _entries;
     engine::Timeline _opening{lifetime()};
 };
 

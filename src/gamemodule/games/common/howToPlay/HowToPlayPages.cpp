@@ -30,6 +30,9 @@ constexpr int TEXT_SIZE = 30;
 constexpr double PAYOUT_BOX_SIZE_X = 416;
 constexpr double PAYOUT_BOX_SIZE_Y = 110;
 constexpr std::size_t SYMBOL_ANIMATION = 3;
+constexpr double SYMBOL_SCALE = 0.56;
+/// A style's text offset counts from a line that sits this much too high.
+constexpr double TEXT_LIFT = 6;
 constexpr Color COUNT_COLOR = 0x4CFF80;
 
 constexpr std::size_t WINLINE_COLUMNS = 4;
@@ -78,7 +81,7 @@ TextFieldPtr addText(Sprite& parent, const HowToPlayStyle& style, const Rectangl
 void addPayoutLines(Sprite& box, double width, const std::vector<Payout>& payouts, const HowToPlayStyle& style)
 {
     const double lineHeight = (PAYOUT_BOX_SIZE_Y - 2 * BOX_MARGIN) / static_cast<double>(payouts.size());
-    double top = BOX_MARGIN + 1 + style.textOffsetY;
+    double top = BOX_MARGIN + 1 + style.textOffsetY - TEXT_LIFT;
     for (const Payout& payout : payouts) {
         addText(box, style, {width / 2 - 76, top, 44, lineHeight}, "x" + std::to_string(payout.numSymbols))
             ->setColor(COUNT_COLOR);
@@ -92,7 +95,7 @@ void addSymbol(HowToPlayPage& page, ButtonOrvane& box, double width, const std::
 {
     Animation& symbol = *box.content().add<Animation>(animationFile);
     symbol.setPosition(width / 2 - 138, PAYOUT_BOX_SIZE_Y / 2);
-    symbol.setScale(0.65);
+    symbol.setScale(SYMBOL_SCALE);
     symbol.setTouchable(false);
     box.on(TRIGGERED, symbol.lifetime(), [&symbol] { symbol.playByIndex(SYMBOL_ANIMATION); });
     page.showSteps.emplace_back([&symbol](Lifetime&) { symbol.playByIndex(SYMBOL_ANIMATION); });
@@ -131,6 +134,18 @@ std::vector<Point> anchorsOf(const WinLineData& line)
     return anchors;
 }
 
+/// A patch of the box's colour keeps the number readable where the ribbon ends beneath it.
+void addLineNumber(Sprite& box, std::size_t number, const HowToPlayStyle& style)
+{
+    constexpr Point CORNER{WINLINE_BOX_SIZE_X / 2 - BOX_MARGIN - 4, WINLINE_BOX_SIZE_Y / 2 - BOX_MARGIN - 3};
+    constexpr double PATCH_HEIGHT = 31;
+
+    const double width = number < 10 ? 20 : 35;
+    const Rectangle patch{CORNER.x - width + 2, CORNER.y - PATCH_HEIGHT, width, PATCH_HEIGHT};
+    addNineSlice(box, "roundedrectangle9", ROUNDED_RECTANGLE_GRID, patch)->setColor(style.colorRoundedRect);
+    addText(box, style, patch, std::to_string(number))->center();
+}
+
 void popDot(Node& dot)
 {
     Timeline(dot.lifetime())
@@ -155,10 +170,7 @@ void addWinLineBox(HowToPlayPage& page, std::size_t index, const WinLineData& li
     WinLine& ribbon = *box.add<WinLine>(anchorsOf(line), fromLeft, line.texture, style.winlineThickness);
     ribbon.setName("ribbon");
 
-    const TextFieldPtr number = addText(box, style, AREA.inflated(-BOX_MARGIN), std::to_string(index + 1));
-    number->setX(number->x() - 4);
-    number->setHAlign(HAlign::Right);
-    number->setVAlign(VAlign::Bottom);
+    addLineNumber(box, index + 1, style);
 
     // The first and the last line start together, and the two in the middle come last.
     const Seconds delay = 0.875s + 0.05s * static_cast<double>(fromLeft ? index : WINLINE_COUNT - 1 - index);
@@ -218,6 +230,7 @@ std::shared_ptr<ButtonOrvane> addBoxButton(Sprite& parent, const Rectangle& area
     button->setPosition(area.x, area.y);
     const Rectangle inside = Rectangle{0, 0, area.width, area.height}.inflated(-margin);
     addNineSlice(button->content(), "roundedrectangle9", ROUNDED_RECTANGLE_GRID, inside)->setColor(color);
+    addNineSlice(button->content(), "paytable_box_rim", RIM_GRID, inside);
     return button;
 }
 

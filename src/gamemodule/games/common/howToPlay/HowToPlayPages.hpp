@@ -14,6 +14,9 @@ class ITableProperties;
 struct HowToPlayStyle;
 struct IGameConfig;
 
+/// The middle of the nine-slice rims that lie over the boxes.
+inline constexpr engine::Rectangle RIM_GRID{14, 30, 4, 4};
+
 /// Built once, and shown as often as its tab is tapped.
 struct HowToPlayPage {
     std::vector<engine::SpritePtr> rows;

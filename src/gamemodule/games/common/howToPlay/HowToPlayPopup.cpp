@@ -76,6 +76,7 @@ void HowToPlayPopup::make(const ITableProperties& tableProperties, const HowToPl
     }
     _style = style;
     add<Quad>(BACKGROUND_WIDTH, SCREEN_HEIGHT, style.colorBackground)->alignPivot();
+    addPicture(*this, "paytable_light", {-PILLAR_X, TOP})->setSize(2 * PILLAR_X, SCREEN_HEIGHT);
     addPillars();
     addCloseButton();
 
@@ -172,6 +173,9 @@ void HowToPlayPopup::addTab(std::string name, std::string_view label, double x, 
     tab->setName(std::move(name));
     tab->on(TRIGGERED, lifetime(), [this, &page] { showPage(page); });
 
+    if (selected) {
+        addNineSlice(tab->content(), "paytable_tab_rim", RIM_GRID, {0, 0, TAB_SIZE.x, TAB_SIZE.y});
+    }
     const TextFieldPtr text = addCentredText(tab->content(), _style.font, 36, TAB_SIZE * 0.5, TAB_SIZE);
     text->setText(label);
     text->setAlpha(selected ? 1 : 0.5);
