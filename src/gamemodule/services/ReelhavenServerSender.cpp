@@ -26,8 +26,11 @@ ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, Reelh
 
 engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
 {
-    return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this] {
-        if (mayRetryAfter(_failedStatusRequests)) {
+    return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this](const engine::ErrorPtr& error) {
+        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE) {
+            // The table has been given up meanwhile, and the player has been told.
+            _failedStatusRequests = 0;
+        } else if (mayRetryAfter(_failedStatusRequests)) {
             sendInitialStatusRequest();
         }
     });

@@ -139,7 +139,10 @@ void PopupManager::updateActivePopup()
         LOG.debug("Activating popup " + candidate->type());
         candidate->updateOnReactivation();
         if (const PopupPtr previous = std::exchange(_activePopup, candidate)) {
-            previous->animatePopupClosing();
+            // A tall popup that has slid away would still reach onto the stage.
+            previous->animatePopupClosing().then(previous->lifetime(), [this, &waiting = *previous] {
+                waiting.setVisible(&waiting == _activePopup.get());
+            });
         }
         candidate->setVisible(true);
         candidate->animatePopupOpening();

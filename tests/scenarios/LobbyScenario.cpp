@@ -1,0 +1,334 @@
+#include "gamemodule/components/LobbyMenu.hpp"
+#include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/messages/PlayNowButtonPressed.hpp"
+#include "games/slots/leaderboard/GizmoAvatar.hpp"
+#include "games/trellion/components/CameraAperture.hpp"
+#include "games/trellion/resources/AssetsManager.hpp"
+#include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
+#include "tests/support/scenario/Scenario.hpp"
+
+
+namespace reelhaven {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* LOCATE = "table/locate";
+constexpr const char* GAME_COMMAND = "game/send-command";
+
+struct LobbyScenario : testing_support::Scenario {
+    void enterLobby()
+    {
+        game.start();
+        popups().closeAllPopups();
+        game.waitUntilTappable("icon_bonus");
+        game.advance(1s);
+    }
+
+    static PopupManager& popups() { return PopupManager::getInstance(); }
+
+    static std::vector<std::string> popupTypes()
+    {
+        std::vector<std::string> types;
+        for (const PopupPtr& popup : popups().popups()) {
+            types.push_back(popup->type());
+        }
+        return types;
+    }
+
+    std::string frontMachine() { return game.node<LobbyMenu>("carousel").buttonLayer().children().back()->name(); }
+
+    /// The player is told, is back in a working lobby, and holds no table.
+    void expectTableNotFound()
+    {
+        game.waitUntilShown("loadingViewForGame");
+        game.waitUntilTappable("ERROR_TABLE_NOT_FOUND/button_ok", 100s);
+        EXPECT_FALSE(Services::tableService().isPlayerAtTable());
+        game.advance(3s);
+        EXPECT_THAT(popupTypes(), ElementsAre("ERROR_TABLE_NOT_FOUND"));
+        game.tap("button_ok");
+        game.waitUntilTappable("icon_bonus");
+        EXPECT_THAT(runtime.audio.playing(), ElementsAre("LobbyMusic"));
+        EXPECT_THAT(runtime.gpu.loadedTextures(),
+                    testing::UnorderedElementsAre("assets/textures/common.atf", "assets/textures/lobby.atf"));
+    }
+};
+
+TEST_F(LobbyScenario, TheLoaderGivesWayToTheLoadingScreenAndThatToTheLobbyWithItsMusic)
+{
+    game.launch();
+    game.waitUntilShown("loaderPicture");
+    game.waitUntilShown("loadingViewForLobby");
+    EXPECT_FALSE(game.shows("loaderPicture"));
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("lobby"));
+
+    game.advance(2s);
+    EXPECT_FALSE(game.shows("loadingViewForLobby"));
+    EXPECT_FALSE(game.shows("iris"));
+    EXPECT_EQ(game.text("balance_component"), "100,000");
+    EXPECT_EQ(game.text("avatar_component"), "Guest");
+    EXPECT_FALSE(game.shows("avatarLoading"));
+    EXPECT_THAT(runtime.audio.playing(), ElementsAre("LobbyMusic"));
+
+    server.pushToPlayer("PLAYER_BALANCE", R"({"balance":250000.9})");
+    game.advance(0.1s);
+    EXPECT_EQ(game.text("balance_component"), "250,000");
+}
+
+TEST_F(LobbyScenario, ADragTurnsTheCarouselAndATapStartsAnyMachine)
+{
+    enterLobby();
+    std::vector<std::string> started;
+    Services::bus().on<PlayNowButtonPressed>(owner, [&](const auto& play) { started.push_back(play.gameVariation); });
+
+    game.drag("icon_bonus", {-200, 0}, 3s);
+    game.advance(1.1s);
+    EXPECT_EQ(frontMachine(), "icon_bonus");
+
+    // The same way again, but thrown.
+    game.drag("icon_bonus", {-200, 0}, 0.1s);
+    game.advance(1.1s);
+    EXPECT_EQ(frontMachine(), "icon_gummy");
+    EXPECT_NEAR(game.node("icon_gummy").x(), 0, 1e-6);
+    EXPECT_THAT(started, IsEmpty());
+
+    game.drag("icon_bonus", {40, 0});
+    EXPECT_THAT(started, ElementsAre("Slots All Ranges"));
+    game.waitUntilShown("LuckyDialsLogo");
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("lobby"));
+    EXPECT_FALSE(AssetsManager::getTextureAtlas("lobby"));
+    EXPECT_THAT(runtime.audio.playing(), Not(Contains("LobbyMusic")));
+}
+
+TEST_F(LobbyScenario, APlayerWhoOnlyWatchesTheLocatedTableJoinsItAndTheIrisOpens)
+{
+    enterLobby();
+    server.fail(LOCATE).times(3);
+    log.allowErrors("locate");
+    log.allowErrors("Request failed");
+    game.tap("icon_bonus");
+    game.waitUntilShown("loadingViewForGame");
+    game.advanceUntil([&] { return !game.shows("iris"); });
+
+    EXPECT_EQ(server.count(LOCATE), 4);
+    EXPECT_EQ(server.lastRequest(LOCATE).field("clientId"), "Default Slots");
+    EXPECT_EQ(server.lastRequest(LOCATE).field("variationName"), "Slots All Ranges");
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "Join"));
+    EXPECT_THAT(popupTypes(), IsEmpty());
+}
+
+TEST_F(LobbyScenario, FourFailedLocatesLeadBackToTheLobbyAndTheNextPlayGetsOneAttempt)
+{
+    enterLobby();
+    log.expectError("8009");
+    log.allowErrors("locate");
+    log.allowErrors("Request failed");
+    server.fail(LOCATE);
+    for (const int requests : {4, 5}) {
+        game.tap("icon_bonus");
+        expectTableNotFound();
+        EXPECT_EQ(server.count(LOCATE), requests);
+    }
+}
+
+TEST_F(LobbyScenario, ATableThatNeverSendsItsStatusIsAskedThreeTimesAndLeft)
+{
+    enterLobby();
+    log.expectError("8008");
+    log.allowErrors("8007");
+    server.swallow("InitialGetStatus");
+    game.tap("icon_bonus");
+    expectTableNotFound();
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "InitialGetStatus", "InitialGetStatus", "Leave"));
+}
+
+TEST_F(LobbyScenario, AStatusRequestThatCannotBeSentLeavesTheTable)
+{
+    enterLobby();
+    log.expectError("8007");
+    log.allowErrors("Request failed");
+    log.allowErrors("not at a table");
+    server.fail(GAME_COMMAND).whenBodyHas("InitialGetStatus");
+    game.tap("icon_bonus");
+    expectTableNotFound();
+    EXPECT_THAT(server.commandWords(), Contains("Leave"));
+}
+
+TEST_F(LobbyScenario, ABuddyWhoCannotBeJoinedLeadsBackToTheLobby)
+{
+    enterLobby();
+    Services::bus().dispatch(JoinBuddyButtonPressed{{.id = "101", .family = "ROULETTE"}});
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("iris"));
+
+    log.expectError("Failed to locate a table");
+    server.fail("control.txt").whenBodyHas("PLAYERTABLE");
+    Services::bus().dispatch(JoinBuddyButtonPressed{{.id = "101", .family = "BONUS"}});
+    expectTableNotFound();
+    EXPECT_EQ(server.count(LOCATE), 0);
+}
+
+TEST_F(LobbyScenario, AMachineWithADamagedAtlasSaysSoAndLeadsBackToTheLobby)
+{
+    enterLobby();
+    log.expectError("Cannot load atlas reels_LD");
+    runtime.package.breakFile("assets/textures/reels_LD.atf");
+    game.tap("icon_bonus");
+    game.waitUntilTappable("ERROR/button_confirm");
+    EXPECT_THAT(game.text("ERROR"), HasSubstr("missing or damaged"));
+    game.tap("button_confirm");
+    game.waitUntilTappable("icon_bonus");
+}
+
+TEST_F(LobbyScenario, APopupOfHighPriorityGoesFirstAndTheOthersWaitUnseen)
+{
+    enterLobby();
+    const PopupPtr support = popups().addPopup(PopupManager::SUPPORT);
+    EXPECT_EQ(popups().addPopup(PopupManager::SUPPORT), support);
+    Services::bus().dispatch(ClientInformationMessage{"Title", "Text"});
+    const PopupPtr rating = popups().addPopup(PopupManager::RATE_APP);
+    const PopupPtr question = popups().addPopup(PopupManager::CONFIRMATION);
+    EXPECT_EQ(popups().addPopupOnce(PopupManager::SUPPORT), support);
+    EXPECT_FALSE(popups().addPopup(PopupManager::TUTORIAL));
+    game.advance(1s);
+    for (const char* type : {"SUPPORT", "RATE_APP", "CONFIRMATION"}) {
+        EXPECT_FALSE(game.shows(type)) << type;
+    }
+    EXPECT_FALSE(game.canTap("icon_carnival"));
+
+    question->close();
+    EXPECT_TRUE(question->disposed());
+    game.tap("ERROR/button_confirm");
+    EXPECT_EQ(popups().activePopup(), rating);
+    game.advance(1s);
+    rating->close();
+    rating->close();
+    game.advance(1s);
+    EXPECT_THAT(popupTypes(), ElementsAre("SUPPORT"));
+    EXPECT_TRUE(game.canTap("SUPPORT/button_close"));
+
+    game.tap("SUPPORT/button_close");
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("blende"));
+    EXPECT_TRUE(support->disposed());
+}
+
+TEST_F(LobbyScenario, ALostConnectionIsFollowedOnOnePopupAndResumesInANewLobby)
+{
+    enterLobby();
+    const engine::NodePtr firstLobby = engine::share(game.node("lobby"));
+    game.network().setOffline(true);
+    game.waitUntilShown("ERROR", 60s);
+    game.advance(1s);
+    EXPECT_FALSE(game.canTap("ERROR/button_confirm"));
+
+    // Another popup in between must not make the next step open a second error popup.
+    popups().addPopup(PopupManager::SUPPORT);
+    game.network().setOffline(false);
+    game.advanceUntil([&] { return game.showsText("successfully reconnected"); }, 60s);
+    EXPECT_THAT(popupTypes(), ElementsAre("ERROR", "SUPPORT"));
+
+    popups().closePopupByType(PopupManager::SUPPORT);
+    game.tap("ERROR/button_confirm");
+    game.advance(2s);
+    EXPECT_TRUE(firstLobby->disposed());
+    EXPECT_TRUE(game.canTap("icon_bonus"));
+}
+
+TEST_F(LobbyScenario, AFailedBootstrapWaitsForThePopupsAndEndsWithoutAButton)
+{
+    log.allowErrors("maintenance mode");
+    server.module<sandbox::Configuration>().setMaintenanceMode(true);
+    runtime.package.setDelay(2s);
+    game.launch();
+    game.waitUntilShown("MAINTENANCE_POPUP");
+    game.advance(10s);
+    EXPECT_THAT(popupTypes(), ElementsAre("MAINTENANCE_POPUP"));
+    EXPECT_FALSE(game.shows("lobby"));
+}
+
+TEST_F(LobbyScenario, AScheduledMaintenanceTakesThePlaceOfThePromotionCheck)
+{
+    server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() + engine::Milliseconds(91min).count());
+    game.start();
+    game.advance(1s);
+    EXPECT_THAT(game.text("MAINTENANCE_POPUP"), HasSubstr("1 h 30 min"));
+    EXPECT_EQ(server.count("inGameMessage"), 0);
+}
+
+TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)
+{
+    enterLobby();
+    game.tap("avatar_component");
+    server.forgetRequests();
+    popups().dispatchEvent(RHPopupManager::NAME_CHANGED, "JOHNNY");
+    game.advance(1s);
+    EXPECT_EQ(game.text("avatar_component"), "JOHNNY");
+    EXPECT_EQ(server.count("displayName"), 0);
+}
+
+TEST_F(LobbyScenario, AfterALossOfTheGpuContextTheLobbyLooksTheSameAndFetchesItsAvatarAgain)
+{
+    enterLobby();
+    const engine::Bitmap before = game.picture();
+    const engine::TexturePtr avatar = game.node<GizmoAvatar>("avatarPicture").texture();
+    runtime.gpu.loseContext();
+    game.picture();
+    game.advance(1s);
+    EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture(), avatar);
+    EXPECT_TRUE(game.picture().pixels == before.pixels);
+}
+
+TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)
+{
+    game.launch();
+    game.advance(0.51s);
+    for (int round = 0; round < 2; ++round) {
+        runtime.gpu.surfaceError.emit(engine::Gpu::CONTEXT_NOT_AVAILABLE);
+        game.advance(0.9s);
+        EXPECT_EQ(engine::Stage::current().content().numChildren(), 0);
+        game.advance(6s);
+        popups().closeAllPopups();
+        game.waitUntilTappable("icon_bonus");
+    }
+    runtime.gpu.surfaceError.emit(1);
+    EXPECT_TRUE(game.shows("lobby"));
+}
+
+TEST_F(LobbyScenario, TheIrisTakes26FramesEachWayAndALaterTransitionReplacesAnEarlierOne)
+{
+    enterLobby();
+    auto& iris = game.node<CameraAperture>("iris");
+    std::string steps;
+    const auto note = [&](char step) { return [&steps, step] { steps += step; }; };
+    const engine::Deferred<> abandoned;
+    iris.animate(note('x'), abandoned.promise(), note('x'), LOBBY_VIEW);
+    advanceFrames(30);
+    EXPECT_TRUE(game.shows("loadingViewForLobby"));
+    iris.animate(note('c'), std::nullopt, note('o'), LOBBY_VIEW);
+    game.advance(2s);
+    EXPECT_EQ(steps, "co");
+
+    iris.animate(note('C'), std::nullopt, note('O'), LOBBY_VIEW);
+    abandoned.resolve();
+    for (const char* expected : {"coC", "coCO"}) {
+        advanceFrames(25);
+        EXPECT_NE(steps, expected);
+        advanceFrames(1);
+        EXPECT_EQ(steps, expected);
+    }
+    EXPECT_FALSE(game.shows("iris"));
+}
+
+}
+}
