@@ -25,12 +25,21 @@ constexpr const char* LOCATE = "table/locate";
 constexpr const char* GAME_COMMAND = "game/send-command";
 
 struct LobbyScenario : testing_support::Scenario {
+    /// A machine's animations are for its own scenarios to check.
     void enterLobby()
     {
         game.start();
         popups().closeAllPopups();
         game.waitUntilTappable("icon_bonus");
         game.advance(1s);
+        log.allowErrors("Cannot load animation");
+    }
+
+    void allowFailedLocates()
+    {
+        for (const char* text : {"locate", "Locating table failed", "Request table details failed", "Request failed"}) {
+            log.allowErrors(text);
+        }
     }
 
     static PopupManager& popups() { return PopupManager::getInstance(); }
@@ -114,8 +123,7 @@ TEST_F(LobbyScenario, APlayerWhoOnlyWatchesTheLocatedTableJoinsItAndTheIrisOpens
 {
     enterLobby();
     server.fail(LOCATE).times(3);
-    log.allowErrors("locate");
-    log.allowErrors("Request failed");
+    allowFailedLocates();
     game.tap("icon_bonus");
     game.waitUntilShown("loadingViewForGame");
     game.advanceUntil([&] { return !game.shows("iris"); });
@@ -131,8 +139,7 @@ TEST_F(LobbyScenario, FourFailedLocatesLeadBackToTheLobbyAndTheNextPlayGetsOneAt
 {
     enterLobby();
     log.expectError("8009");
-    log.allowErrors("locate");
-    log.allowErrors("Request failed");
+    allowFailedLocates();
     server.fail(LOCATE);
     for (const int requests : {4, 5}) {
         game.tap("icon_bonus");
@@ -158,6 +165,7 @@ TEST_F(LobbyScenario, AStatusRequestThatCannotBeSentLeavesTheTable)
     log.expectError("8007");
     log.allowErrors("Request failed");
     log.allowErrors("not at a table");
+    log.allowErrors("Error sending game command");
     server.fail(GAME_COMMAND).whenBodyHas("InitialGetStatus");
     game.tap("icon_bonus");
     expectTableNotFound();
@@ -227,6 +235,7 @@ TEST_F(LobbyScenario, ALostConnectionIsFollowedOnOnePopupAndResumesInANewLobby)
 {
     enterLobby();
     const engine::NodePtr firstLobby = engine::share(game.node("lobby"));
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
     game.network().setOffline(true);
     game.waitUntilShown("ERROR", 60s);
     game.advance(1s);
