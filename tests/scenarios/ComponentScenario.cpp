@@ -39,10 +39,22 @@ TEST_F(ComponentScenario, RecordsBuildTheirKindsWithTheirKeysOrNothing)
 {
     log.expectError("Missing picture: nowhere");
     const auto& view = show({
-        {.layerName = "line", .type = TYPE_TEXT, .x = 5, .width = 300.9, .height = 50, .text = T(Language::LOADING), .fontSize = 22},
+        {.layerName = "line",
+         .type = TYPE_TEXT,
+         .x = 5,
+         .width = 300.9,
+         .height = 50,
+         .text = T(Language::LOADING),
+         .fontSize = 22},
         {.layerName = "cross", .type = TYPE_IMAGE, .assetName = "old/close_cross", .width = 128, .alignPivot = true},
         {.layerName = "black", .type = TYPE_IMAGE, .assetName = "black_rectangle", .width = 30, .height = 20},
-        {.layerName = "ok", .type = TYPE_BUTTON, .assetName = "green", .width = 200, .height = 80, .text = "OK", .addHorizontalPadding = {{60, 10}}},
+        {.layerName = "ok",
+         .type = TYPE_BUTTON,
+         .assetName = "green",
+         .width = 200,
+         .height = 80,
+         .text = "OK",
+         .addHorizontalPadding = {{60, 10}}},
         {.layerName = "frame", .type = TYPE_FRAME},
         {.layerName = "lost", .type = TYPE_IMAGE, .assetName = "nowhere"},
         {.layerName = "strange", .type = "strange"},
@@ -61,8 +73,8 @@ TEST(Descriptor, AnOverlayRemovesInsertsMergesAndAppends)
 {
     constexpr DescriptorLayer BASE[]{{.layerName = "a", .x = 1, .y = 2}, {.layerName = "b"}, {.layerName = "c"}};
     constexpr DescriptorLayer OVERLAY[]{
-        {.layerName = "z"},           {.layerName = "d", .after = "a"},  {.layerName = "e", .after = "a"},
-        {.layerName = "a", .y = 7},   {.layerName = "f", .before = "c"}, {.layerName = "b", .remove = true},
+        {.layerName = "z"},         {.layerName = "d", .after = "a"},  {.layerName = "e", .after = "a"},
+        {.layerName = "a", .y = 7}, {.layerName = "f", .before = "c"}, {.layerName = "b", .remove = true},
     };
     const auto merged = SpriteWithDescriptor::overlayDescriptors(BASE, OVERLAY);
     std::string order;
@@ -78,8 +90,12 @@ TEST(Descriptor, AnOverlayRemovesInsertsMergesAndAppends)
 TEST_F(ComponentScenario, AButtonsStyleChoosesItsPicture)
 {
     const std::pair<const char*, const char*> cases[]{
-        {"", "button_green"},          {"button_red_close", "close_cross"}, {"close_orange", "button_orange"},
-        {"tickBox_pink", "tickbox_pink"}, {"loading_dots", "loading_dots"},    {"green blue_box", "blue_box"},
+        {"", "button_green"},
+        {"button_red_close", "close_cross"},
+        {"close_orange", "button_orange"},
+        {"tickBox_pink", "tickbox_pink"},
+        {"loading_dots", "loading_dots"},
+        {"green blue_box", "blue_box"},
         {"blank", "blank_transparent"},
     };
     for (const auto& [style, texture] : cases) {
@@ -93,7 +109,14 @@ TEST_F(ComponentScenario, AButtonsStyleChoosesItsPicture)
 
 TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
 {
-    auto& button = show({{.layerName = "ok", .type = TYPE_BUTTON, .assetName = "green", .x = 100, .y = 100, .width = 60, .height = 60, .touchPadding = 30}})
+    auto& button = show({{.layerName = "ok",
+                          .type = TYPE_BUTTON,
+                          .assetName = "green",
+                          .x = 100,
+                          .y = 100,
+                          .width = 60,
+                          .height = 60,
+                          .touchPadding = 30}})
                        .component<ButtonOrvane>("ok");
     int triggers = 0;
     button.on(engine::TRIGGERED, owner, [&] { ++triggers; });
@@ -128,8 +151,9 @@ TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndAnUnknownLetterIsABla
 
 TEST_F(ComponentScenario, APasswordBoxShowsItsPlaceholderOnlyWhileEmptyAndLeftAlone)
 {
-    auto& box = show({{.layerName = "box", .type = TYPE_TEXTBOX, .width = 400, .height = 50, .defaultText = "Password"}})
-                    .component<TextBox>("box");
+    auto& box =
+        show({{.layerName = "box", .type = TYPE_TEXTBOX, .width = 400, .height = 50, .defaultText = "Password"}})
+            .component<TextBox>("box");
     box.setDisplayAsPassword(true);
     EXPECT_EQ(game.text("box"), "Password");
     EXPECT_EQ(box.text(), "");

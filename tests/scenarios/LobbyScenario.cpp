@@ -11,7 +11,6 @@
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
-
 namespace reelhaven {
 namespace {
 
@@ -156,7 +155,8 @@ TEST_F(LobbyScenario, ATableThatNeverSendsItsStatusIsAskedThreeTimesAndLeft)
     server.swallow("InitialGetStatus");
     game.tap("icon_bonus");
     expectTableNotFound();
-    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "InitialGetStatus", "InitialGetStatus", "Leave"));
+    EXPECT_THAT(server.commandWords(),
+                ElementsAre("InitialGetStatus", "InitialGetStatus", "InitialGetStatus", "Leave"));
 }
 
 TEST_F(LobbyScenario, AStatusRequestThatCannotBeSentLeavesTheTable)
@@ -268,7 +268,8 @@ TEST_F(LobbyScenario, AFailedBootstrapWaitsForThePopupsAndEndsWithoutAButton)
 
 TEST_F(LobbyScenario, AScheduledMaintenanceTakesThePlaceOfThePromotionCheck)
 {
-    server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() + engine::Milliseconds(91min).count());
+    server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() +
+                                                                engine::Milliseconds(91min).count());
     game.start();
     game.advance(1s);
     EXPECT_THAT(game.text("MAINTENANCE_POPUP"), HasSubstr("1 h 30 min"));

@@ -27,6 +27,7 @@ constexpr OrvaneLogger LOG("PlayNowOperation");
 constexpr const char* SPEED = "normal";
 constexpr unsigned MAX_LOCATE_RETRIES = 3;
 constexpr unsigned MAX_STATUS_ATTEMPTS = 3;
+constexpr engine::Milliseconds TABLE_TIMEOUT{20'000};
 constexpr engine::Milliseconds STATUS_TIMEOUT{9'000};
 
 std::string_view clientIdOf(std::string_view gameType)
@@ -103,9 +104,12 @@ void PlayNowOperation::takeTable(std::string tableId, JoinMode joinMode)
         giveUp();
         onFailedToLocateTable.emit(error);
     };
-    _table.assignPlayerToTable(std::move(tableId), "", SPEED)
-        .then(
-            _start, [=, this] { onTableTaken(joinMode); }, onFailed);
+
+    // The table service would wait for its subscription for ever, and the player with it, behind the closed iris.
+    const engine::Deferred<> taken = _promises.create("StartGameOperation#takeTable", TABLE_TIMEOUT, true);
+    taken.follow(lifetime(), _table.assignPlayerToTable(std::move(tableId), "", SPEED));
+    taken.promise().then(
+        _start, [=, this] { onTableTaken(joinMode); }, onFailed);
 }
 
 void PlayNowOperation::onTableTaken(JoinMode joinMode)
