@@ -7,6 +7,9 @@
 #include "gamemodule/data/RHFonts.hpp"
 #include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
+#include "games/trellion/popups/LoginGuest.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
 #include "games/slots/controlpanel/AnimatedNumber.hpp"
 #include "games/slots/controlpanel/BalancePanel.hpp"
 #include "games/slots/controlpanel/LobbyOptionsButton.hpp"
@@ -46,6 +49,15 @@ constexpr double FLOOR_ALPHA = 0.2;
 constexpr double BEAM_SCALE = 2;
 constexpr double BEAM_Y = -10;
 
+/// A guest is offered an account once in each run.
+void promptGuest()
+{
+    if (Services::playerService().isLoggedAs(LoginTypeEnum::AS_GUEST) && !LoginGuest::showed()) {
+        OrvaneTrackingService::getInstance().trackEvent(RHOrvaneTrackerEvents::LOGIN_POPUP_OPENED_AUTOMATICALY);
+        PopupManager::getInstance().addPopup(PopupManager::LOGIN_GUEST);
+    }
+}
+
 void showMaintenance(std::string_view kind, std::string_view countdown = {})
 {
     PopupManager::getInstance().addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)->init(kind, countdown);
@@ -61,6 +73,7 @@ void LobbyView::setUp()
     composeTheScene();
     buildWithDescriptor(DESCRIPTOR);
     stretch();
+    promptGuest();
     component(BALANCE).setX((GameArea::visibleWidth() - BalancePanel::PANEL_WIDTH) / 2);
     listen();
 
@@ -178,7 +191,7 @@ void LobbyView::onTexturesRestored()
 void LobbyView::openProfile()
 {
     PopupManager& popups = PopupManager::getInstance();
-    popups.addPopup(PopupManager::PLAYER_PROFILE_IN_LOBBY);
+    popups.addPopup<RHPlayerProfileInLobbyPopup>(PopupManager::PLAYER_PROFILE_IN_LOBBY)->init();
     popups.addEventListener(RHPopupManager::NAME_CHANGED, this, &LobbyView::onNameChanged);
     popups.addEventListener(RHPopupManager::PICTURE_CHANGED, this, &LobbyView::onPictureChanged);
 }
