@@ -77,7 +77,7 @@ const std::vector<ErrorState> ERROR_STATES{
 
 TEST_F(PopupScenario, EachErrorStateReplacesTheTextsTheButtonAndWhatThatSends)
 {
-    startInEmptyLobby();
+    startInLobby();
     listenFor<ResumeButtonPressed>("resume");
     listenFor<RetryButtonPressed>("retry");
     listenFor<GoBackToLobbyMessage>("lobby");
@@ -102,7 +102,7 @@ TEST_F(PopupScenario, EachErrorStateReplacesTheTextsTheButtonAndWhatThatSends)
 
 TEST_F(PopupScenario, AnErrorShownByTheFollowUpGetsAPopupOfItsOwn)
 {
-    startInEmptyLobby();
+    startInLobby();
     Services::bus().on<GoBackToLobbyMessage>(owner, [](const GoBackToLobbyMessage&) {
         popups().addPopupOnce<RHErrorPopup>(Type::ERROR)->setToConnectionLost();
     });
@@ -114,7 +114,7 @@ TEST_F(PopupScenario, AnErrorShownByTheFollowUpGetsAPopupOfItsOwn)
 
 TEST_F(PopupScenario, UpdateOpensTheStoreAndStaysWhileLaterGoesOn)
 {
-    startInEmptyLobby();
+    startInLobby();
     listenFor<BootstrapSuccessEnterLobby>("enter");
     open(Type::RECOMMENDED_UPDATE_POPUP);
     open(Type::SUPPORT);
@@ -132,7 +132,7 @@ TEST_F(PopupScenario, UpdateOpensTheStoreAndStaysWhileLaterGoesOn)
 
 TEST_F(PopupScenario, NoticesGoByThemselvesEvenUnderAnError)
 {
-    startInEmptyLobby();
+    startInLobby();
     popups().addPopup(Type::KICKED_NOTIFICATION);
     popups().addPopup(Type::RECONNECTING_GAME);
     game.advance(2s);
@@ -149,7 +149,7 @@ TEST_F(PopupScenario, NoticesGoByThemselvesEvenUnderAnError)
 
 TEST_F(PopupScenario, MaintenanceCountsDownOnOnePopupAndOnceClosedOffersNoWayOut)
 {
-    startInEmptyLobby();
+    startInLobby();
     for (const char* button : {"button_ok", "button_close"}) {
         open<RHMaintenancePopup>(Type::MAINTENANCE_POPUP).init(Maintenance::MAINTENANCE_SCHEDULED, "1 h 5 min");
         EXPECT_TRUE(game.showsText("A game update is scheduled in 1 h 5 min. "));
@@ -173,7 +173,7 @@ TEST_F(PopupScenario, MaintenanceCountsDownOnOnePopupAndOnceClosedOffersNoWayOut
 
 TEST_F(PopupScenario, AQuestionTellsItsAnswerBeforeItClosesAndMayStayInPlaceAfterAYes)
 {
-    startInEmptyLobby();
+    startInLobby();
     for (const auto& [type, button, answer] : {std::tuple(Type::CONFIRMATION, "button_tick", "yes"),
                                                std::tuple(Type::CONFIRMATION, "button_close", "no"),
                                                std::tuple(Type::LEAVE_GAME, "button_yes", "yes"),
@@ -197,7 +197,7 @@ TEST_F(PopupScenario, AQuestionTellsItsAnswerBeforeItClosesAndMayStayInPlaceAfte
 
 TEST_F(PopupScenario, TableSettingsAskBeforeLeavingOnlyWithChipsInTheBank)
 {
-    startInEmptyLobby();
+    startInLobby();
     listenFor<GoBackToLobbyMessage>("lobby");
     for (const auto& [bank, answer, departures] :
          {std::tuple(1500, "button_close", 0), std::tuple(1500, "button_tick", 1), std::tuple(0, "", 2)}) {
@@ -216,7 +216,7 @@ TEST_F(PopupScenario, TableSettingsAskBeforeLeavingOnlyWithChipsInTheBank)
 
 TEST_F(PopupScenario, TheLobbyMenuComesBackByTheArrowAndGoesWithTheCross)
 {
-    startInEmptyLobby();
+    startInLobby();
     installFrameworkRegistry();
     for (const char* entry : {"button_settings", "button_follow_us", "button_support"}) {
         SCOPED_TRACE(entry);
@@ -232,7 +232,7 @@ TEST_F(PopupScenario, TheLobbyMenuComesBackByTheArrowAndGoesWithTheCross)
 
 TEST_F(PopupScenario, MusicAndEffectsAreOneSwitch)
 {
-    startInEmptyLobby();
+    startInLobby();
     open(Type::SETTINGS_LOBBY);
     for (const auto& [button, isOn] : {std::pair("button_music", false), std::pair("button_chat_bubbles", false),
                                        std::pair("button_sound", true)}) {
@@ -243,7 +243,7 @@ TEST_F(PopupScenario, MusicAndEffectsAreOneSwitch)
 
 TEST_F(PopupScenario, ASupportMailCarriesTheTopicAndTheFactsAndLeavesTheMenuOpen)
 {
-    startInEmptyLobby();
+    startInLobby();
     open(Type::SUPPORT);
     for (const auto& [button, subject] : {std::pair("button_connection_issue", "Slots Reel Haven connection issue"),
                                           std::pair("button_purchasing_issue", "Slots Reel Haven purchase issue"),
@@ -268,7 +268,7 @@ TEST_F(PopupScenario, RatingOpensThePlatformsOwnStore)
 {
     for (const auto& [platform, store] : {std::pair("ANDROID", "//play."), std::pair("IOS", "//appstore."), std::pair("AMAZON", "//amazon.")}) {
         game.setPlatform(platform);
-        startInEmptyLobby();
+        startInLobby();
         runtime.urlOpener.opened.clear();
         open(Type::SUPPORT);
         press("button_rate_the_app");
@@ -284,7 +284,7 @@ TEST_F(PopupScenario, RatingOpensThePlatformsOwnStore)
 
 TEST_F(PopupScenario, TableNotFoundRefreshesTheBalance)
 {
-    startInEmptyLobby();
+    startInLobby();
     open(Type::ERROR_TABLE_NOT_FOUND);
     press("button_ok");
     EXPECT_EQ(server.count("player/balance"), 1);
@@ -293,7 +293,7 @@ TEST_F(PopupScenario, TableNotFoundRefreshesTheBalance)
 
 TEST_F(PopupScenario, TheFrameworksErrorPopupRunsItsCallbackOnlyOnConfirm)
 {
-    startInEmptyLobby();
+    startInLobby();
     installFrameworkRegistry();
     for (const char* button : {"button_cancel", "button_confirm"}) {
         open<ErrorPopup>(Type::ERROR).init("Title", "Message", "OK", [this, button] { heard.emplace_back(button); });
@@ -311,7 +311,7 @@ TEST_F(PopupScenario, TheFrameworksErrorPopupRunsItsCallbackOnlyOnConfirm)
 
 TEST_F(PopupScreens, Errors)
 {
-    startInEmptyLobby();
+    startInLobby();
     auto& popup = open<RHErrorPopup>(Type::ERROR);
     for (const ErrorState& state : ERROR_STATES) {
         state.set(popup);
@@ -321,7 +321,7 @@ TEST_F(PopupScreens, Errors)
 
 TEST_F(PopupScreens, Maintenance)
 {
-    startInEmptyLobby();
+    startInLobby();
     auto& popup = open<RHMaintenancePopup>(Type::MAINTENANCE_POPUP);
     popup.init(Maintenance::MAINTENANCE_SCHEDULED, "2 days 1 h 5 min");
     game.screenshot("popup-maintenance-scheduled");
@@ -333,7 +333,7 @@ TEST_F(PopupScreens, Maintenance)
 
 TEST_F(PopupScreens, OfTheGame)
 {
-    startInEmptyLobby();
+    startInLobby();
     for (const auto& [type, name] : std::initializer_list<std::pair<std::string_view, std::string>>{
              {Type::FORCE_UPDATE_POPUP, "update-forced"},
              {Type::RECOMMENDED_UPDATE_POPUP, "update-recommended"},
@@ -355,7 +355,7 @@ TEST_F(PopupScreens, OfTheGame)
 
 TEST_F(PopupScreens, OfTheFramework)
 {
-    startInEmptyLobby();
+    startInLobby();
     installFrameworkRegistry();
     for (const auto& [type, name] : std::initializer_list<std::pair<std::string_view, std::string>>{
              {Type::SETTINGS, "menu"},

@@ -24,15 +24,15 @@ constexpr DescriptorLayer DESCRIPTOR[]{
     panel("background", "offer_slice", OFFER_SLICE_GRID, CARD),
     upperOrnament("corner_left", "corner_overlay_red", OVERLAY_SIZE, CARD),
     lowerOrnament("corner_right", "corner_overlay_red", OVERLAY_SIZE, CARD),
-    picture(ICON, "icon_maintainance", 226, 236, 0.5),
-    line(TITLE, {MIDDLE, 232, 440, 76}, 42, HEADING),
-    paragraph(MESSAGE, {MIDDLE, 380, 600, 180}, 32, INK),
+    picture(ICON, "icon_maintainance", 236, 352, 0.5),
+    line(TITLE, {MIDDLE, 232, 500, 76}, 44, HEADING),
+    paragraph(MESSAGE, {MIDDLE + 66, 370, 520, 190}, 32, INK),
     cornerButton(BUTTON_CLOSE, "close_cross", CARD.topRight(), 30),
     button(BUTTON_OK, "btn_green", {MIDDLE, 530, 260, BUTTON_HEIGHT}, "OK"),
 };
 
-constexpr engine::Point CLOSED_ICON_CENTRE{MIDDLE, 372};
-constexpr Box CLOSED_MESSAGE_BOX{MIDDLE, 530, 500, 100};
+constexpr engine::Point CLOSED_ICON_CENTRE{MIDDLE, 366};
+constexpr Box CLOSED_MESSAGE_BOX{MIDDLE, 520, 520, 104};
 
 struct Notice {
     std::string_view kind;

@@ -1,6 +1,7 @@
 #include "tests/support/scenario/Game.hpp"
 
 #include "Application.hpp"
+#include "games/trellion/popups/LoginGuest.hpp"
 
 #include <algorithm>
 
@@ -16,6 +17,16 @@ XmlElement& childNamed(XmlElement& parent, const std::string& name)
 {
     const auto found = std::ranges::find(parent.children, name, &XmlElement::name);
     return found != parent.children.end() ? *found : parent.children.emplace_back(XmlElement{.name = name});
+}
+
+/// The application's objects come into being a few frames after its launch, and well before the lobby.
+void skipGuestPrompt(engine::Lifetime& owner)
+{
+    if (engine::Container::exists()) {
+        reelhaven::LoginGuest::markShowed();
+    } else {
+        engine::nextFrame(owner, [&owner] { skipGuestPrompt(owner); });
+    }
 }
 
 }
@@ -60,6 +71,9 @@ void Game::launch()
     _stage = std::make_unique<Stage>(_stageSize.width, _stageSize.height, _runtime.gpu, _runtime.systemFont,
                                      _runtime.keyboard);
     _application = std::make_unique<reelhaven::Application>(_runtime.with(_network, *_device), _configuration);
+    if (!_promptsGuest) {
+        skipGuestPrompt(_whileRunning);
+    }
 }
 
 void Game::start()
@@ -70,6 +84,7 @@ void Game::start()
 
 void Game::stop()
 {
+    _whileRunning.cancelAll();
     _application.reset();
     _stage.reset();
 }

@@ -28,6 +28,9 @@ public:
     /// Sets the text of an element of the packaged configuration, such as "variables/logLevel".
     void configure(std::string_view path, const std::string& text);
 
+    /// The guest prompt would stand in the way of most scenarios, so it is left out unless this is called before a start.
+    void allowGuestPrompt() { _promptsGuest = true; }
+
     /// Launches the application and runs no frame.
     void launch();
 
@@ -60,6 +63,8 @@ private:
     sandbox::MemoryTransport _network;
     engine::XmlElement _configuration;
     engine::PictureSize _stageSize = defaultStageSize();
+    bool _promptsGuest = false;
+    engine::Lifetime _whileRunning;
     std::unique_ptr<sandbox::Device> _device;
     std::unique_ptr<engine::Stage> _stage;
     std::unique_ptr<reelhaven::Application> _application;

@@ -7,13 +7,6 @@ void PopupStage::startInLobby()
     game.start();
     game.waitUntilShown("lobby");
     game.advance(2s);
-}
-
-void PopupStage::startInEmptyLobby()
-{
-    startInLobby();
-    popups().closeAllPopups();
-    game.advance(SETTLING_TIME);
     server.forgetRequests();
 }
 

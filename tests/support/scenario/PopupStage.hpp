@@ -15,11 +15,8 @@ protected:
 
     static reelhaven::PopupManager& popups() { return Type::getInstance(); }
 
-    /// Starts the game and waits for the lobby, with whatever popups it opens by itself.
+    /// Starts the game and waits for the lobby. The server forgets the requests of the start.
     void startInLobby();
-
-    /// The same, and closes those.
-    void startInEmptyLobby();
 
     template <typename T = reelhaven::Popup>
     T& open(std::string_view type)

@@ -16,7 +16,7 @@ struct GuestPrompt {
 
 }
 
-LoginGuest::LoginGuest()
+void LoginGuest::markShowed()
 {
     Services::context().instance<GuestPrompt>().showed = true;
 }

@@ -9,10 +9,11 @@ struct FacebookMessage;
 /// Offers a guest the two ways to an account. A subclass supplies the layout.
 class LoginGuest : public Popup {
 public:
-    LoginGuest();
+    LoginGuest() { markShowed(); }
 
     /// Whether this run of the application has made such a popup.
     static bool showed();
+    static void markShowed();
 
     void setup() override;
     void close() override;

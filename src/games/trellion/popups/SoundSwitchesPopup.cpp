@@ -11,6 +11,7 @@ void SoundSwitchesPopup::setup()
     onTriggered(BUTTON_CHAT_BUBBLES, [this] { onChat(); });
     onTriggered(BUTTON_SOUND, [this] { onSound(); });
     onTriggered(BUTTON_MUSIC, [this] { onMusic(); });
+    showMark(BUTTON_CHAT_BUBBLES, true);
     updateButtons();
 }
 
@@ -32,6 +33,17 @@ void SoundSwitchesPopup::updateButton(std::string_view layerName, bool isOn)
 {
     setButtonState(layerName, isOn ? ButtonOrvane::TICK : ButtonOrvane::CLOSE);
     setButtonColor(layerName, isOn ? "green" : "orange");
+    showMark(layerName, isOn);
+}
+
+void SoundSwitchesPopup::showMark(std::string_view layerName, bool isOn)
+{
+    // The themed button draws no state element, and a colour alone is lost on a colour-blind player.
+    engine::NodePtr& mark = _marks[std::string(layerName)];
+    if (mark) {
+        mark->dispose();
+    }
+    mark = component<ButtonOrvane>(layerName).addImage(isOn ? "switch_on" : "switch_off", 0, 0);
 }
 
 }

@@ -23,6 +23,9 @@ protected:
 
 private:
     void flipSound();
+    void showMark(std::string_view layerName, bool isOn);
+
+    std::map<std::string, engine::NodePtr> _marks;
 };
 
 }

@@ -1,0 +1,369 @@
+#include "gamemodule/components/ChangeAvatarItem.hpp"
+#include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
+#include "games/slots/leaderboard/GizmoAvatar.hpp"
+#include "games/trellion/components/TextBox.hpp"
+#include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
+#include "infrastructure/login/LoginService.hpp"
+#include "infrastructure/messages/LobbyLoaderMessage.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/device/StandInSocialNetwork.hpp"
+#include "sandbox/server/accounts/Accounts.hpp"
+#include "sandbox/server/players/Level.hpp"
+#include "tests/support/scenario/PopupStage.hpp"
+
+namespace reelhaven {
+namespace {
+
+using sandbox::Accounts;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using SocialOutcome = sandbox::StandInSocialNetwork::Outcome;
+
+constexpr const char* BADGE = "lobby/avatar_component";
+constexpr const char* RENAME = "playerProfile/displayName";
+constexpr const char* PICTURE = "player/picture";
+
+struct AccountScenario : testing_support::PopupStage {
+    void startAtPrompt()
+    {
+        game.allowGuestPrompt();
+        startInLobby();
+    }
+
+    void fillIn(std::string_view field, std::string_view text)
+    {
+        game.tap(field);
+        for (std::size_t left = game.node<TextBox>(field).text().size(); left > 0; --left) {
+            game.press(engine::Key::Backspace);
+        }
+        game.type(text);
+    }
+
+    void submitCredentials(std::string_view password)
+    {
+        press("button_orvane");
+        fillIn("textbox_email", Accounts::DEMO_ADDRESS);
+        press("button_next");
+        fillIn("textbox_pass", password);
+        press("button_submit");
+        game.advance(2s);
+    }
+
+    void openProfile()
+    {
+        game.tap(BADGE);
+        game.advance(1s);
+    }
+
+    void leaveField()
+    {
+        game.tapAt(game.node("text_buddies").localToGlobal({}));
+        game.advance(0.5s);
+    }
+
+    void rename(std::string_view name)
+    {
+        fillIn("name_field", name);
+        leaveField();
+    }
+
+    void chooseAPicture()
+    {
+        openProfile();
+        press("picture_ring");
+        press("Female_02");
+    }
+
+    int uploads() const
+    {
+        return static_cast<int>(std::ranges::count(server.requests(PICTURE), "POST", &sandbox::Request::method));
+    }
+
+    engine::TexturePtr badgePicture() const { return game.node<GizmoAvatar>("lobby/avatarPicture").texture(); }
+};
+
+using AccountScreens = AccountScenario;
+
+TEST_F(AccountScenario, AGuestIsPromptedOnceInEachRun)
+{
+    startAtPrompt();
+    press("later");
+    Services::dispatcher().dispatch(LobbyLoaderMessage{});
+    game.advance(5s);
+    EXPECT_TRUE(game.canTap(BADGE));
+
+    game.restart();
+    game.waitUntilTappable("LOGIN_GUEST/later");
+}
+
+TEST_F(AccountScenario, AnEmailLogInEndsTheDialogueAndThePromptsForGood)
+{
+    startAtPrompt();
+    submitCredentials(Accounts::DEMO_PASSWORD);
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_EQ(game.text(BADGE), Accounts::DEMO_NAME);
+
+    game.restart();
+    game.waitUntilTappable(BADGE);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
+TEST_F(AccountScenario, ARefusedLogInGivesTheReasonAndCanBeCorrected)
+{
+    startAtPrompt();
+    submitCredentials("guesswork");
+    EXPECT_THAT(game.texts("LOGIN_ERROR_POPUP"), ElementsAre("LOGIN FAILED", Accounts::WRONG_CREDENTIALS, "OK"));
+    press("buttons");
+    EXPECT_FALSE(game.showsText("guesswork"));
+    EXPECT_FALSE(log.contains("guesswork"));
+    EXPECT_EQ(game.text(BADGE), "Guest");
+
+    fillIn("textbox_pass", Accounts::DEMO_PASSWORD);
+    press("button_submit");
+    game.advanceUntil([] { return stack().empty(); });
+    EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
+}
+
+TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
+{
+    startAtPrompt();
+    press("button_orvane");
+    fillIn("textbox_email", "me@example.com");
+    press("button_next");
+    press("button_back");
+    EXPECT_EQ(game.text("textbox_email"), "me@example.com");
+    press("button_back");
+    EXPECT_THAT(stack(), ElementsAre("LOGIN_GUEST"));
+
+    press("button_orvane");
+    press("button_next");
+    press("button_close");
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
+TEST_F(AccountScenario, UntouchedFieldsAreSentEmptyAndWithoutTheEmailStepNothingIs)
+{
+    startInLobby();
+    open(Type::ENTER_ORVANE_PLAYER_PASS);
+    press("button_submit");
+    EXPECT_EQ(server.count("logout"), 0);
+    press("button_back");
+
+    open(Type::ENTER_ORVANE_PLAYER_EMAIL);
+    press("button_next");
+    press("button_submit");
+    game.advance(2s);
+    const sandbox::Request login = server.requests("web-login").at(0);
+    EXPECT_EQ(login.field("email"), "");
+    EXPECT_EQ(login.field("password"), "");
+}
+
+TEST_F(AccountScenario, APasswordIsResetOnlyAfterAYes)
+{
+    startInLobby();
+    open(Type::ENTER_ORVANE_PLAYER_EMAIL);
+    fillIn("textbox_email", Accounts::DEMO_ADDRESS);
+    press("button_next");
+    game.node("button_forgot").setVisible(true);
+    for (const char* answer : {"button_close", "button_tick"}) {
+        EXPECT_EQ(server.count("reset-password"), 0);
+        press("button_forgot");
+        EXPECT_THAT(game.text("CONFIRMATION/text"), HasSubstr(Accounts::DEMO_ADDRESS));
+        press(answer);
+    }
+    EXPECT_EQ(server.lastRequest("reset-password").text("email"), Accounts::DEMO_ADDRESS);
+}
+
+TEST_F(AccountScenario, ASocialLogInCanBeCancelledAndTriedAgainAndFixesTheName)
+{
+    startAtPrompt();
+    game.device().get<sandbox::StandInSocialNetwork>().outcome = SocialOutcome::Cancel;
+    game.tap("button_facebook");
+    EXPECT_FALSE(game.canTap("later"));
+    game.waitUntilTappable("later");
+
+    game.device().get<sandbox::StandInSocialNetwork>().outcome = SocialOutcome::Accept;
+    press("button_facebook");
+    game.waitUntilTappable(BADGE);
+    game.advance(1s);
+    EXPECT_EQ(game.text(BADGE), "Sam");
+
+    openProfile();
+    EXPECT_FALSE(game.shows("button_email"));
+    press("button_pencil");
+    game.type("Other");
+    leaveField();
+    EXPECT_EQ(server.count(RENAME), 0);
+
+    press("picture_ring");
+    press(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
+    press("button_confirm");
+    EXPECT_EQ(uploads(), 1);
+}
+
+TEST_F(AccountScenario, TheProfileShowsTheServersFiguresAndGrowsOnce)
+{
+    startInLobby();
+    server.player().balance = 2500.75;
+    server.player().experience = sandbox::Level::experienceFor(24);
+    openProfile();
+    EXPECT_EQ(game.text("text_balance"), "2,500");
+    EXPECT_EQ(game.text("text_level"), "24");
+    EXPECT_EQ(game.text("text_rank"), "Millionaire");
+    EXPECT_EQ(game.text("text_player_id"), "PLAYER ID: " + server.player().id);
+
+    const double height = popups().activePopup()->height();
+    open<RHPlayerProfileInLobbyPopup>(Type::PLAYER_PROFILE_IN_LOBBY).init();
+    EXPECT_EQ(popups().activePopup()->height(), height);
+    press("button_email");
+    EXPECT_THAT(stack(), ElementsAre("ENTER_ORVANE_PLAYER_EMAIL"));
+}
+
+TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
+{
+    startInLobby();
+    log.allowErrors(RENAME);
+    openProfile();
+    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Guest"), std::tuple("Bad!", 2, "Guest"),
+                                             std::tuple("RobinHood1", 3, "RobinHood1"), std::tuple("Rob", 4, "Rob")}) {
+        fillIn("name_field", name);
+        game.press(engine::Key::Enter);
+        game.advance(1s);
+        leaveField();
+        EXPECT_EQ(server.count(RENAME), posts) << name;
+        EXPECT_EQ(game.text(BADGE), shown);
+    }
+    EXPECT_EQ(game.text("name_field/label"), "Rob");
+    EXPECT_EQ(server.player().name, "Rob");
+}
+
+TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
+{
+    startInLobby();
+    Services::playerService().updateName("John Smith");
+    game.advance(1s);
+    server.forgetRequests();
+    openProfile();
+    press("button_pencil");
+    leaveField();
+    for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true)}) {
+        rename(name);
+        EXPECT_EQ(game.shows("name_warning"), warns) << name;
+    }
+    EXPECT_EQ(server.count(RENAME), 0);
+}
+
+TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReachesTheBadge)
+{
+    startInLobby();
+    server.hang("social/players");
+    server.hang(RENAME);
+    openProfile();
+    rename("RobinHood");
+    press("button_close");
+    EXPECT_EQ(game.text(BADGE), "Guest");
+
+    server.release();
+    game.advance(1s);
+    EXPECT_EQ(game.text(BADGE), "RobinHood");
+}
+
+TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)
+{
+    startInLobby();
+    const engine::TexturePtr before = badgePicture();
+    chooseAPicture();
+    EXPECT_FALSE(game.shows(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK));
+    EXPECT_FALSE(game.canTap("Cat"));
+    press("button_right");
+    game.advance(1s);
+    press("Cat");
+    press("button_confirm");
+    EXPECT_TRUE(game.shows("big_picture/spinner"));
+    game.advance(3.5s);
+
+    EXPECT_EQ(server.lastRequest("content/avatars").path(), "/content/avatars/Cat.png");
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_NE(badgePicture(), before);
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+
+    press("picture_ring");
+    press("button_confirm");
+    EXPECT_EQ(uploads(), 1);
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+}
+
+TEST_F(AccountScenario, ASlowUploadIsAwaitedAndAnnouncedEvenAfterThePopupHasClosed)
+{
+    startInLobby();
+    int announcements = 0;
+    popups().on(Type::PICTURE_CHANGED, owner, [&] { ++announcements; });
+    chooseAPicture();
+    server.hang(PICTURE).once();
+    press("button_confirm");
+    press("button_close");
+    press("button_close");
+    game.advance(4s);
+    EXPECT_EQ(server.count(PICTURE), 1);
+
+    server.release();
+    game.advance(2s);
+    EXPECT_EQ(server.count(PICTURE), 2);
+    EXPECT_EQ(announcements, 2);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
+TEST_F(AccountScenario, ThePicturePopupCanBeLeftBeforeAnyPictureHasArrived)
+{
+    server.hang(PICTURE);
+    startInLobby();
+    open(Type::CHANGE_PLAYER_AVATAR);
+    press("button_confirm");
+    EXPECT_THAT(stack(), ElementsAre("CHANGE_PLAYER_AVATAR"));
+    press("button_close");
+    server.release();
+    game.advance(1s);
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+}
+
+TEST_F(AccountScreens, LogIn)
+{
+    startAtPrompt();
+    game.screenshot("popup-guest");
+    press("button_orvane");
+    fillIn("textbox_email", Accounts::DEMO_ADDRESS);
+    game.screenshot("popup-login-email");
+    press("button_next");
+    game.screenshot("popup-login-password");
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init(Accounts::WRONG_CREDENTIALS);
+    game.screenshot("popup-login-failed");
+}
+
+TEST_F(AccountScreens, OwnProfile)
+{
+    startInLobby();
+    openProfile();
+    game.screenshot("popup-profile-guest");
+    fillIn("name_field", "Jo");
+    game.press(engine::Key::Enter);
+    game.screenshot("popup-profile-editing");
+    press("picture_ring");
+    press("Female_02");
+    game.screenshot("popup-picture");
+    popups().closeAllPopups();
+
+    Services::loginService().loginWithFacebook().login(true);
+    server.player().experience = sandbox::Level::experienceFor(12);
+    game.advance(5s);
+    openProfile();
+    game.screenshot("popup-profile-member");
+    press("picture_ring");
+    press(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
+    press("button_confirm");
+    game.screenshot("popup-picture-uploading");
+}
+
+}
+}
