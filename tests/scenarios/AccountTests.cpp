@@ -35,6 +35,7 @@ struct AccountScenario : testing_support::PopupStage {
     void fillIn(std::string_view field, std::string_view text)
     {
         game.tap(field);
+        game.press(engine::Key::End);
         for (std::size_t left = game.node<TextBox>(field).text().size(); left > 0; --left) {
             game.press(engine::Key::Backspace);
         }
@@ -49,6 +50,23 @@ struct AccountScenario : testing_support::PopupStage {
         fillIn("textbox_pass", password);
         press("button_submit");
         game.advance(2s);
+    }
+
+    /// A refusal is logged, and so is the guest's second registration that follows it.
+    void expectRefusal()
+    {
+        log.expectError("Login error!");
+        log.allowErrors("Login failed");
+        log.allowErrors("Device already registered");
+    }
+
+    /// The picture is not held yet after a conversion, so it joins the strip at its end.
+    void chooseFacebookPicture()
+    {
+        press("picture_ring");
+        game.drag("strip", {-3000, 0});
+        game.advance(2s);
+        press(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
     }
 
     void openProfile()
@@ -113,6 +131,7 @@ TEST_F(AccountScenario, AnEmailLogInEndsTheDialogueAndThePromptsForGood)
 TEST_F(AccountScenario, ARefusedLogInGivesTheReasonAndCanBeCorrected)
 {
     startAtPrompt();
+    expectRefusal();
     submitCredentials("guesswork");
     EXPECT_THAT(game.texts("LOGIN_ERROR_POPUP"), ElementsAre("LOGIN FAILED", Accounts::WRONG_CREDENTIALS, "OK"));
     press("buttons");
@@ -151,6 +170,7 @@ TEST_F(AccountScenario, UntouchedFieldsAreSentEmptyAndWithoutTheEmailStepNothing
     EXPECT_EQ(server.count("logout"), 0);
     press("button_back");
 
+    expectRefusal();
     open(Type::ENTER_ORVANE_PLAYER_EMAIL);
     press("button_next");
     press("button_submit");
@@ -180,6 +200,8 @@ TEST_F(AccountScenario, ASocialLogInCanBeCancelledAndTriedAgainAndFixesTheName)
 {
     startAtPrompt();
     game.device().get<sandbox::StandInSocialNetwork>().outcome = SocialOutcome::Cancel;
+    log.expectError("Login cancelled by user");
+    log.allowErrors("Facebook login failure");
     game.tap("button_facebook");
     EXPECT_FALSE(game.canTap("later"));
     game.waitUntilTappable("later");
@@ -197,8 +219,7 @@ TEST_F(AccountScenario, ASocialLogInCanBeCancelledAndTriedAgainAndFixesTheName)
     leaveField();
     EXPECT_EQ(server.count(RENAME), 0);
 
-    press("picture_ring");
-    press(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
+    chooseFacebookPicture();
     press("button_confirm");
     EXPECT_EQ(uploads(), 1);
 }
@@ -224,7 +245,6 @@ TEST_F(AccountScenario, TheProfileShowsTheServersFiguresAndGrowsOnce)
 TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
 {
     startInLobby();
-    log.allowErrors(RENAME);
     openProfile();
     for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Guest"), std::tuple("Bad!", 2, "Guest"),
                                              std::tuple("RobinHood1", 3, "RobinHood1"), std::tuple("Rob", 4, "Rob")}) {
@@ -359,8 +379,7 @@ TEST_F(AccountScreens, OwnProfile)
     game.advance(5s);
     openProfile();
     game.screenshot("popup-profile-member");
-    press("picture_ring");
-    press(ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
+    chooseFacebookPicture();
     press("button_confirm");
     game.screenshot("popup-picture-uploading");
 }

@@ -9,6 +9,7 @@
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/TableService.hpp"
 #include "tests/support/scenario/Outcome.hpp"
@@ -62,17 +63,39 @@ struct ErrorState {
 };
 
 const std::vector<ErrorState> ERROR_STATES{
-    {"reconnected", [](RHErrorPopup& it) { it.setToConnectionReestablished(); }, "Success!", "successfully reconnected", "Resume", {"resume"}},
+    {"reconnected",
+     [](RHErrorPopup& it) { it.setToConnectionReestablished(); },
+     "Success!",
+     "successfully reconnected",
+     "Resume",
+     {"resume"}},
     {"connection-lost", [](RHErrorPopup& it) { it.setToConnectionLost(); }, "Connection lost", "Retrying..."},
     {"reconnecting", [](RHErrorPopup& it) { it.setToConnectionReestablishing(3, 7); }, "Reconnecting", "(3/7)"},
     {"no-network", [](RHErrorPopup& it) { it.setToNetworkUnavailable(); }, "Network error", "No Internet"},
     {"retrying", [](RHErrorPopup& it) { it.setToRetryingBootstrap(); }, "Trying to connect", "Please wait"},
     {"expired-web", [](RHErrorPopup& it) { it.setToSessionExpiredWeb(); }, "Session Expired", "refresh your browser"},
-    {"generic", [](RHErrorPopup& it) { it.setToGenericError("Join failed", "Unable to join seat. Please try again.", "Fine"); }, "Join failed", "Unable to join seat", "Fine"},
+    {"generic",
+     [](RHErrorPopup& it) { it.setToGenericError("Join failed", "Unable to join seat. Please try again.", "Fine"); },
+     "Join failed", "Unable to join seat", "Fine"},
     {"table-full", [](RHErrorPopup& it) { it.setTableFull(); }, "Table full", "all seats are taken", "OK", {"lobby"}},
-    {"bonus-game", [](RHErrorPopup& it) { it.setToBonusGameInProgress(); }, "Bonus Game in Progress", "in bonus round", "OK", {"lobby"}},
-    {"unable-to-connect", [](RHErrorPopup& it) { it.setToOrvaneConnectionError(); }, "Unable to connect", "No Internet", "Retry", {"retry"}},
-    {"expired-device", [](RHErrorPopup& it) { it.setToSessionExpiredDevice(); }, "Session Expired", "login again", "OK", {"bootstrap"}},
+    {"bonus-game",
+     [](RHErrorPopup& it) { it.setToBonusGameInProgress(); },
+     "Bonus Game in Progress",
+     "in bonus round",
+     "OK",
+     {"lobby"}},
+    {"unable-to-connect",
+     [](RHErrorPopup& it) { it.setToOrvaneConnectionError(); },
+     "Unable to connect",
+     "No Internet",
+     "Retry",
+     {"retry"}},
+    {"expired-device",
+     [](RHErrorPopup& it) { it.setToSessionExpiredDevice(); },
+     "Session Expired",
+     "login again",
+     "OK",
+     {"bootstrap"}},
 };
 
 TEST_F(PopupScenario, EachErrorStateReplacesTheTextsTheButtonAndWhatThatSends)
@@ -126,7 +149,8 @@ TEST_F(PopupScenario, UpdateOpensTheStoreAndStaysWhileLaterGoesOn)
     open(Type::FORCE_UPDATE_POPUP);
     press("button_update");
     press("button_update");
-    EXPECT_THAT(runtime.urlOpener.opened, testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("play.example.com"))));
+    EXPECT_THAT(runtime.urlOpener.opened,
+                testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("play.example.com"))));
     EXPECT_THAT(stack(), ElementsAre("SUPPORT", "FORCE_UPDATE_POPUP"));
 }
 
@@ -174,10 +198,9 @@ TEST_F(PopupScenario, MaintenanceCountsDownOnOnePopupAndOnceClosedOffersNoWayOut
 TEST_F(PopupScenario, AQuestionTellsItsAnswerBeforeItClosesAndMayStayInPlaceAfterAYes)
 {
     startInLobby();
-    for (const auto& [type, button, answer] : {std::tuple(Type::CONFIRMATION, "button_tick", "yes"),
-                                               std::tuple(Type::CONFIRMATION, "button_close", "no"),
-                                               std::tuple(Type::LEAVE_GAME, "button_yes", "yes"),
-                                               std::tuple(Type::LEAVE_GAME, "button_no", "no")}) {
+    for (const auto& [type, button, answer] :
+         {std::tuple(Type::CONFIRMATION, "button_tick", "yes"), std::tuple(Type::CONFIRMATION, "button_close", "no"),
+          std::tuple(Type::LEAVE_GAME, "button_yes", "yes"), std::tuple(Type::LEAVE_GAME, "button_no", "no")}) {
         SCOPED_TRACE(button);
         const auto question = engine::share(open<QuestionPopup>(type));
         question->setAnimateOnConfirm(false);
@@ -205,7 +228,8 @@ TEST_F(PopupScenario, TableSettingsAskBeforeLeavingOnlyWithChipsInTheBank)
         press("button_lobby");
         if (bank > 0) {
             EXPECT_THAT(stack(), ElementsAre("CONFIRMATION"));
-            EXPECT_THAT(game.texts("CONFIRMATION"), ElementsAre("Are you sure you want to exit?", HasSubstr("Bonus Bank"), "Yes", "No"));
+            EXPECT_THAT(game.texts("CONFIRMATION"),
+                        ElementsAre("Are you sure you want to exit?", HasSubstr("Bonus Bank"), "Yes", "No"));
             press(answer);
         }
         game.advance(5s);
@@ -234,8 +258,8 @@ TEST_F(PopupScenario, MusicAndEffectsAreOneSwitch)
 {
     startInLobby();
     open(Type::SETTINGS_LOBBY);
-    for (const auto& [button, isOn] : {std::pair("button_music", false), std::pair("button_chat_bubbles", false),
-                                       std::pair("button_sound", true)}) {
+    for (const auto& [button, isOn] :
+         {std::pair("button_music", false), std::pair("button_chat_bubbles", false), std::pair("button_sound", true)}) {
         press(button);
         EXPECT_EQ(SoundManager::getInstance().soundsEnabled(), isOn) << button;
     }
@@ -255,7 +279,8 @@ TEST_F(PopupScenario, ASupportMailCarriesTheTopicAndTheFactsAndLeavesTheMenuOpen
     EXPECT_THAT(lastMail().get("body").value(),
                 MatchesRegex("Please describe your issue here:\n\n\n\n--------DO NOT DELETE!--------\n"
                              "Time: (Tue Jan 1|Wed Jan 2) [0-9:]{8} GMT[-+][0-9]{4} 2030\n"
-                             "Game: Slots Reel Haven\nVersion: 7.0.26\nPlayerID: " + server.player().id +
+                             "Game: Slots Reel Haven\nVersion: 7.0.26\nPlayerID: " +
+                             server.player().id +
                              "\nPlatform: ANDROID\nDevice Type: [^\n]+\nOS Version: [^\n]+\n-{30}\n"));
 
     TableService& tables = Services::tableService();
@@ -264,22 +289,31 @@ TEST_F(PopupScenario, ASupportMailCarriesTheTopicAndTheFactsAndLeavesTheMenuOpen
     EXPECT_THAT(lastMail().get("body").value(), HasSubstr("\nTableId: 77\nPlatform: "));
 }
 
-TEST_F(PopupScenario, RatingOpensThePlatformsOwnStore)
+TEST_F(PopupScenario, RatingOpensThePlatformsOwnStoreAndOnTheWebNone)
 {
-    for (const auto& [platform, store] : {std::pair("ANDROID", "//play."), std::pair("IOS", "//appstore."), std::pair("AMAZON", "//amazon.")}) {
-        game.setPlatform(platform);
-        startInLobby();
-        runtime.urlOpener.opened.clear();
+    startInLobby();
+    for (const auto& [platform, store] :
+         {std::pair(PlatformEnum::ANDROID, "//play."), std::pair(PlatformEnum::IOS, "//appstore."),
+          std::pair(PlatformEnum::AMAZON, "//amazon.")}) {
+        Services::globalVars().setPlatform(platform);
         open(Type::SUPPORT);
         press("button_rate_the_app");
         open(Type::RATE_APP);
         press("button_later");
         open(Type::RATE_APP);
         press("button_rate_now");
-        EXPECT_THAT(runtime.urlOpener.opened, ElementsAre(HasSubstr(store), HasSubstr(store)));
+        EXPECT_THAT(std::exchange(runtime.urlOpener.opened, {}), ElementsAre(HasSubstr(store), HasSubstr(store)));
         EXPECT_THAT(stack(), IsEmpty());
-        game.stop();
     }
+
+    Services::globalVars().setPlatform(PlatformEnum::WEB);
+    open(Type::SUPPORT);
+    press("button_like_us_on_facebook");
+    press("button_feedback");
+    EXPECT_THAT(lastMail().get("body").value(), HasSubstr("Browser type: "));
+    press("button_rate_the_app");
+    EXPECT_EQ(runtime.urlOpener.opened.size(), 1U);
+    EXPECT_THAT(stack(), IsEmpty());
 }
 
 TEST_F(PopupScenario, TableNotFoundRefreshesTheBalance)
@@ -357,15 +391,15 @@ TEST_F(PopupScreens, OfTheFramework)
 {
     startInLobby();
     installFrameworkRegistry();
-    for (const auto& [type, name] : std::initializer_list<std::pair<std::string_view, std::string>>{
-             {Type::SETTINGS, "menu"},
-             {Type::SETTINGS_LOBBY, "settings-lobby"},
-             {Type::SETTINGS_GAME, "settings-table"},
-             {Type::FOLLOW_US, "follow-us"},
-             {Type::SUPPORT, "support"},
-             {Type::RATE_APP, "rate-app"},
-             {Type::CONFIRMATION, "confirmation"},
-             {Type::LEAVE_GAME, "leave-game"}}) {
+    for (const auto& [type, name] :
+         std::initializer_list<std::pair<std::string_view, std::string>>{{Type::SETTINGS, "menu"},
+                                                                         {Type::SETTINGS_LOBBY, "settings-lobby"},
+                                                                         {Type::SETTINGS_GAME, "settings-table"},
+                                                                         {Type::FOLLOW_US, "follow-us"},
+                                                                         {Type::SUPPORT, "support"},
+                                                                         {Type::RATE_APP, "rate-app"},
+                                                                         {Type::CONFIRMATION, "confirmation"},
+                                                                         {Type::LEAVE_GAME, "leave-game"}}) {
         open(type);
         game.screenshot("popup-framework-" + name);
         popups().closeAllPopups();

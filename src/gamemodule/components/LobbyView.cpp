@@ -8,18 +8,19 @@
 #include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
 #include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
-#include "games/trellion/popups/LoginGuest.hpp"
-#include "infrastructure/login/LoginTypeEnum.hpp"
 #include "games/slots/controlpanel/AnimatedNumber.hpp"
 #include "games/slots/controlpanel/BalancePanel.hpp"
 #include "games/slots/controlpanel/LobbyOptionsButton.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
+#include "games/trellion/popups/LoginGuest.hpp"
 #include "games/trellion/promotions/PromotionMessage.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
+#include "infrastructure/facebook/FacebookMessage.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -139,6 +140,7 @@ void LobbyView::listen()
 
     engine::MessageBus& bus = Services::bus();
     bus.on<ClientMessage>(lifetime(), ClientMessage::LOGGED_IN, [this] { badge().updateDisplay(); });
+    bus.on<FacebookMessage>(lifetime(), FacebookMessage::GUEST_ACCOUNT_CONVERTED, [this] { badge().updateDisplay(); });
     bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
     bus.on(this, &LobbyView::onBalance);
 }

@@ -28,7 +28,8 @@ public:
     /// Sets the text of an element of the packaged configuration, such as "variables/logLevel".
     void configure(std::string_view path, const std::string& text);
 
-    /// The guest prompt would stand in the way of most scenarios, so it is left out unless this is called before a start.
+    /// The guest prompt would stand in the way of most scenarios, so it is left out unless this is called before a
+    /// start.
     void allowGuestPrompt() { _promptsGuest = true; }
 
     /// Launches the application and runs no frame.
