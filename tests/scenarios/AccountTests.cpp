@@ -1,5 +1,10 @@
 #include "gamemodule/components/ChangeAvatarItem.hpp"
 #include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
+#include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
+#include "games/trellion/components/ButtonOrvane.hpp"
+#include "games/trellion/popups/EnterEmail.hpp"
+#include "games/trellion/popups/PlayerProfilePopup.hpp"
+#include "infrastructure/invitation/EmailInvitationsResult.hpp"
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
@@ -93,6 +98,20 @@ struct AccountScenario : testing_support::PopupStage {
         press("picture_ring");
         press("Female_02");
     }
+
+    sandbox::Player& housePlayer() { return *server.players().housePlayers().front(); }
+
+    template <typename Profile = RHPlayerProfileInGamePopup>
+    Profile& openProfileOf(const std::string& playerId)
+    {
+        popups().closeAllPopups();
+        auto& profile = open<Profile>(Type::PLAYER_PROFILE_IN_GAME);
+        profile.init(playerId);
+        game.advance(SETTLING_TIME);
+        return profile;
+    }
+
+    bool isEnabled(std::string_view button) const { return game.node<ButtonOrvane>(button).enabled(); }
 
     int uploads() const
     {
@@ -346,6 +365,126 @@ TEST_F(AccountScenario, ThePicturePopupCanBeLeftBeforeAnyPictureHasArrived)
     server.release();
     game.advance(1s);
     EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+}
+
+TEST_F(AccountScenario, AnotherPlayersCardWaitsForTheServerAndRanksByItsOwnTable)
+{
+    startInLobby();
+    housePlayer().experience = sandbox::Level::experienceFor(25);
+    server.hang("social/players");
+    openProfileOf(housePlayer().id);
+    openProfileOf(housePlayer().id);
+    EXPECT_TRUE(game.shows("dots_rank"));
+
+    server.release();
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("dots_rank"));
+    EXPECT_EQ(game.text("text_name"), housePlayer().name);
+    EXPECT_EQ(game.text("text_rank"), "Royalty");
+}
+
+TEST_F(AccountScenario, AStrangerCanBeAskedOnceAndThenGiftedButThePlayerNeither)
+{
+    startInLobby();
+    const PlayerDetails stranger{.relationshipType = PlayerDetails::RANDOM_PLAYER};
+    auto& own = openProfileOf(server.player().id);
+    own.onPlayerDetailsLoaded(stranger);
+    own.onPlayerGiftableLoaded(true);
+    EXPECT_FALSE(isEnabled("button_add_buddy") || isEnabled("button_send_gift"));
+
+    openProfileOf(housePlayer().id).onPlayerDetailsLoaded(stranger);
+    EXPECT_FALSE(isEnabled("button_send_gift"));
+    server.forgetRequests();
+    press("button_add_buddy");
+    press("button_add_buddy");
+    EXPECT_THAT(server.requests(), testing::Contains(testing::Field(&sandbox::Request::body, HasSubstr("ADD_FRIEND"))).Times(1));
+    EXPECT_TRUE(isEnabled("button_send_gift"));
+}
+
+TEST_F(AccountScenario, AGiftingAnswerIsKeptUntilThePlayerIsKnownAsABuddy)
+{
+    startInLobby();
+    for (const bool giftable : {false, true}) {
+        auto& profile = openProfileOf(housePlayer().id);
+        profile.onPlayerGiftableLoaded(giftable);
+        EXPECT_FALSE(isEnabled("button_send_gift"));
+        profile.onPlayerDetailsLoaded({.relationshipType = PlayerDetails::FRIEND});
+        EXPECT_EQ(isEnabled("button_send_gift"), giftable);
+        EXPECT_FALSE(isEnabled("button_add_buddy"));
+    }
+}
+
+TEST_F(AccountScenario, TheFrameworksProfileOffersWhatSuitsTheRelationship)
+{
+    startInLobby();
+    installFrameworkRegistry();
+    auto& profile = openProfileOf<PlayerProfilePopup>(housePlayer().id);
+    using Names = std::vector<std::string>;
+    for (const auto& [relationship, expected] :
+         {std::pair(PlayerDetails::INVITATION_RECEIVED, Names{"accept", "ignore"}),
+          std::pair(PlayerDetails::INVITATION_SEND, Names{"add_buddy"}), std::pair(PlayerDetails::RANDOM_PLAYER, Names{}),
+          std::pair(PlayerDetails::FRIEND, Names{"join", "gift", "remove"})}) {
+        const PlayerDetails stored{.relationshipType = relationship};
+        profile.showRelationship(&stored);
+        Names offered{"accept", "ignore", "add_buddy", "join", "gift", "remove"};
+        std::erase_if(offered, [this](const std::string& action) { return !game.canTap("button_" + action); });
+        EXPECT_EQ(offered, expected) << relationship;
+    }
+    for (const auto& [gameType, joinable] : {std::pair("BLACKJACK", false), std::pair("SLOTS", true)}) {
+        const PlayerDetails buddy{.location = PlayerLocation{.id = "7", .gameType = gameType}, .relationshipType = PlayerDetails::FRIEND};
+        profile.showRelationship(&buddy);
+        EXPECT_EQ(isEnabled("button_join"), joinable);
+    }
+
+    press("button_remove");
+    EXPECT_THAT(game.text("CONFIRMATION/text"), HasSubstr(housePlayer().name));
+    press("button_close");
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_GAME"));
+}
+
+TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
+{
+    startInLobby();
+    const std::string sent = "Invitation has been sent successfully.";
+    const std::string error = "Invitation error.";
+    for (const auto& [rejections, title, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"", sent, sent},
+             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"})", error, "Email a is invalid."},
+             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "ALREADY_REGISTERED"})", error, "Email b already registered."},
+             {R"({"email": "a", "resultCode": "LIMIT_EXCEEDED"})", error, "Failed to send invitation."}}) {
+        const auto answer = engine::Json::parse(R"({"rejections": [)" + rejections + "]}");
+        open<EnterEmail>(Type::ENTER_EMAIL).emailInvitationsSuccessHandler(EmailInvitationsResult(answer));
+        game.advance(SETTLING_TIME);
+        EXPECT_THAT(game.texts("ERROR"), ElementsAre(title, message, "OK"));
+        press("button_confirm");
+        EXPECT_THAT(stack(), IsEmpty());
+    }
+    open<EnterEmail>(Type::ENTER_EMAIL).emailInvitationsFailureHandler();
+    EXPECT_THAT(stack(), ElementsAre("ENTER_EMAIL", "ERROR"));
+}
+
+TEST_F(AccountScreens, OtherPlayers)
+{
+    startInLobby();
+    open(Type::ENTER_EMAIL);
+    game.screenshot("popup-invitation");
+    server.hang("social/players");
+    auto& profile = openProfileOf(housePlayer().id);
+    game.screenshot("popup-profile-other-loading");
+    profile.onPlayerDetailsLoaded({.relationshipType = PlayerDetails::RANDOM_PLAYER});
+    server.behave();
+    server.release();
+    game.advance(1s);
+    game.screenshot("popup-profile-other");
+
+    installFrameworkRegistry();
+    const PlayerDetails buddy{.relationshipType = PlayerDetails::FRIEND};
+    openProfileOf<PlayerProfilePopup>(housePlayer().id).showRelationship(&buddy);
+    game.screenshot("popup-framework-profile");
+    open(Type::ENTER_EMAIL);
+    game.screenshot("popup-framework-invitation");
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init(Accounts::WRONG_CREDENTIALS);
+    game.screenshot("popup-framework-login-failed");
 }
 
 TEST_F(AccountScreens, LogIn)

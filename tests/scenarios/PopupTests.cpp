@@ -33,14 +33,6 @@ struct PopupScenario : testing_support::PopupStage {
         Services::bus().on<Message>(owner, [this, name](const Message&) { heard.push_back(name); });
     }
 
-    /// Puts the framework's own registry in the place of the game's.
-    static void installFrameworkRegistry()
-    {
-        engine::Sprite& layer = *popups().parent();
-        PopupManager::setup();
-        layer.addChild(engine::share(popups()));
-    }
-
     engine::Form lastMail() const
     {
         const std::string& link = runtime.urlOpener.opened.back();

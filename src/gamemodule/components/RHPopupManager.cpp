@@ -1,6 +1,8 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 
 #include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
+#include "gamemodule/popups/RHEnterEmail.hpp"
+#include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 #include "gamemodule/popups/KickedNotificationPopup.hpp"
 #include "gamemodule/popups/RHChangePlayerPicturePopup.hpp"
 #include "gamemodule/popups/RHConfirmationPopup.hpp"
@@ -41,6 +43,8 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
             {ENTER_ORVANE_PLAYER_PASS, makePopup<RHOrvaneLoginEnterPasswordPopup>},
             {PLAYER_PROFILE_IN_LOBBY, makePopup<RHPlayerProfileInLobbyPopup>},
             {CHANGE_PLAYER_AVATAR, makePopup<RHChangePlayerPicturePopup>},
+            {PLAYER_PROFILE_IN_GAME, makePopup<RHPlayerProfileInGamePopup>},
+            {ENTER_EMAIL, makePopup<RHEnterEmail>},
         },
         type);
     return own ? own : PopupManager::createPopup(type);

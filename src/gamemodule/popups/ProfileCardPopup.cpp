@@ -74,7 +74,7 @@ void ProfileCardPopup::showRecord(const engine::Json& record)
     updatePlayerRankByLevel(record["level"].number());
 }
 
-void ProfileCardPopup::showBuddyDetails(const PlayerDetails& details)
+void ProfileCardPopup::onPlayerDetailsLoaded(const PlayerDetails& details)
 {
     setText(TEXT_BUDDIES, std::to_string(details.numberOfBuddies));
     setText(TEXT_LEVEL, std::to_string(details.playerLevel));

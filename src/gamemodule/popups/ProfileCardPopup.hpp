@@ -45,7 +45,7 @@ protected:
     /// Asks the server for these details, and shows the player's picture.
     void requestProfile(const std::string& playerId, const std::string& details);
     virtual void showRecord(const engine::Json& record);
-    virtual void showBuddyDetails(const PlayerDetails& details);
+    virtual void onPlayerDetailsLoaded(const PlayerDetails& details);
     void showBalance(double balance);
 
 private:

@@ -138,9 +138,9 @@ DisplayNameTextBox& RHPlayerProfileInLobbyPopup::nameField() const
     return component<DisplayNameTextBox>(NAME_FIELD);
 }
 
-void RHPlayerProfileInLobbyPopup::showBuddyDetails(const PlayerDetails& details)
+void RHPlayerProfileInLobbyPopup::onPlayerDetailsLoaded(const PlayerDetails& details)
 {
-    ProfileCardPopup::showBuddyDetails(details);
+    ProfileCardPopup::onPlayerDetailsLoaded(details);
     _lastKnownName = Services::playerService().playerName().value_or("");
     showName(StringUtils::shorterGizmoName(_lastKnownName));
 }

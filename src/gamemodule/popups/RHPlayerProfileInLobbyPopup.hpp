@@ -32,7 +32,7 @@ protected:
     Descriptor getDescriptor() const override;
     engine::NodePtr construct(const DescriptorLayer& layer) override;
     std::span<const LevelRank> levelRanks() const override { return LEVEL_RANKS; }
-    void showBuddyDetails(const PlayerDetails& details) override;
+    void onPlayerDetailsLoaded(const PlayerDetails& details) override;
 
 private:
     DisplayNameTextBox& nameField() const;

@@ -10,6 +10,13 @@ void PopupStage::startInLobby()
     server.forgetRequests();
 }
 
+void PopupStage::installFrameworkRegistry()
+{
+    engine::Sprite& layer = *popups().parent();
+    reelhaven::PopupManager::setup();
+    layer.addChild(engine::share(popups()));
+}
+
 void PopupStage::press(std::string_view layerName)
 {
     const reelhaven::PopupPtr active = popups().activePopup();

@@ -18,6 +18,9 @@ protected:
     /// Starts the game and waits for the lobby. The server forgets the requests of the start.
     void startInLobby();
 
+    /// Puts the framework's own registry in the place of the game's.
+    static void installFrameworkRegistry();
+
     template <typename T = reelhaven::Popup>
     T& open(std::string_view type)
     {

@@ -1,5 +1,7 @@
 #include "games/slots/leaderboard/Gizmo.hpp"
 
+#include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
+#include "games/trellion/popups/PopupManager.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
@@ -79,6 +81,18 @@ void Gizmo::setUp()
 {
     ISlotsGizmo::setUp();
     setVacant(true);
+    _frame->addEventListener(TOUCH, this, &Gizmo::onTouch);
+}
+
+void Gizmo::onTouch(const Touch& touch)
+{
+    if (touch.phase != TouchPhase::Ended || _touchBlocked || !_playerId) {
+        return;
+    }
+    if (const auto profile =
+            PopupManager::getInstance().addPopup<RHPlayerProfileInGamePopup>(PopupManager::PLAYER_PROFILE_IN_GAME)) {
+        profile->init(*_playerId);
+    }
 }
 
 void Gizmo::setBonusWheelSeat(BonusSeat role)

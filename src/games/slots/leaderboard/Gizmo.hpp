@@ -97,6 +97,7 @@ protected:
 
 private:
     std::string_view getSeatBannerAnimation() const;
+    void onTouch(const engine::Touch& touch);
     void leaveBonusGame();
     void requestAvatar();
     void fadeRank(double alpha, engine::Seconds time);

@@ -1,3 +1,5 @@
+#include "games/trellion/popups/EnterEmail.hpp"
+#include "games/trellion/popups/PlayerProfilePopup.hpp"
 #include "games/trellion/popups/ConfirmationPopup.hpp"
 #include "games/trellion/popups/ErrorPopup.hpp"
 #include "games/trellion/popups/ErrorTableNotFoundPopup.hpp"
@@ -29,6 +31,9 @@ PopupPtr PopupManager::createPopup(std::string_view type)
             {ERROR_TABLE_NOT_FOUND, makePopup<ErrorTableNotFoundPopup>},
             {GO_MOBILE, makePopup<RateAppPopup>},
             {LOGIN_ERROR_POPUP, makePopup<OrvaneLoginErrorPopup>},
+            {PLAYER_PROFILE_IN_LOBBY, makePopup<PlayerProfilePopup>},
+            {PLAYER_PROFILE_IN_GAME, makePopup<PlayerProfilePopup>},
+            {ENTER_EMAIL, makePopup<EnterEmail>},
         },
         type);
 }

@@ -1,0 +1,78 @@
+#include "games/trellion/popups/EnterEmail.hpp"
+
+#include "games/trellion/popups/ErrorPopup.hpp"
+#include "games/trellion/popups/PopupLayers.hpp"
+#include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/invitation/EmailInvitationsResult.hpp"
+
+namespace reelhaven {
+
+using namespace PopupLayers;
+
+namespace {
+
+void report(std::string_view title, std::string_view message)
+{
+    if (const auto popup = PopupManager::getInstance().addPopup<ErrorPopup>(PopupManager::ERROR)) {
+        popup->init(title, message, "OK");
+    }
+}
+
+std::string textOf(const Rejection& rejection)
+{
+    if (rejection.reason == EmailInvitationRejectionGrounds::ALREADY_REGISTERED) {
+        return "Email " + rejection.emailAddress + " already registered.";
+    }
+    if (rejection.reason == EmailInvitationRejectionGrounds::INVALID_ADDRESS) {
+        return "Email " + rejection.emailAddress + " is invalid.";
+    }
+    return "Failed to send invitation.";
+}
+
+}
+
+Descriptor EnterEmail::getDescriptor() const
+{
+    constexpr Box CARD{MIDDLE, 384, 660, 340};
+    static constexpr DescriptorLayer DESCRIPTOR[]{
+        boxed("bg", TYPE_BACKGROUND, "popup_gradient_bg", CARD),
+        line("displayname_text", {MIDDLE, 286, 540, 70}, 42, HEADING, "ENTER PLAYER'S EMAIL:"),
+        textBox(TEXTBOX_EMAIL, {MIDDLE, 372, 540, 56}, "PLAYER'S EMAIL"),
+        button(BUTTON_SEND, "green", {MIDDLE, 476, 340, BUTTON_HEIGHT}, "SEND INVITATION"),
+        cornerButton(BUTTON_CLOSE, "buttons red close", CARD.topRight()),
+    };
+    return DESCRIPTOR;
+}
+
+void EnterEmail::setup()
+{
+    Popup::setup();
+    closeOn(BUTTON_CLOSE);
+}
+
+void EnterEmail::emailInvitationsSuccessHandler(const EmailInvitationsResult& result)
+{
+    close();
+    if (result.hasRejections()) {
+        reportFailure(result.rejections().back());
+    } else {
+        emailSentSuccessfully();
+    }
+}
+
+void EnterEmail::emailInvitationsFailureHandler()
+{
+    reportFailure({});
+}
+
+void EnterEmail::emailSentSuccessfully()
+{
+    report("Invitation sent.", "Invitation has been sent successfully");
+}
+
+void EnterEmail::reportFailure(const Rejection& rejection)
+{
+    report("Invitation error.", textOf(rejection));
+}
+
+}
