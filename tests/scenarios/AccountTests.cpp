@@ -1,13 +1,13 @@
 #include "gamemodule/components/ChangeAvatarItem.hpp"
-#include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
+#include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
+#include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/ButtonOrvane.hpp"
+#include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
+#include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "games/trellion/popups/PlayerProfilePopup.hpp"
 #include "infrastructure/invitation/EmailInvitationsResult.hpp"
-#include "games/slots/leaderboard/GizmoAvatar.hpp"
-#include "games/trellion/components/TextBox.hpp"
-#include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/messages/LobbyLoaderMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -285,6 +285,8 @@ TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
     game.advance(1s);
     server.forgetRequests();
     openProfile();
+    game.node<RHPlayerProfileInLobbyPopup>("PLAYER_PROFILE_IN_LOBBY").onPlayerDetailsLoaded({});
+    EXPECT_EQ(game.text("name_field/label"), "John");
     press("button_pencil");
     leaveField();
     for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true)}) {
@@ -397,7 +399,8 @@ TEST_F(AccountScenario, AStrangerCanBeAskedOnceAndThenGiftedButThePlayerNeither)
     server.forgetRequests();
     press("button_add_buddy");
     press("button_add_buddy");
-    EXPECT_THAT(server.requests(), testing::Contains(testing::Field(&sandbox::Request::body, HasSubstr("ADD_FRIEND"))).Times(1));
+    EXPECT_THAT(server.requests(),
+                testing::Contains(testing::Field(&sandbox::Request::body, HasSubstr("ADD_FRIEND"))).Times(1));
     EXPECT_TRUE(isEnabled("button_send_gift"));
 }
 
@@ -422,7 +425,8 @@ TEST_F(AccountScenario, TheFrameworksProfileOffersWhatSuitsTheRelationship)
     using Names = std::vector<std::string>;
     for (const auto& [relationship, expected] :
          {std::pair(PlayerDetails::INVITATION_RECEIVED, Names{"accept", "ignore"}),
-          std::pair(PlayerDetails::INVITATION_SEND, Names{"add_buddy"}), std::pair(PlayerDetails::RANDOM_PLAYER, Names{}),
+          std::pair(PlayerDetails::INVITATION_SEND, Names{"add_buddy"}),
+          std::pair(PlayerDetails::RANDOM_PLAYER, Names{}),
           std::pair(PlayerDetails::FRIEND, Names{"join", "gift", "remove"})}) {
         const PlayerDetails stored{.relationshipType = relationship};
         profile.showRelationship(&stored);
@@ -431,7 +435,8 @@ TEST_F(AccountScenario, TheFrameworksProfileOffersWhatSuitsTheRelationship)
         EXPECT_EQ(offered, expected) << relationship;
     }
     for (const auto& [gameType, joinable] : {std::pair("BLACKJACK", false), std::pair("SLOTS", true)}) {
-        const PlayerDetails buddy{.location = PlayerLocation{.id = "7", .gameType = gameType}, .relationshipType = PlayerDetails::FRIEND};
+        const PlayerDetails buddy{.location = PlayerLocation{.id = "7", .gameType = gameType},
+                                  .relationshipType = PlayerDetails::FRIEND};
         profile.showRelationship(&buddy);
         EXPECT_EQ(isEnabled("button_join"), joinable);
     }
@@ -450,7 +455,8 @@ TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
     for (const auto& [rejections, title, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"", sent, sent},
              {R"({"email": "a", "resultCode": "INVALID_ADDRESS"})", error, "Email a is invalid."},
-             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "ALREADY_REGISTERED"})", error, "Email b already registered."},
+             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "ALREADY_REGISTERED"})",
+              error, "Email b already registered."},
              {R"({"email": "a", "resultCode": "LIMIT_EXCEEDED"})", error, "Failed to send invitation."}}) {
         const auto answer = engine::Json::parse(R"({"rejections": [)" + rejections + "]}");
         open<EnterEmail>(Type::ENTER_EMAIL).emailInvitationsSuccessHandler(EmailInvitationsResult(answer));

@@ -199,6 +199,22 @@ TEST_F(LeaderboardScenario, ASeatThatChangesHandsKeepsNothingOfThePreviousPlayer
     EXPECT_FALSE(game.shows("chatBubble"));
 }
 
+TEST_F(LeaderboardScenario, ATapOnATakenSeatOpensTheProfileUnlessTheGizmoIsBlocked)
+{
+    build<LDLeaderboard>();
+    seatPlayers({7});
+    game.tap("seat1/frame");
+    gizmo(0).setTouchBlocked(true);
+    game.tap("seat0/frame");
+    game.advance(1s);
+    EXPECT_FALSE(game.shows("PLAYER_PROFILE_IN_GAME"));
+
+    gizmo(0).setTouchBlocked(false);
+    game.tap("seat0/frame");
+    game.advance(1s);
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_name"), gizmo(0).playerName());
+}
+
 TEST_F(LeaderboardScenario, ThePlacesThatQualifyInLuckyDialsWearTheWheelsBadge)
 {
     build<LDLeaderboard>();

@@ -16,14 +16,19 @@ constexpr std::string_view BUTTON_ADD_BUDDY = "button_add_buddy";
 constexpr std::string_view BUTTON_SEND_GIFT = "button_send_gift";
 constexpr std::string_view DOTS[]{"dots_balance", "dots_buddies", "dots_rank"};
 
-constexpr Box CARD{MIDDLE, 380, 720, 520};
+constexpr Box CARD{MIDDLE, 388, 720, 540};
 constexpr double PICTURE_Y = 248;
+
+/// Below the figures, because the buddy mediator may fill those in while the dots still turn.
+constexpr double DOTS_Y = 612;
+
 constexpr engine::Point ACTION_SIZE{140, 76};
 constexpr double ICON_HEIGHT = 54;
 
 constexpr DescriptorLayer action(std::string_view name, double x)
 {
-    DescriptorLayer layer = panel(name, "slice9_button_blue", SLICE9_BUTTON_GRID, {x, 292, ACTION_SIZE.x, ACTION_SIZE.y});
+    DescriptorLayer layer =
+        panel(name, "slice9_button_blue", SLICE9_BUTTON_GRID, {x, 292, ACTION_SIZE.x, ACTION_SIZE.y});
     layer.type = TYPE_SCALE9_BUTTON;
     layer.touchPadding = 10;
     return layer;
@@ -42,7 +47,7 @@ void addIcon(ButtonOrvane& button, std::string_view asset)
 Descriptor RHPlayerProfileInGamePopup::getDescriptor() const
 {
     constexpr auto dots = [](std::string_view name, double x) {
-        return DescriptorLayer{.layerName = name, .type = TYPE_LOADING_INDICATOR, .x = x, .y = FIGURES_Y, .scale = 0.55};
+        return DescriptorLayer{.layerName = name, .type = TYPE_LOADING_INDICATOR, .x = x, .y = DOTS_Y, .scale = 0.45};
     };
     static constexpr DescriptorLayer HEAD[]{
         picture(PICTURE_RING, "photo_ring", MIDDLE, PICTURE_Y),

@@ -9,9 +9,12 @@ class RHPlayerProfileInGamePopup final : public ProfileCardPopup {
 public:
     /// The highest rank comes two levels later here than on the player's own card.
     static constexpr LevelRank LEVEL_RANKS[]{
-        {"Millionaire", 26, "medal_millionaire"}, {"Royalty", 12, "medal_royalty"},
-        {"High Roller", 10, "medal_highroller"},  {"Shark", 8, "medal_shark"},
-        {"Rookie", 6, "medal_rookie"},            {"Beginner", 1, "medal_beginner"},
+        {"Millionaire", 26, "medal_millionaire"},
+        {"Royalty", 12, "medal_royalty"},
+        {"High Roller", 10, "medal_highroller"},
+        {"Shark", 8, "medal_shark"},
+        {"Rookie", 6, "medal_rookie"},
+        {"Beginner", 1, "medal_beginner"},
     };
 
     void setup() override;

@@ -28,11 +28,13 @@ public:
     /// Shows the current player, with the log-in buttons for a guest.
     void init();
 
+    /// The buddy mediator's answer, which also puts the player's name into the field.
+    void onPlayerDetailsLoaded(const PlayerDetails& details) override;
+
 protected:
     Descriptor getDescriptor() const override;
     engine::NodePtr construct(const DescriptorLayer& layer) override;
     std::span<const LevelRank> levelRanks() const override { return LEVEL_RANKS; }
-    void onPlayerDetailsLoaded(const PlayerDetails& details) override;
 
 private:
     DisplayNameTextBox& nameField() const;

@@ -8,7 +8,7 @@ class EmailInvitationsResult;
 struct Rejection;
 
 /// Invites somebody by e-mail address, and tells the outcome in an error popup.
-class EnterEmail  : public Popup {
+class EnterEmail : public Popup {
 public:
     void setup() override;
 

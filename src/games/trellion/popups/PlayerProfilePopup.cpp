@@ -76,7 +76,11 @@ constexpr DescriptorLayer DESCRIPTOR[]{
     hidden(button(BUTTON_JOIN, "buttons green", {MIDDLE - 129, FIRST_ROW.centreY, 242, BUTTON_HEIGHT}, "JOIN")),
     hidden(button(BUTTON_GIFT, "buttons yellow", {MIDDLE + 129, FIRST_ROW.centreY, 242, BUTTON_HEIGHT}, "GIFT")),
     hidden(button(BUTTON_REMOVE, "buttons red", SECOND_ROW, "REMOVE")),
-    {.layerName = LOADING, .type = TYPE_LOADING_INDICATOR, .assetName = "loading", .x = MIDDLE, .y = SMALL_CARD.centreY},
+    {.layerName = LOADING,
+     .type = TYPE_LOADING_INDICATOR,
+     .assetName = "loading",
+     .x = MIDDLE,
+     .y = SMALL_CARD.centreY},
     cornerButton(BUTTON_CLOSE, "red close", LARGE_CARD.topRight()),
 };
 
@@ -223,7 +227,8 @@ void PlayerProfilePopup::onGift()
 void PlayerProfilePopup::onRemove()
 {
     const auto question = PopupManager::getInstance().addPopup<ConfirmationPopup>(PopupManager::CONFIRMATION);
-    question->setQuestionText(Language::getInstance().getPhrase(Language::CONFIRMATION_WANT_TO_REMOVE_X, {_playerName}));
+    question->setQuestionText(
+        Language::getInstance().getPhrase(Language::CONFIRMATION_WANT_TO_REMOVE_X, {_playerName}));
     question->on(ConfirmationPopup::CONFIRM, lifetime(), [this] { onRemoveConfirm(); });
 }
 
