@@ -13,6 +13,16 @@ namespace {
 
 constexpr Seconds START_UP_TIME = 5s;
 
+/// Only the machine at the front of the carousel is this solid, and a drag of this length brings the next one there.
+constexpr double FRONT_ALPHA = 0.9;
+constexpr double QUARTER_TURN_DRAG = -480;
+
+std::string_view iconOf(Machine machine)
+{
+    constexpr std::array ICONS{"icon_bonus", "icon_carnival", "icon_cavern", "icon_gummy"};
+    return ICONS.at(static_cast<std::size_t>(machine));
+}
+
 XmlElement& childNamed(XmlElement& parent, const std::string& name)
 {
     const auto found = std::ranges::find(parent.children, name, &XmlElement::name);
@@ -94,6 +104,26 @@ void Game::restart()
     stop();
     advance(1s);
     start();
+}
+
+void Game::choose(Machine machine)
+{
+    if (!_application) {
+        start();
+    }
+    const std::string icon(iconOf(machine));
+    advanceUntil([this] { return canTap("carousel") && !shows("iris"); });
+    for (int turns = 0; turns < 3 && node(icon).alpha() < FRONT_ALPHA; ++turns) {
+        drag("carousel", {QUARTER_TURN_DRAG, 0}, 2s);
+        advance(1.2s);
+    }
+    tap(icon);
+}
+
+void Game::enter(Machine machine)
+{
+    choose(machine);
+    advanceUntil([this] { return shows("gameView") && !shows("iris"); });
 }
 
 void Game::deactivate()

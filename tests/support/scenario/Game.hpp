@@ -3,6 +3,7 @@
 #include "engine/container/Container.hpp"
 #include "engine/core/Xml.hpp"
 #include "sandbox/device/Device.hpp"
+#include "sandbox/server/tables/Machine.hpp"
 #include "sandbox/server/testing/MemoryTransport.hpp"
 #include "tests/support/HeadlessRuntime.hpp"
 #include "tests/support/StageDriver.hpp"
@@ -12,6 +13,8 @@ class Application;
 }
 
 namespace testing_support {
+
+using Machine = sandbox::Family;
 
 /// The whole client on a stand-in phone, and the player who holds it. The phone and its storage outlast the
 /// application, so that a test can prepare them, and can stop the game and start it again.
@@ -39,6 +42,11 @@ public:
     void start();
     void stop();
     void restart();
+
+    /// Starts the game unless it is running, turns the lobby's carousel to the machine and taps it. `enter` then waits
+    /// until the table is on show.
+    void choose(Machine machine);
+    void enter(Machine machine);
 
     /// Sends the application to the background, and brings it back.
     void deactivate();

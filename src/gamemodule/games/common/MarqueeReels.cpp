@@ -20,7 +20,7 @@ constexpr double DIVIDER_WIDTH = 8;
 constexpr double BAND_MIDDLE = 10.5;
 constexpr double CORNER_GAP = 17;
 constexpr double BULB_PITCH = 28;
-constexpr double BULB_SIZE = 22;
+constexpr double BULB_SIZE = 26;
 
 /// A wave of light is this many bulbs long, and passes this many in a second.
 constexpr double WAVE_LENGTH = 4;
@@ -88,7 +88,7 @@ void MarqueeReels::chaseBulbs(engine::Seconds passed)
     _chase = std::fmod(_chase + passed.count() * (isSpinInProgress() ? SPINNING_PACE : RESTING_PACE), WAVE_LENGTH);
     for (std::size_t i = 0; i < _bulbs.size(); ++i) {
         const double wave = std::cos(2 * std::numbers::pi * (static_cast<double>(i) - _chase) / WAVE_LENGTH);
-        _bulbs[i]->setAlpha(0.85 + 0.3 * wave);
+        _bulbs[i]->setAlpha(0.95 + 0.25 * wave);
         _bulbs[i]->setScale(0.85 + 0.2 * wave);
     }
 }

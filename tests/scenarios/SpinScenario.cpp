@@ -1,0 +1,335 @@
+#include "gamemodule/components/RHPopupManager.hpp"
+#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/reels/ReelsWithSpinEffect.hpp"
+#include "games/trellion/resources/AssetMessages.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+namespace {
+
+using namespace reelhaven;
+using namespace testing;
+using sandbox::Spin;
+using testing_support::Machine;
+
+/// Reel by reel, each from the top.
+using Symbols = std::vector<std::string>;
+
+class SpinScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override { sitDown(Machine::LuckyDials); }
+
+    Symbols shownSymbols() const
+    {
+        Symbols names;
+        for (const auto& strip : game.node<ReelsWithSpinEffect>("reels").strips()) {
+            for (std::size_t row = 1; row <= 3; ++row) {
+                names.push_back(strip->symbolsOnStage()[row]->symbolName());
+            }
+        }
+        return names;
+    }
+
+    static Symbols symbolsOf(const Spin& spin)
+    {
+        static constexpr std::array NAMES{"rh",  "wild", "boat",  "car",  "holiday", "cash",
+                                          "ace", "king", "queen", "jack", "seven",   "seven"};
+        Symbols names;
+        for (const auto& reel : spin.window) {
+            for (const int code : reel) {
+                names.emplace_back(NAMES.at(static_cast<std::size_t>(code)));
+            }
+        }
+        return names;
+    }
+
+    Symbols serverSymbols() { return symbolsOf(seat().lastSpin); }
+    Symbols neutralSymbols() { return symbolsOf(Spin::at({0, 3, 3, 0, 0}, table().machine().strips, {})); }
+    long bets() const { return std::ranges::count(server.commandWords(), "Bet"); }
+    bool hears(const std::string& part) const { return Value(runtime.audio.playing(), Contains(HasSubstr(part))); }
+    static bool popupOpen(std::string_view type) { return PopupManager::getInstance().getPopupByType(type) != nullptr; }
+};
+
+TEST_F(SpinScenario, AfterEverySpinTheSymbolsAndTheBalanceAreTheServers)
+{
+    for (int spins = 0; spins < 150; ++spins) {
+        // A new game every few spins keeps the race from ever being won.
+        if (spins % 5 == 0) {
+            table().startGame();
+        }
+        spin();
+        game.advance(2s);
+        ASSERT_EQ(shownSymbols(), serverSymbols()) << "spin " << spins;
+        ASSERT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+        PopupManager::getInstance().closeAllPopups();
+    }
+    EXPECT_EQ(bets(), 150);
+    EXPECT_THAT(server.commandWords(), Not(Contains("ObserverGetStatus")));
+}
+
+TEST_F(SpinScenario, TheEndsOfTheStripsWrapAround)
+{
+    const auto& strips = table().machine().strips;
+    seat().fixedStops.push_back({strips[0].size() - 1, strips[1].size() - 2, 0, 1, strips[4].size() - 3});
+    spin();
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(SpinScenario, StallsDoNotChangeWhereTheReelsRest)
+{
+    game.tap("spinButton");
+    for (int stalls = 0; stalls < 20; ++stalls) {
+        clock.advance(0.45s);
+        loop.update();
+    }
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(SpinScenario, AWinIsKeptSecretUntilTheReelsStopAndThenDrawn)
+{
+    fixSpin([](const Spin& spin) { return spin.wins.size() == 3 && spin.totalPay() >= 100; });
+    const double before = shownBalance();
+    game.tap("increaseBetButton");
+    game.tap("reelsButton");
+    game.advance(1s);
+    game.tap("reelsButton");
+    EXPECT_THAT(server.commands(), ElementsAre(HasSubstr("|Bet|2|20")));
+    EXPECT_EQ(shownBalance(), before - 40);
+
+    waitForSpinToEnd();
+    game.advance(0.7s);
+    for (const Spin::LineWin& win : seat().lastSpin.wins) {
+        EXPECT_TRUE(game.shows("winline" + std::to_string(win.line + 1)));
+    }
+    EXPECT_TRUE(game.shows("bigWin"));
+
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("bigWin"));
+    EXPECT_FALSE(game.shows("winline" + std::to_string(seat().lastSpin.wins[0].line + 1)));
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
+TEST_F(SpinScenario, WheelsFlyToTheOwnSeatWhichRisesToTheTop)
+{
+    const ISlotsGizmo& own = *game.node<Leaderboard>("leaderboard").gizmos().at(seat().number);
+    table().landScatters(seat(), 2);
+    game.tap("spinButton");
+    game.advance(1s);
+    EXPECT_EQ(own.scatterCount(), 0);
+
+    waitForSpinToEnd();
+    EXPECT_EQ(own.scatterCount(), 2);
+    EXPECT_TRUE(game.shows("flyingScatter"));
+    game.advance(5s);
+    EXPECT_FALSE(game.shows("flyingScatter"));
+    EXPECT_EQ(own.rank(), 0);
+    EXPECT_EQ(game.text("bonusBankPanel/value"), "1.6");
+}
+
+TEST_F(SpinScenario, AutoSpinGoesOnUntilItIsStopped)
+{
+    game.hold("spinButton", 1.2s);
+    game.advanceUntil([this] { return bets() == 3; });
+    game.tap("spinButton");
+    game.advance(15s);
+    EXPECT_EQ(bets(), 3);
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(SpinScenario, GoingToTheBackgroundEndsAutoSpin)
+{
+    game.hold("spinButton", 1.2s);
+    game.deactivate();
+    game.advance(1s);
+    game.activate();
+    EXPECT_TRUE(popupOpen(PopupManager::RECONNECTING_GAME));
+    game.advance(20s);
+    EXPECT_EQ(bets(), 1);
+    EXPECT_TRUE(canSpin());
+}
+
+TEST_F(SpinScenario, SilentServerIsAskedTwiceAndTheSpinEnds)
+{
+    server.swallow("Bet", "ObserverGetStatus");
+    game.tap("spinButton");
+    game.advance(10s);
+    EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), neutralSymbols());
+    EXPECT_FALSE(game.shows("poorConnection"));
+}
+
+TEST_F(SpinScenario, TheSecondUnansweredSpinWarnsAndTheThirdEndsAutoSpin)
+{
+    server.swallow("Bet", "ObserverGetStatus");
+    game.hold("spinButton", 1.2s);
+    game.waitUntilShown("poorConnection");
+    EXPECT_EQ(bets(), 2);
+    game.advance(40s);
+    EXPECT_EQ(bets(), 3);
+    EXPECT_FALSE(game.shows("poorConnection"));
+    EXPECT_TRUE(canSpin());
+}
+
+TEST_F(SpinScenario, AnAnswerAfterTheSpinWasGivenUpStillReachesTheReels)
+{
+    server.swallow("Bet", "ObserverGetStatus");
+    spin();
+    table().bet(server.player(), 1, 20);
+    game.advance(6s);
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
+TEST_F(SpinScenario, ARefusedBetEndsTheSpinAndAutoSpin)
+{
+    server.player().balance = 5;
+    game.hold("spinButton", 1.2s);
+    game.advance(10s);
+    EXPECT_THAT(server.commandWords(), ElementsAre("Bet"));
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), neutralSymbols());
+}
+
+TEST_F(SpinScenario, AClosedTableSaysSo)
+{
+    log.expectError("Unhandled game error");
+    server.pushToPlayer("ERROR", R"({"message":{}})");
+    game.advance(1s);
+    EXPECT_FALSE(popupOpen(PopupManager::MAINTENANCE_POPUP));
+    server.pushToPlayer("ERROR", R"({"message":{"message":"Table closed"}})");
+    game.advance(1s);
+    EXPECT_TRUE(popupOpen(PopupManager::MAINTENANCE_POPUP));
+}
+
+TEST_F(SpinScenario, ADroppedStreamEndsAutoSpinOnTheSymbolsThatWerePaid)
+{
+    log.expectError("disconnected unexpectedly");
+    game.hold("spinButton", 1.2s);
+    game.advance(0.5s);
+    server.endStream();
+    game.advance(20s);
+    EXPECT_EQ(bets(), 1);
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+
+    game.tap("ERROR/button_confirm");
+    game.waitUntilTappable("spinButton");
+    spin();
+    EXPECT_EQ(bets(), 2);
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(SpinScenario, AResultThatADroppedStreamLostIsFetchedAgain)
+{
+    server.dropStream();
+    game.tap("spinButton");
+    game.advance(20s);
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
+TEST_F(SpinScenario, OnlyTheOwnKickLeadsBackToTheLobby)
+{
+    const auto other =
+        std::ranges::find_if(table().seats(), [](auto& seat) { return seat.player && seat.player->house; });
+    table().kick(*other->player);
+    game.advance(1s);
+    EXPECT_TRUE(game.node<Leaderboard>("leaderboard").gizmos().at(other->number)->vacant());
+    EXPECT_FALSE(popupOpen(RHPopupManager::KICKED_NOTIFICATION));
+
+    table().kick(server.player());
+    game.advance(1s);
+    EXPECT_TRUE(popupOpen(RHPopupManager::KICKED_NOTIFICATION));
+    game.waitUntilTappable("carousel");
+    EXPECT_FALSE(game.shows("gameView"));
+}
+
+TEST_F(SpinScenario, LeavingInMidSpinLeavesNothingBehind)
+{
+    // The lobby's animations replace the machine's while the iris closes, so a win in that moment goes without them.
+    log.allowErrors("Missing animation file!");
+
+    // From before the reels have all started until the wheels are in the air.
+    for (const engine::Seconds time : {0s, 1s, 2s, 3s}) {
+        table().landScatters(seat(), 2);
+        game.tap("spinButton");
+        game.advance(time);
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+        game.advanceUntil([this] { return !game.shows("gameView"); });
+        EXPECT_FALSE(game.shows("flyingScatter"));
+        EXPECT_FALSE(hears("Loop"));
+        sitDown(Machine::LuckyDials);
+    }
+    spin();
+    EXPECT_EQ(bets(), 1);
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(SpinScenario, NumbersOutOfRangeShowWhatCanBeShown)
+{
+    const auto length = static_cast<std::uint32_t>(table().machine().strips[0].size());
+    const std::vector<WinningLineData> lines{{.lineNumber = 20, .numSymbols = 3}, {.lineNumber = 19, .numSymbols = 99}};
+    server.swallow("Bet");
+    game.tap("spinButton");
+    Services::dispatcher().dispatch(ReelsSpunCommand{{1000 * length, 3, 3, 0, 0}});
+    Services::dispatcher().dispatch(WheelsCollectedCommand{{{.seatNumber = 11, .wheelsNum = 1}}});
+    Services::dispatcher().dispatch(SeatJoinedCommand{{.seatNumber = 4'000'000'000}});
+    Services::dispatcher().dispatch(SeatLeftCommand{.seatNumber = 11});
+    Services::dispatcher().dispatch(BetSettledCommand(100, std::nullopt, lines));
+    waitForSpinToEnd();
+    game.advance(0.7s);
+    EXPECT_EQ(shownSymbols(), neutralSymbols());
+    EXPECT_TRUE(game.shows("winline20"));
+}
+
+TEST_F(SpinScenario, AvatarsAreFetchedAgainAfterALossOfTheTextures)
+{
+    Services::dispatcher().dispatch(TexturesRestoredMessage{});
+    game.advance(1s);
+    EXPECT_GT(server.count("picture"), 0);
+}
+
+using LuckyDialsScreens = SpinScenario;
+
+TEST_F(LuckyDialsScreens, Spin)
+{
+    game.advance(1s);
+    game.screenshot("lucky-dials-welcome");
+
+    table().setHouseSpinning(true);
+    game.advance(20s);
+    fixSpin([](const Spin& spin) {
+        return spin.wins.size() == 2 && spin.wins[0].length == 4 && spin.scatters.size() == 1;
+    });
+    game.tap("spinButton");
+    game.advance(1.2s);
+    game.screenshot("lucky-dials-spinning");
+    waitForSpinToEnd();
+    game.advance(0.55s);
+    game.screenshot("lucky-dials-win");
+    game.advance(4s);
+    game.screenshot("lucky-dials");
+}
+
+TEST_F(LuckyDialsScreens, BigWin)
+{
+    fixSpin([](const Spin& spin) { return spin.totalPay() >= 100; });
+    game.advance(3s);
+    spin();
+    game.advance(1.6s);
+    game.screenshot("lucky-dials-big-win");
+}
+
+TEST_F(LuckyDialsScreens, PoorConnection)
+{
+    server.swallow("Bet", "ObserverGetStatus");
+    spin();
+    spin();
+    game.screenshot("lucky-dials-poor-connection");
+}
+
+}
