@@ -1,4 +1,5 @@
 #include "gamemodule/components/RHViewNavigator.hpp"
+#include "gamemodule/games/carnivalLoops/CLGameView.hpp"
 #include "gamemodule/games/luckyDials/LDGameView.hpp"
 
 namespace reelhaven {
@@ -16,7 +17,10 @@ engine::NodePtr makeView(const engine::Deferred<>& readyToBegin)
 }
 
 /// One line for each machine: `{SlotFamilyEnum::BONUS, makeView<LDGameView>}`.
-constexpr std::initializer_list<GameViewMaker> GAME_VIEWS{{SlotFamilyEnum::BONUS, makeView<LDGameView>}};
+constexpr std::initializer_list<GameViewMaker> GAME_VIEWS{
+    {SlotFamilyEnum::BONUS, makeView<LDGameView>},
+    {SlotFamilyEnum::CARNIVAL, makeView<CLGameView>},
+};
 
 }
 

@@ -1,5 +1,8 @@
 #include "games/slots/SlotsGameView.hpp"
 
+#include "games/slots/commands/WheelCommands.hpp"
+#include "games/trellion/localisation/Language.hpp"
+#include "infrastructure/goodies/StringUtils.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "gamemodule/Device.hpp"
@@ -10,6 +13,7 @@
 #include "games/slots/data/Seats.hpp"
 #include "games/slots/leaderboard/ISlotsGizmo.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/playerFeedback/PlayerFeedbackComponent.hpp"
 #include "games/slots/reels/ReelsService.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
@@ -36,6 +40,9 @@ constexpr engine::Logger LOG("SlotsGameView");
 
 /// The loading screen shows the table's players meanwhile.
 constexpr engine::Seconds SHOW_DELAY{5};
+
+constexpr engine::Seconds RACE_ANNOUNCEMENT{4};
+constexpr double RACE_WINNER_SHARE = 0.25;
 
 constexpr double LEADERBOARD_MARGIN = 20;
 constexpr double LEADERBOARD_MARGIN_BESIDE_NOTCH = 88;
@@ -336,6 +343,49 @@ void SlotsGameView::bonusRoundComplete()
     if (const PlayerPtr& player = Services::playerService().player()) {
         _controlPanel->updateBalance(player->balance(), true);
     }
+}
+
+// The game show
+
+std::string SlotsGameView::phrase(std::string_view key, const engine::Json::Array& arguments)
+{
+    return Language::getInstance().getPhrase(key, arguments);
+}
+
+std::string SlotsGameView::phraseAbout(std::string_view key, const ISlotsGizmo& player)
+{
+    return phrase(key,
+                                             {player.me() ? "You" : StringUtils::shorterGizmoName(player.playerName())});
+}
+
+void SlotsGameView::endRace(const WheelUnlockedCommand& command, const std::function<void(const ISlotsGizmo&)>& announce)
+{
+    _reelsService->updateReelSettingsAccordingToReelsPhase(false);
+    _reels->addFrameDecoration(PHASE_TWO_FRAME);
+    if (command.isInitialRendering) {
+        _playerFeedback->dismissNotificationMesage();
+        return;
+    }
+
+    _reelsService->disableWhileInBonusGame();
+    const ISlotsGizmo& winner = getGizmoWithMostScatterSymbols();
+    _leaderboard->playFirstTo20ScatterSymbolsAnimation(winner.playerID().value_or(""));
+    announce(winner);
+    _raceAnnouncement = after(lifetime(), RACE_ANNOUNCEMENT, [this, won = winner.me()] {
+        _reelsService->enableAfterBonusGame();
+        if (won) {
+            _controlPanel->updateBonusBank(_controlPanel->bonusBank() * (1 + RACE_WINNER_SHARE), true);
+        }
+    });
+}
+
+void SlotsGameView::listenToRaceClock()
+{
+    Services::bus().on<GameTimeoutMessage>(lifetime(), [this](const GameTimeoutMessage& timeout) {
+        if (timeout.type == "RaceToSit") {
+            _leaderboard->startLeaderboardTimer(timeout.initialTime, timeout.remainingTime);
+        }
+    });
 }
 
 // Trouble

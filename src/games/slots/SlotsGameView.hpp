@@ -15,6 +15,7 @@ class Leaderboard;
 class PlayerFeedbackComponent;
 class ReelsService;
 struct ErrorMessage;
+struct WheelUnlockedCommand;
 
 /// The base of every machine's screen. It routes the table's messages to the parts that the machine has built, and
 /// holds the game show's messages back while the reels spin.
@@ -71,6 +72,24 @@ protected:
     virtual void onTableClosed();
     virtual void onTextureLoss() {}
 
+    static constexpr std::string_view PHASE_TWO_FRAME = "Frame_phase2";
+    static constexpr std::string_view STAR_PLAYER_OVERLAY = "msg_header_overlay_starplayer";
+
+    static std::string phrase(std::string_view key, const engine::Json::Array& arguments = {});
+
+    /// The phrase of a key, with the player's short name as its argument, or "You".
+    static std::string phraseAbout(std::string_view key, const ISlotsGizmo& player);
+
+    /// Moves on to the second phase's strips and frame. Unless that is history, it also pauses the play for the winner
+    /// of the race, who is handed to `announce`, and then raises the own bonus bank if that is the player.
+    void endRace(const WheelUnlockedCommand& command, const std::function<void(const ISlotsGizmo&)>& announce);
+
+    /// Calls off the end of that pause, for a bonus that begins during it.
+    void cancelRacePause() { _raceAnnouncement.cancel(); }
+
+    /// Runs the clock of the race for the places in the bonus whenever the table reports it.
+    void listenToRaceClock();
+
     /// Shows the player's balance, which a bonus has changed.
     void bonusRoundComplete();
 
@@ -119,6 +138,7 @@ private:
     engine::SpritePtr _socialCenterLayer = engine::make<Sprite>();
     std::optional<PlayerLevelUpMessage> _levelUpWaiting;
     engine::Handle _levelUpBalance;
+    engine::Handle _raceAnnouncement;
     bool _isPlayerOnTheTable = false;
 
     /// Oldest first.
