@@ -19,8 +19,6 @@ class ControlPanelScenario : public testing_support::Scenario {
 protected:
     void SetUp() override
     {
-        // The bonus round's animations are for its own scenarios to check.
-        log.allowErrors("Cannot load animation");
         server.module<sandbox::Tables>().tableFor(sandbox::Family::LuckyDials).setHouseSpinning(false);
         game.start();
         PopupManager::getInstance().closeAllPopups();

@@ -31,7 +31,6 @@ struct LobbyScenario : testing_support::Scenario {
         popups().closeAllPopups();
         game.waitUntilTappable("icon_bonus");
         game.advance(1s);
-        log.allowErrors("Cannot load animation");
     }
 
     void allowFailedLocates()

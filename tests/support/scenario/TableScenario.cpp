@@ -8,8 +8,6 @@ namespace testing_support {
 
 void TableScenario::sitDown(Machine machine)
 {
-    // A machine also loads files that no view plays yet. Playing one that is missing still fails the test.
-    log.allowErrors("Cannot load animation");
     server.module<sandbox::Tables>().tableFor(machine).setHouseSpinning(false);
     game.enter(machine);
     server.forgetRequests();

@@ -1,0 +1,357 @@
+#include "engine/display/Image.hpp"
+#include "gamemodule/components/RHPopupManager.hpp"
+#include "games/slots/bonusGame/EdgeWinnerScoreboard.hpp"
+#include "games/slots/bonusGame/StarPlayer.hpp"
+#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/reels/ReelsWithSpinEffect.hpp"
+#include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/server/tables/Show.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+#include <cmath>
+
+namespace {
+
+using namespace reelhaven;
+using testing_support::Machine;
+using Stage = sandbox::Show::Stage;
+
+class WheelShowScenario : public testing_support::TableScenario, public testing::WithParamInterface<Machine> {
+protected:
+    static bool isCarnival() { return GetParam() == Machine::CarnivalLoops; }
+
+    sandbox::Table& machineTable() { return server.module<sandbox::Tables>().tableFor(GetParam()); }
+
+    std::vector<sandbox::Seat*> houseSeats()
+    {
+        std::vector<sandbox::Seat*> seats;
+        for (sandbox::Seat& candidate : machineTable().seats()) {
+            if (candidate.player && candidate.player->house) {
+                seats.push_back(&candidate);
+            }
+        }
+        return seats;
+    }
+
+    /// Every house player collects something, and the first of them wins the race.
+    void letTheHouseWinTheRace()
+    {
+        for (sandbox::Seat* house : houseSeats()) {
+            machineTable().landScatters(*house, 1);
+        }
+        houseSeats().front()->scatters = sandbox::SCATTERS_TO_UNLOCK;
+        machineTable().landScatters(*houseSeats().front(), 1);
+    }
+
+    void waitForStage(Stage stage)
+    {
+        game.advanceUntil([&] { return machineTable().show().stage() == stage; }, 300s);
+    }
+
+    /// On Carnival Loops these house players all get a place; on Lucky Dials the first ends the contest.
+    void letTheHouseQualify(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count && !machineTable().show().inBonus(); ++i) {
+            machineTable().landScatters(*houseSeats().at(i), 3);
+        }
+    }
+
+    void spinScatters(std::size_t count)
+    {
+        table().landScatters(seat(), count);
+        game.waitUntilTappable("spinButton");
+        waitForSpinToEnd();
+        game.tap("spinButton");
+        game.advance(3s);
+    }
+
+    /// The multiplier on the segment whose picture holds the tip of this seat's arrow.
+    double multiplierUnderArrow(int seatNumber) const
+    {
+        constexpr engine::Point TIP{2, 0};
+        const engine::Point tip = game.node("arrow" + std::to_string(seatNumber)).localToGlobal(TIP);
+        for (const engine::NodePtr& child : game.node<engine::Sprite>("ring").children()) {
+            const auto& segment = dynamic_cast<const engine::Image&>(*child);
+            const engine::Point point = segment.globalToLocal(tip);
+            const double angle = std::atan2(segment.pivotY() - point.y, point.x);
+            if (angle >= 0 && angle < std::numbers::pi / 16) {
+                const std::string& name = segment.texture()->name;
+                return engine::textToNumber(name.substr(name.find('_') + 1));
+            }
+        }
+        return 0;
+    }
+
+    /// Waits for the star player's figures, and compares each edge winner's with the wheel. Gives their number.
+    int checkEdgeWinners()
+    {
+        game.advanceUntil([&] { return game.shows("wheelRound") && !game.texts("starPlayerPanel").empty(); }, 120s);
+        game.advance(4s);
+        int winners = 0;
+        double sum = 0;
+        for (int number = 0; number < static_cast<int>(SEAT_COUNT); ++number) {
+            if (const std::string name = "scoreboard" + std::to_string(number); game.shows(name)) {
+                const auto& board = game.node<EdgeWinnerScoreboard>(name);
+                EXPECT_EQ(board.multiplier(), multiplierUnderArrow(number)) << name;
+                EXPECT_NEAR(board.winnings(), board.bonusBank() * board.multiplier(), 0.01);
+                sum += board.multiplier();
+                ++winners;
+            }
+        }
+        if (winners > 0) {
+            EXPECT_EQ(game.node<StarPlayer>("starPlayerPanel").multiplier(), sum);
+        }
+        return winners;
+    }
+
+    void expectPlayResumes()
+    {
+        game.advanceUntil([&] { return !game.shows("wheelRound") && canSpin(); }, 120s);
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+        EXPECT_EQ(engine::textToNumber(game.text("bonusBankPanel/value")), seat().bank);
+        for (const GizmoPtr& gizmo : game.node<Leaderboard>("leaderboard").gizmos()) {
+            EXPECT_TRUE(game.node<Leaderboard>("leaderboard").contains(*gizmo) && gizmo->alpha() > 0);
+        }
+        spin();
+        const auto& shown = game.node<ReelsWithSpinEffect>("reels").strips()[3]->symbolsOnStage();
+        EXPECT_EQ(shown[2]->symbolName() == "rh", seat().lastSpin.window[3][1] == sandbox::SCATTER);
+    }
+
+    long bets() const { return std::ranges::count(server.commandWords(), "Bet"); }
+};
+
+TEST_P(WheelShowScenario, TwoWholeRoundsOnAutoSpinPayWhatTheWheelShows)
+{
+    game.enter(GetParam());
+    game.hold("spinButton", 1.5s);
+    for (int round = 0; round < 2; ++round) {
+        waitForStage(Stage::Bonus);
+        checkEdgeWinners();
+        game.advanceUntil([&] { return !game.shows("wheelRound"); });
+        const long betsBefore = bets();
+        game.advanceUntil([&] { return bets() > betsBefore + 1; });
+    }
+    game.tap("spinButton");
+    waitForSpinToEnd();
+    game.advance(5s);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
+{
+    sitDown(GetParam());
+    for (sandbox::Player* house : server.players().housePlayers()) {
+        table().join(*house);
+    }
+    sandbox::Table& full = table();
+    for (const int stop : {0, 49, 95}) {
+        full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = stop};
+        sandbox::Seat& star = full.seats()[stop % 3 + 3];
+        for (sandbox::Seat& each : full.seats()) {
+            each.bank = 2.5;
+            each.scatters = (each.number + stop) % 11;
+        }
+        star.scatters = sandbox::SCATTERS_TO_UNLOCK;
+        full.landScatters(star, 1);
+        game.advance(20s);
+        full.landScatters(star, 3);
+        for (sandbox::Seat& each : full.seats()) {
+            if (!full.show().inBonus() && each.player->house) {
+                full.landScatters(each, 3);
+            }
+        }
+        EXPECT_EQ(checkEdgeWinners(), isCarnival() ? 9 : 4);
+        game.advanceUntil([&] { return !game.shows("wheelRound") && canSpin(); });
+    }
+}
+
+TEST_P(WheelShowScenario, TheStarPlayerIsToldSoAndCelebrated)
+{
+    sitDown(GetParam());
+    spinScatters(2);
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    spinScatters(3);
+    EXPECT_TRUE(game.showsText("You are the star player"));
+    letTheHouseQualify(2);
+    const double balance = server.player().balance;
+
+    game.waitUntilShown("celebration", 120s);
+    game.advance(2s);
+    EXPECT_GT(engine::textToNumber(game.text("bonusResult/winnings")), 0);
+    EXPECT_TRUE(!isCarnival() || server.player().balance > balance);
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, AnEdgeWinnerIsPaidAlsoWithTheOwnGizmoPinned)
+{
+    sitDown(GetParam());
+    spinScatters(2);
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    if (isCarnival()) {
+        letTheHouseQualify(6);
+        spinScatters(3);
+        game.advanceUntil([&] { return game.showsText("you have won a seat"); }, 40s);
+    } else {
+        letTheHouseQualify(1);
+    }
+    game.waitUntilShown("scoreboard" + std::to_string(seat().number), 120s);
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, ASpectatorKeepsTheBonusBank)
+{
+    sitDown(GetParam());
+    table().fixed.wheelType = "Ultimo";
+    table().landScatters(*houseSeats().back(), 2);
+    spinScatters(1);
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    letTheHouseQualify(1);
+
+    game.advanceUntil([&] { return game.showsText("BONUS BANK SAVED"); }, 120s);
+    EXPECT_FALSE(game.shows("celebration"));
+    EXPECT_GT(seat().bank, 0);
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, ALateJoinerFindsTheSecondPhaseWithoutAShow)
+{
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    sitDown(GetParam());
+    EXPECT_FALSE(game.shows("wheelReveal"));
+    spinScatters(3);
+    checkEdgeWinners();
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, ALateJoinerIsToldOfAWheelThatTurnsAlready)
+{
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    letTheHouseQualify(3);
+    waitForStage(Stage::Bonus);
+    sitDown(GetParam());
+    EXPECT_TRUE(game.showsText("Bonus Game in Progress"));
+    PopupManager::getInstance().closeAllPopups();
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, AnEarlyNewGameLetsTheRoundEndAndOneWithoutARoundRestoresTheStrips)
+{
+    sitDown(GetParam());
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    letTheHouseQualify(2);
+    game.waitUntilShown("ring", 120s);
+    table().startGame();
+    server.forgetRequests();
+    EXPECT_FALSE(canSpin());
+    game.waitUntilShown("bonusResult", 60s);
+    expectPlayResumes();
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 1);
+
+    if (isCarnival()) {
+        letTheHouseWinTheRace();
+        waitForStage(Stage::Contest);
+        table().startGame();
+        // On the second phase's strips this stop has a scatter symbol in the middle row.
+        seat().fixedStops.push_back({0, 0, 0, 19, 0});
+        expectPlayResumes();
+    }
+}
+
+TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarmsNothing)
+{
+    sitDown(GetParam());
+    table().feed().announce({"BonusWheelTypeSelected", "Unheard", 1, "", 0});
+    table().feed().flush();
+    game.advance(4s);
+    table().feed().announce({"ScatteredWheelsAchieved", 99});
+    table().feed().announce({"WheelOfFortuneSpun", 4e9, "x", -1, 1e300, 0, 11, 1, 1, 1, 1, 3, 1, 1, 1, 1});
+    table().startGame();
+    log.allowErrors("nheard");
+    game.waitUntilShown("bonusResult", 60s);
+    expectPlayResumes();
+}
+
+TEST_P(WheelShowScenario, LeavingInMidShowLeavesNothingBehind)
+{
+    for (const engine::Seconds time : {3s, 15s, 30s}) {
+        machineTable().startGame();
+        sitDown(GetParam());
+        letTheHouseWinTheRace();
+        waitForStage(Stage::Contest);
+        letTheHouseQualify(4);
+        waitForStage(Stage::Bonus);
+        game.advance(time);
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+        game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
+        server.forgetRequests();
+        game.advance(40s);
+        EXPECT_THAT(server.commandWords(), testing::IsEmpty());
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Machine>& machine)
+{
+    return machine.param == Machine::LuckyDials ? "LuckyDials" : "CarnivalLoops";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WheelShowScenario, testing::Values(Machine::LuckyDials, Machine::CarnivalLoops), nameOf);
+
+using WheelShowScreens = WheelShowScenario;
+
+TEST_P(WheelShowScreens, EveryStage)
+{
+    const auto shoot = [this](engine::Seconds wait, const std::string& stage) {
+        game.advance(wait);
+        game.screenshot((isCarnival() ? "carnival-loops-" : "lucky-dials-") + stage);
+    };
+    sitDown(GetParam());
+    table().fixed.wheelType = isCarnival() ? "Tokyo" : "Quattro";
+    game.advance(5s);
+    spinScatters(2);
+    shoot(3s, "race");
+    letTheHouseWinTheRace();
+    shoot(1.8s, "race-won");
+    if (!isCarnival()) {
+        shoot(9s, "reveal");
+        shoot(4s, "second-phase");
+    }
+    waitForStage(Stage::Contest);
+    spinScatters(3);
+    shoot(0.6s, "star-player");
+    letTheHouseQualify(6);
+    if (isCarnival()) {
+        shoot(7s, "race-to-sit");
+        waitForStage(Stage::Bonus);
+        shoot(11.5s, "reveal");
+    }
+    game.waitUntilShown("ring");
+    shoot(7s, "wheel");
+    checkEdgeWinners();
+    shoot(0s, "winners");
+    shoot(4.4s, "result");
+}
+
+TEST_P(WheelShowScreens, Consolation)
+{
+    sitDown(GetParam());
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    letTheHouseQualify(2);
+    game.waitUntilShown("bonusResult", 120s);
+    game.advance(2s);
+    game.screenshot(isCarnival() ? "carnival-loops-no-win" : "lucky-dials-no-win");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WheelShowScreens, testing::Values(Machine::LuckyDials, Machine::CarnivalLoops), nameOf);
+
+}
