@@ -150,7 +150,7 @@ TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
     sandbox::Table& full = table();
     for (const int stop : {0, 49, 95}) {
         full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = stop};
-        sandbox::Seat& star = full.seats()[stop % 3 + 3];
+        sandbox::Seat& star = *houseSeats().at(stop % 7);
         for (sandbox::Seat& each : full.seats()) {
             each.bank = 2.5;
             each.scatters = (each.number + stop) % 11;
@@ -283,6 +283,8 @@ TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarms
 
 TEST_P(WheelShowScenario, LeavingInMidShowLeavesNothingBehind)
 {
+    // The lobby's animations replace the machine's while the iris closes.
+    log.allowErrors("Missing animation file!");
     for (const engine::Seconds time : {3s, 15s, 30s}) {
         machineTable().startGame();
         sitDown(GetParam());

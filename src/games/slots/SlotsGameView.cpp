@@ -1,13 +1,11 @@
 #include "games/slots/SlotsGameView.hpp"
 
-#include "games/slots/commands/WheelCommands.hpp"
-#include "games/trellion/localisation/Language.hpp"
-#include "infrastructure/goodies/StringUtils.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "gamemodule/Device.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
+#include "games/slots/commands/WheelCommands.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
 #include "games/slots/controlpanel/ISlotsControlPanel.hpp"
 #include "games/slots/data/Seats.hpp"
@@ -16,12 +14,14 @@
 #include "games/slots/playerFeedback/PlayerFeedbackComponent.hpp"
 #include "games/slots/reels/ReelsService.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
+#include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/goodies/StringUtils.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
@@ -354,11 +354,11 @@ std::string SlotsGameView::phrase(std::string_view key, const engine::Json::Arra
 
 std::string SlotsGameView::phraseAbout(std::string_view key, const ISlotsGizmo& player)
 {
-    return phrase(key,
-                                             {player.me() ? "You" : StringUtils::shorterGizmoName(player.playerName())});
+    return phrase(key, {player.me() ? "You" : StringUtils::shorterGizmoName(player.playerName())});
 }
 
-void SlotsGameView::endRace(const WheelUnlockedCommand& command, const std::function<void(const ISlotsGizmo&)>& announce)
+void SlotsGameView::endRace(const WheelUnlockedCommand& command,
+                            const std::function<void(const ISlotsGizmo&)>& announce)
 {
     _reelsService->updateReelSettingsAccordingToReelsPhase(false);
     _reels->addFrameDecoration(PHASE_TWO_FRAME);

@@ -57,7 +57,8 @@ void WheelShowView::listenToTable()
 
 void WheelShowView::handleGameStartedCommand()
 {
-    if (std::ranges::any_of(std::exchange(_allBonusRoundWinners, {}), [this](double seat) { return isOwnSeat(seat); })) {
+    if (std::ranges::any_of(std::exchange(_allBonusRoundWinners, {}),
+                            [this](double seat) { return isOwnSeat(seat); })) {
         _controlPanel->updateBonusBank(0, true);
     }
     if (std::exchange(_awaitsNewGame, false)) {

@@ -1,5 +1,7 @@
 #include "gamemodule/games/luckyDials/LDGameView.hpp"
 
+#include "engine/core/Loop.hpp"
+#include "engine/tween/Timeline.hpp"
 #include "gamemodule/Device.hpp"
 #include "gamemodule/gameAssets/RHAssetsManager.hpp"
 #include "gamemodule/games/luckyDials/LDBackground.hpp"
@@ -8,8 +10,6 @@
 #include "gamemodule/games/luckyDials/LDLeaderboard.hpp"
 #include "gamemodule/games/luckyDials/LDReels.hpp"
 #include "gamemodule/games/luckyDials/playerFeedback/LDPlayerFeedbackComponent.hpp"
-#include "engine/core/Loop.hpp"
-#include "engine/tween/Timeline.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/slots/bonusGame/BonusWheelReveal.hpp"
 #include "games/slots/reels/ReelsService.hpp"

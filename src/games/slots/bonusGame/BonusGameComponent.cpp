@@ -116,7 +116,8 @@ const BonusRoundWinData* BonusGameComponent::ownWin() const
 
 void BonusGameComponent::gatherPlayers()
 {
-    const auto& places = GameArea::is4to3AspectRatio() ? WheelPlaces::GIZMO_POSITIONS_4_IPAD : WheelPlaces::GIZMO_POSITIONS;
+    const auto& places =
+        GameArea::is4to3AspectRatio() ? WheelPlaces::GIZMO_POSITIONS_4_IPAD : WheelPlaces::GIZMO_POSITIONS;
     for (std::uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         ISlotsGizmo& gizmo = *_leaderboard->gizmos()[seat];
         if (seat == _result.centralWinData.seatNumber) {

@@ -66,10 +66,9 @@ void BonusWheelReveal::revealBonusGameType(std::string_view wheelType)
 void BonusWheelReveal::showWheelReveal()
 {
     engine::Timeline(lifetime())
-        .insert(0s, Tween(*_wheel, SCREEN_TRANSITION_TIME)
-                        .by(X, -GameArea::stageWidth())
-                        .to(ALPHA, 1)
-                        .ease(screenTransition()))
+        .insert(
+            0s,
+            Tween(*_wheel, SCREEN_TRANSITION_TIME).by(X, -GameArea::stageWidth()).to(ALPHA, 1).ease(screenTransition()))
         .insert(0.85s, [this] { play(*_sign, "sign_in", false); })
         .insert(1.85s, [this] { play(*_sign, "sign_idle", true); })
         .insert(3.35s, [] { SoundManager::getInstance().playSound(RHSoundManager::REELHAVEN_REVEAL_DECISION_LOOP); })

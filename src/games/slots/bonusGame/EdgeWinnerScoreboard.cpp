@@ -27,7 +27,8 @@ EdgeWinnerScoreboard::EdgeWinnerScoreboard(const BonusRoundWinData& win, std::fu
     setName("scoreboard" + std::to_string(win.seatNumber));
     const bool isLeftBoard = win.seatNumber <= LAST_SEAT_ON_THE_RIGHT;
     const double middle = isLeftBoard ? 55 : 83;
-    const engine::Point centre = addPicture(*this, isLeftBoard ? "scoreboard_left" : "scoreboard_right")->bounds().center();
+    const engine::Point centre =
+        addPicture(*this, isLeftBoard ? "scoreboard_left" : "scoreboard_right")->bounds().center();
     setPivot(centre.x, centre.y);
 
     _bonusBankText = ScoreFigures::addAmount(*this, {middle + TEXT_START, 6, BAR_SIZE.x, BAR_SIZE.y}, TEXT_SIZE,

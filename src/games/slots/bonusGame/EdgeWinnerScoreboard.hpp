@@ -6,7 +6,8 @@
 
 namespace reelhaven {
 
-/// An edge winner's bonus bank, multiplier and winnings, as the server sent them. It shows itself as soon as it is made.
+/// An edge winner's bonus bank, multiplier and winnings, as the server sent them. It shows itself as soon as it is
+/// made.
 class EdgeWinnerScoreboard final : public engine::Sprite {
 public:
     /// The callback comes when the figures have been counted and seen, unless the board has been disposed by then.

@@ -16,7 +16,8 @@ std::string format(double value)
 
 TextFieldPtr addAmount(engine::Sprite& board, const engine::Rectangle& box, int size, engine::Color color)
 {
-    auto field = board.add<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_BONUS_LD, box.width, box.height, size, false);
+    auto field =
+        board.add<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_BONUS_LD, box.width, box.height, size, false);
     field->setPosition(box.x, box.y);
     field->setVAlign(engine::VAlign::Center);
     field->setAutoScale(true);
