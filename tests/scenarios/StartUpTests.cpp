@@ -1,6 +1,8 @@
 #include "games/trellion/push/PushNotificationService.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
+#include "infrastructure/configuration/ClientMetadata.hpp"
+#include "infrastructure/configuration/ConfigurationLoader.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/facebook/FacebookMessage.hpp"
 #include "infrastructure/forceupdate/ClientUpgradeMessage.hpp"
@@ -302,6 +304,17 @@ TEST_F(StartUpScenario, StoredOverridesApplyAndABadLevelStopsNothing)
     EXPECT_EQ(runtime.logOutputs.viewerHosts.back(), "viewer.test");
     EXPECT_TRUE(log.contains("Unsupported log level: loud"));
     EXPECT_THAT(heard, ElementsAre("lobby"));
+}
+
+TEST_F(StartUpScenario, ASessionThatComesWithTheMetadataIsTheOneThatTheConfigurationIsAskedWith)
+{
+    startAsGuest();
+    const ClientMetadata metadata{.platform = "ANDROID", .gameType = "SLOTS", .clientId = "app", .session = "given"};
+    server.answer(CONFIGURATION, "{}");
+    game.service<ConfigurationLoader>().loadBase(server.url(), metadata);
+    game.advance(1s);
+    EXPECT_THAT(server.lastRequest(CONFIGURATION).target, testing::HasSubstr("session=given"));
+    EXPECT_EQ(stored("O-Session"), "given");
 }
 
 TEST_F(StartUpScenario, AConfigurationThatNamesNoPlatformSaysSoAndKeepsTheLoader)
