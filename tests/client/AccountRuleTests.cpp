@@ -55,6 +55,8 @@ TEST_F(AccountRules, AnUpdateIsForcedUpToTheMinimumVersionAndNeverByABrokenSetti
              {"7.0", "7.0.26.0.1", "7.0.26", VERSION_UPDATED},
              {"7.0.20", "7.0.x", "7.0.26", VERSION_UPDATED},
              {"7.0.x", "7.0.30", "7.0.26", VERSION_UPDATED},
+             {"7.0.26.x", "7.0.30", "7.0.26", VERSION_UPDATED},
+             {"7.1.x", "7.2.0", "7.0.26", VERSION_UPDATED},
              {nullptr, "7.0.30", "7.0.26", VERSION_UPDATED},
              {"7.0.30", nullptr, "7.0.26", VERSION_UPDATED},
          }) {

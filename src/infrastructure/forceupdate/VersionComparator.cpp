@@ -4,6 +4,7 @@
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -11,8 +12,6 @@ namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("VersionComparator");
-
-enum class Comparison { Greater, NotGreater, Unreadable };
 
 double readComponent(const std::string& component)
 {
@@ -23,24 +22,10 @@ double readComponent(const std::string& component)
     return value;
 }
 
-Comparison compare(std::string_view a, std::string_view b)
+bool isReadable(std::string_view version)
 {
-    const std::vector<std::string> left = engine::split(a, ".");
-    const std::vector<std::string> right = engine::split(b, ".");
-    for (std::size_t position = 0; position < left.size(); ++position) {
-        const double ours = readComponent(left[position]);
-        if (position == right.size()) {
-            return ours != 0 ? Comparison::Greater : Comparison::NotGreater;
-        }
-        const double theirs = readComponent(right[position]);
-        if (std::isnan(ours) || std::isnan(theirs)) {
-            return Comparison::Unreadable;
-        }
-        if (ours != theirs) {
-            return ours > theirs ? Comparison::Greater : Comparison::NotGreater;
-        }
-    }
-    return Comparison::NotGreater;
+    return std::ranges::none_of(engine::split(version, "."),
+                                [](const std::string& component) { return std::isnan(readComponent(component)); });
 }
 
 }
@@ -49,19 +34,31 @@ VersionComparator::Action VersionComparator::upgradeAction(std::string_view clie
 {
     const engine::OptionalText latest = _configuration.latestVersion();
     const engine::OptionalText minimum = _configuration.minimumVersion();
-    if (!latest || !isGreaterThan(*latest, clientVersion) || !minimum) {
+    if (!latest || !isGreaterThan(*latest, clientVersion)) {
         return Action::VERSION_UPDATED;
     }
-    const Comparison withMinimum = compare(clientVersion, *minimum);
-    if (withMinimum == Comparison::Unreadable) {
+
+    // No version is greater than one that cannot be read, so a slip in the setting would lock every player out.
+    if (!minimum || !isReadable(*minimum)) {
         return Action::VERSION_UPDATED;
     }
-    return withMinimum == Comparison::Greater ? Action::VERSION_UPDATE_RECOMMENDED : Action::VERSION_UPDATE_FORCED;
+    return isGreaterThan(clientVersion, *minimum) ? Action::VERSION_UPDATE_RECOMMENDED : Action::VERSION_UPDATE_FORCED;
 }
 
 bool VersionComparator::isGreaterThan(std::string_view a, std::string_view b)
 {
-    return compare(a, b) == Comparison::Greater;
+    const std::vector<std::string> left = engine::split(a, ".");
+    const std::vector<std::string> right = engine::split(b, ".");
+    for (std::size_t position = 0; position < left.size(); ++position) {
+        const double ours = readComponent(left[position]);
+        if (position == right.size()) {
+            return ours != 0;
+        }
+        if (const double theirs = readComponent(right[position]); ours != theirs) {
+            return ours > theirs;
+        }
+    }
+    return false;
 }
 
 }
