@@ -315,6 +315,30 @@ TEST_F(CommunicationScenario, ARefusedTableIsAskedForAgainAndQuickMovesLeaveOneI
     EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.10"));
 }
 
+TEST_F(CommunicationScenario, ATableThatARestoredStreamWasRefusedIsAskedForAgain)
+{
+    log.expectError("Subscription failed (routingKey=PLAYERTABLE.1001.7)");
+    Services::communicationService().updatePlayer(std::nullopt);
+    sitAt("7");
+    server.answer("control.txt", "REQERR,1,21,No\r\n").once();
+    server.dropStream();
+    advance(1s);
+    ASSERT_THAT(server.push().items(), IsEmpty());
+
+    EXPECT_EQ(sitAt("7"), RESOLVED);
+    EXPECT_THAT(server.push().items(), ElementsAre("PLAYERTABLE.1001.7"));
+}
+
+TEST_F(CommunicationScenario, ComingBackAtNoTableReportsTheRefusedStatusRequestAndPostsNothing)
+{
+    log.expectError("Attempting to send command when not at a table");
+    game.deactivate();
+    game.activate();
+    advance(1s);
+    EXPECT_EQ(server.count("game/send-command"), 0);
+    EXPECT_EQ(server.count("log/error"), 1);
+}
+
 TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
 {
     log.allowErrors("table");

@@ -29,7 +29,7 @@ engine::Promise<> SubscriptionManager::update(const RoutingKey& key)
     const auto updated = _promises.create("subscriptionManager#update");
     const auto [entry, isNew] = _channels.try_emplace(key.channel(), Channel{key});
     Channel& channel = entry->second;
-    if (!isNew && channel.wanted.equalTo(key) && !channel.refused) {
+    if (!isNew && channel.wanted.equalTo(key) && !channel.refused && !hasLostItem(channel)) {
         LOG.debug("Ignoring update for channel as no change: " + key.key());
         updated.resolve();
         return updated.promise();
@@ -66,6 +66,14 @@ engine::Promise<> SubscriptionManager::applyExistingSubscriptionsToNewConnection
     }
     awaitInOrder(std::move(subscriptions), all);
     return all.promise();
+}
+
+/// The server may also refuse an item later, when the push client restores its stream by itself.
+bool SubscriptionManager::hasLostItem(const Channel& channel) const
+{
+    const bool settled = !channel.waiting && !channel.running;
+    return settled && channel.wanted.isValid() && _connection && _connection->isConnected() &&
+           !_connection->hasSubscriptionForClass(channel.wanted.channel());
 }
 
 void SubscriptionManager::runWaitingUpdate(Channel& channel)

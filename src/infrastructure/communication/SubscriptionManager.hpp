@@ -31,6 +31,7 @@ private:
         std::optional<engine::Deferred<>> running;
     };
 
+    bool hasLostItem(const Channel& channel) const;
     void runWaitingUpdate(Channel& channel);
     void subscribe(Channel& channel, const RoutingKey& key);
     void finishUpdate(Channel& channel, const engine::ErrorPtr& error);
