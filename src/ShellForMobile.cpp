@@ -111,8 +111,8 @@ void ShellForMobile::init()
     _context = createContextBuilder();
     _gameClient.addGameSpecificConfig(*_context);
     _context->build();
-    _context->bus().on<StartBootstrapProcess>(lifetime(), [this] { startBootstrapProcess(); });
-    _context->bus().on<BootstrapRetryButtonPressed>(lifetime(), [this] { startBootstrapProcess(); });
+    _context->bus().on<StartBootstrapProcess>(lifetime(), [this] { onStartBootstrapProcess(); });
+    _context->bus().on<BootstrapRetryButtonPressed>(lifetime(), [this] { retryBootstrapProcess(); });
 
     fillGlobalVars();
     if (_platform == PlatformEnum::IOS) {

@@ -28,23 +28,26 @@ public:
                    engine::XmlElement configuration);
     ~ShellForMobile() override;
 
+    /// The steps of the start. The shell runs each of them itself when its time has come.
+    void showShellLoader();
+    void init();
+    std::unique_ptr<engine::Container> createContextBuilder() const;
+    void initializeLogging();
+    void initializeStorage();
+    void onDisplayEngineCreated();
+    void startBootstrapProcess();
+
 protected:
     const engine::Runtime& runtime() const { return _runtime; }
 
 private:
-    void showShellLoader();
-    void init();
-    std::unique_ptr<engine::Container> createContextBuilder() const;
     void fillGlobalVars();
     void announceActivationChanges();
-    void initializeLogging();
-    void initializeStorage();
     void initializeTracking();
-
-    void onDisplayEngineCreated();
     void onShellAssetsLoaded();
 
-    void startBootstrapProcess();
+    void onStartBootstrapProcess() { startBootstrapProcess(); }
+    void retryBootstrapProcess() { startBootstrapProcess(); }
     void onBootstrapCompleted();
     void enterLobby();
     void onBootstrapFailed(const engine::Error& error);

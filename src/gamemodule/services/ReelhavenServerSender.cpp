@@ -59,7 +59,7 @@ void ReelhavenServerSender::fetchStatus()
     sendGameCommand(GameCommandMessage({"ObserverGetStatus", _decoder.lastProcesedIncrement()}))
         .then(lifetime(), [] { LOG.debug("The table's status was asked for"); })
         .fail(lifetime(),
-              [](const engine::ErrorPtr& error) { LOG.warn("Could not ask for the table's status", error); });
+              [](const engine::ErrorPtr& error) { LOG.debug("Could not ask for the table's status", error); });
 }
 
 engine::Promise<> ReelhavenServerSender::selectLuckyPosition(std::uint32_t option)

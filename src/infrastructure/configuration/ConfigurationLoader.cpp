@@ -26,7 +26,8 @@ ErrorPtr loadError(std::string message, ErrorPtr cause)
 }
 
 ConfigurationLoader::ConfigurationLoader(OrvaneHttpClient& client, JsonRequest& json,
-                                         BootstrapWithAutoLoginRequest& autoLogin, AuthenticatedRequest& authenticated, SessionService& session, ManagedPromiseFactory& promises)
+                                         BootstrapWithAutoLoginRequest& autoLogin, AuthenticatedRequest& authenticated,
+                                         SessionService& session, ManagedPromiseFactory& promises)
     : _client(client)
     , _json(json)
     , _autoLogin(autoLogin)
@@ -39,8 +40,8 @@ ConfigurationLoader::ConfigurationLoader(OrvaneHttpClient& client, JsonRequest& 
 engine::Promise<Json> ConfigurationLoader::loadBase(const std::string& baseUrl, const ClientMetadata& metadata)
 {
     const auto loaded = _promises.create<Json>("configurationLoader#load-base", TIMEOUT);
-    std::string url = OrvaneHttpEndpoints::configurationUrl(baseUrl, API_VERSION, metadata.platform,
-                                                               metadata.gameType, metadata.clientId);
+    std::string url = OrvaneHttpEndpoints::configurationUrl(baseUrl, API_VERSION, metadata.platform, metadata.gameType,
+                                                            metadata.clientId);
     loadWithInterceptors(std::move(url), metadata.session)
         .then(lifetime(), [loaded](const Json& configuration) { loaded.resolve(configuration); })
         .fail(lifetime(),

@@ -9,7 +9,7 @@ class HttpError final : public OrvaneError {
 public:
     using OrvaneError::OrvaneError;
 
-    std::string typeName() const override { return "com.orvane.infrastructure.http::HttpError"; }
+    std::string typeName() const override { return "com.orvane.infrastructure.http.core::HttpError"; }
 };
 
 inline engine::ErrorPtr makeHttpError(int code, std::string message, engine::ErrorPtr cause = nullptr,

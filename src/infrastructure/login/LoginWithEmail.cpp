@@ -1,6 +1,5 @@
 #include "infrastructure/login/LoginWithEmail.hpp"
 
-#include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
@@ -17,8 +16,6 @@ namespace reelhaven {
 using engine::ErrorPtr;
 
 namespace {
-
-constexpr OrvaneLogger LOG("LoginWithEmail");
 
 engine::Promise<LoginSuccess> registerGuest()
 {
@@ -106,7 +103,6 @@ void LoginWithEmail::onAccountLoggedIn()
 void LoginWithEmail::onAccountLoginFailed(const engine::Error& error)
 {
     OrvaneTrackingService::getInstance().trackEvent(OrvaneTrackingEvent::LOGIN_WITH_ORVANE_FAILED);
-    LOG.info("The e-mail log-in failed: " + textToShow(error));
     LoginPopups::showError(textToShow(error));
     recover();
 }

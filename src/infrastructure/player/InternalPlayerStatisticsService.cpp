@@ -7,7 +7,7 @@ namespace reelhaven {
 
 std::uint32_t InternalPlayerStatisticsService::successfulLoginCount() const
 {
-    return engine::toUint32(engine::leadingInteger(_storage.retrieve(countKey()).value_or("0")));
+    return engine::toUint32(engine::textToNumber(_storage.retrieve(countKey()).value_or("0")));
 }
 
 void InternalPlayerStatisticsService::incrementSuccessfulLoginCount()
