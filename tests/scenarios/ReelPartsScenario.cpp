@@ -15,7 +15,7 @@ class ReelPartsScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
-        sitDown(Machine::LuckyDials);
+        sitDown();
         layer = game.node<engine::Sprite>("gameView").add<engine::Sprite>();
     }
 

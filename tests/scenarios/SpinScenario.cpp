@@ -18,7 +18,7 @@ using Symbols = std::vector<std::string>;
 
 class SpinScenario : public testing_support::TableScenario {
 protected:
-    void SetUp() override { sitDown(Machine::LuckyDials); }
+    void SetUp() override { sitDown(); }
 
     Symbols shownSymbols() const
     {
@@ -262,7 +262,7 @@ TEST_F(SpinScenario, LeavingInMidSpinLeavesNothingBehind)
         game.advanceUntil([this] { return !game.shows("gameView"); });
         EXPECT_FALSE(game.shows("flyingScatter"));
         EXPECT_FALSE(hears("Loop"));
-        sitDown(Machine::LuckyDials);
+        sitDown();
     }
     spin();
     EXPECT_EQ(bets(), 1);

@@ -2,13 +2,9 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "games/slots/bonusGame/EdgeWinnerScoreboard.hpp"
 #include "games/slots/bonusGame/StarPlayer.hpp"
-#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/data/Seats.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
-#include "games/trellion/resources/GameArea.hpp"
-#include "infrastructure/messages/SharedMessages.hpp"
-#include "infrastructure/services/Services.hpp"
 #include "sandbox/server/tables/Show.hpp"
-#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -21,52 +17,12 @@ using Stage = sandbox::Show::Stage;
 
 class WheelShowScenario : public testing_support::TableScenario, public testing::WithParamInterface<Machine> {
 protected:
+    WheelShowScenario()
+        : TableScenario(GetParam())
+    {
+    }
+
     static bool isCarnival() { return GetParam() == Machine::CarnivalLoops; }
-
-    sandbox::Table& machineTable() { return server.module<sandbox::Tables>().tableFor(GetParam()); }
-
-    std::vector<sandbox::Seat*> houseSeats()
-    {
-        std::vector<sandbox::Seat*> seats;
-        for (sandbox::Seat& candidate : machineTable().seats()) {
-            if (candidate.player && candidate.player->house) {
-                seats.push_back(&candidate);
-            }
-        }
-        return seats;
-    }
-
-    /// Every house player collects something, and the first of them wins the race.
-    void letTheHouseWinTheRace()
-    {
-        for (sandbox::Seat* house : houseSeats()) {
-            machineTable().landScatters(*house, 1);
-        }
-        houseSeats().front()->scatters = sandbox::SCATTERS_TO_UNLOCK;
-        machineTable().landScatters(*houseSeats().front(), 1);
-    }
-
-    void waitForStage(Stage stage)
-    {
-        game.advanceUntil([&] { return machineTable().show().stage() == stage; }, 300s);
-    }
-
-    /// On Carnival Loops these house players all get a place; on Lucky Dials the first ends the contest.
-    void letTheHouseQualify(std::size_t count)
-    {
-        for (std::size_t i = 0; i < count && !machineTable().show().inBonus(); ++i) {
-            machineTable().landScatters(*houseSeats().at(i), 3);
-        }
-    }
-
-    void spinScatters(std::size_t count)
-    {
-        table().landScatters(seat(), count);
-        game.waitUntilTappable("spinButton");
-        waitForSpinToEnd();
-        game.tap("spinButton");
-        game.advance(3s);
-    }
 
     /// The multiplier on the segment whose picture holds the tip of this seat's arrow.
     double multiplierUnderArrow(int seatNumber) const
@@ -113,9 +69,7 @@ protected:
         game.advance(3s);
         EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
         EXPECT_EQ(engine::textToNumber(game.text("bonusBankPanel/value")), seat().bank);
-        for (const GizmoPtr& gizmo : game.node<Leaderboard>("leaderboard").gizmos()) {
-            EXPECT_TRUE(game.node<Leaderboard>("leaderboard").contains(*gizmo) && gizmo->alpha() > 0);
-        }
+        expectEveryGizmoAtHome();
         spin();
         const auto& shown = game.node<ReelsWithSpinEffect>("reels").strips()[3]->symbolsOnStage();
         EXPECT_EQ(shown[2]->symbolName() == "rh", seat().lastSpin.window[3][1] == sandbox::SCATTER);
@@ -143,7 +97,7 @@ TEST_P(WheelShowScenario, TwoWholeRoundsOnAutoSpinPayWhatTheWheelShows)
 
 TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
 {
-    sitDown(GetParam());
+    sitDown();
     for (sandbox::Player* house : server.players().housePlayers()) {
         table().join(*house);
     }
@@ -171,7 +125,7 @@ TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
 
 TEST_P(WheelShowScenario, TheStarPlayerIsToldSoAndCelebrated)
 {
-    sitDown(GetParam());
+    sitDown();
     spinScatters(2);
     letTheHouseWinTheRace();
     waitForStage(Stage::Contest);
@@ -189,7 +143,7 @@ TEST_P(WheelShowScenario, TheStarPlayerIsToldSoAndCelebrated)
 
 TEST_P(WheelShowScenario, AnEdgeWinnerIsPaidAlsoWithTheOwnGizmoPinned)
 {
-    sitDown(GetParam());
+    sitDown();
     spinScatters(2);
     letTheHouseWinTheRace();
     waitForStage(Stage::Contest);
@@ -206,7 +160,7 @@ TEST_P(WheelShowScenario, AnEdgeWinnerIsPaidAlsoWithTheOwnGizmoPinned)
 
 TEST_P(WheelShowScenario, ASpectatorKeepsTheBonusBank)
 {
-    sitDown(GetParam());
+    sitDown();
     table().fixed.wheelType = "Ultimo";
     table().landScatters(*houseSeats().back(), 2);
     spinScatters(1);
@@ -224,7 +178,7 @@ TEST_P(WheelShowScenario, ALateJoinerFindsTheSecondPhaseWithoutAShow)
 {
     letTheHouseWinTheRace();
     waitForStage(Stage::Contest);
-    sitDown(GetParam());
+    sitDown();
     EXPECT_FALSE(game.shows("wheelReveal"));
     spinScatters(3);
     checkEdgeWinners();
@@ -237,7 +191,7 @@ TEST_P(WheelShowScenario, ALateJoinerIsToldOfAWheelThatTurnsAlready)
     waitForStage(Stage::Contest);
     letTheHouseQualify(3);
     waitForStage(Stage::Bonus);
-    sitDown(GetParam());
+    sitDown();
     EXPECT_TRUE(game.showsText("Bonus Game in Progress"));
     PopupManager::getInstance().closeAllPopups();
     expectPlayResumes();
@@ -245,7 +199,7 @@ TEST_P(WheelShowScenario, ALateJoinerIsToldOfAWheelThatTurnsAlready)
 
 TEST_P(WheelShowScenario, AnEarlyNewGameLetsTheRoundEndAndOneWithoutARoundRestoresTheStrips)
 {
-    sitDown(GetParam());
+    sitDown();
     letTheHouseWinTheRace();
     waitForStage(Stage::Contest);
     letTheHouseQualify(2);
@@ -269,7 +223,7 @@ TEST_P(WheelShowScenario, AnEarlyNewGameLetsTheRoundEndAndOneWithoutARoundRestor
 
 TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarmsNothing)
 {
-    sitDown(GetParam());
+    sitDown();
     table().feed().announce({"BonusWheelTypeSelected", "Unheard", 1, "", 0});
     table().feed().flush();
     game.advance(4s);
@@ -283,18 +237,15 @@ TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarms
 
 TEST_P(WheelShowScenario, LeavingInMidShowLeavesNothingBehind)
 {
-    // The lobby's animations replace the machine's while the iris closes.
-    log.allowErrors("Missing animation file!");
     for (const engine::Seconds time : {3s, 15s, 30s}) {
-        machineTable().startGame();
-        sitDown(GetParam());
+        table().startGame();
+        sitDown();
         letTheHouseWinTheRace();
         waitForStage(Stage::Contest);
         letTheHouseQualify(4);
         waitForStage(Stage::Bonus);
         game.advance(time);
-        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
-        game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
+        leaveTable();
         server.forgetRequests();
         game.advance(40s);
         EXPECT_THAT(server.commandWords(), testing::IsEmpty());
@@ -316,7 +267,7 @@ TEST_P(WheelShowScreens, EveryStage)
         game.advance(wait);
         game.screenshot((isCarnival() ? "carnival-loops-" : "lucky-dials-") + stage);
     };
-    sitDown(GetParam());
+    sitDown();
     table().fixed.wheelType = isCarnival() ? "Tokyo" : "Quattro";
     game.advance(5s);
     spinScatters(2);
@@ -345,7 +296,7 @@ TEST_P(WheelShowScreens, EveryStage)
 
 TEST_P(WheelShowScreens, Consolation)
 {
-    sitDown(GetParam());
+    sitDown();
     letTheHouseWinTheRace();
     waitForStage(Stage::Contest);
     letTheHouseQualify(2);

@@ -49,6 +49,17 @@ TextFieldPtr addCentredText(Sprite& parent, const Font& font, int size, Point ce
     return field;
 }
 
+AnimationPtr addOneShot(engine::Sprite& parent, std::string_view file, engine::Point place)
+{
+    auto animation = parent.add<Animation>(file);
+    animation->setTouchable(false);
+    animation->setPosition(place);
+    animation->setLooping(false);
+    animation->playByIndex(0);
+    animation->whenComplete(animation->lifetime(), [finished = animation.get()] { finished->dispose(); });
+    return animation;
+}
+
 void playOnceAndVanish(Animation& animation)
 {
     animation.whenComplete(animation.lifetime(), [&animation] {

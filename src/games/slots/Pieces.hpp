@@ -28,6 +28,9 @@ void showCentred(engine::Image& image, engine::TexturePtr texture);
 std::shared_ptr<TextFieldOrvane> addCentredText(engine::Sprite& parent, const Font& font, int size,
                                                 engine::Point centre, engine::Point boxSize);
 
+/// Plays the file's first animation at that place, and is disposed at its end.
+std::shared_ptr<Animation> addOneShot(engine::Sprite& parent, std::string_view file, engine::Point place);
+
 /// Plays the file's first animation, and then fades the player out and disposes it.
 void playOnceAndVanish(Animation& animation);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "gamemodule/Device.hpp"
+#include "gamemodule/commands/BonusGameCommands.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
 #include "games/slots/commands/WheelCommands.hpp"
@@ -250,8 +251,8 @@ std::string SlotsGameView::getGizmoNameWithMostScatterSymbols() const
 
 void SlotsGameView::handleBetPlacedCommand(const BetPlacedCommand& command)
 {
-    // During auto-spin the next bet can overtake the balance that a level-up has yet to show.
-    _levelUpBalance.cancel();
+    // During auto-spin the next bet can overtake the balance that a level-up or a bonus has yet to show.
+    _delayedBalance.cancel();
     _controlPanel->updateBalance(command.newBalance, true);
 }
 
@@ -333,8 +334,7 @@ void SlotsGameView::announceLevelUp()
 {
     PopupManager::getInstance().addPopup(levelUpPopupName());
     if (const PlayerPtr& player = Services::playerService().player()) {
-        _levelUpBalance = after(lifetime(), SlidingPopup::SLIDING_UP_TIME,
-                                [this, balance = player->balance()] { _controlPanel->updateBalance(balance, true); });
+        showBalanceAfter(SlidingPopup::SLIDING_UP_TIME, player->balance());
     }
 }
 
@@ -377,6 +377,42 @@ void SlotsGameView::endRace(const WheelUnlockedCommand& command,
             _controlPanel->updateBonusBank(_controlPanel->bonusBank() * (1 + RACE_WINNER_SHARE), true);
         }
     });
+}
+
+bool SlotsGameView::isOwnSeat(double seatNumber) const
+{
+    const ISlotsGizmo* gizmo = gizmoOfSeat(seatNumber);
+    return gizmo && gizmo->me();
+}
+
+void SlotsGameView::hideReelsAndPanel()
+{
+    _reels->onHide();
+    _controlPanel->onHide();
+}
+
+void SlotsGameView::makeRoomForBonus(bool needed)
+{
+    if (GameArea::is4to3AspectRatio()) {
+        needed ? disableSocialCenter() : enableSocialCenter();
+    }
+}
+
+void SlotsGameView::countBonusSymbols(const BonusSymbolsCollectedCommand& command)
+{
+    ISlotsGizmo* gizmo = gizmoOfSeat(command.seatNumber);
+    if (gizmo && gizmo->scatterCount() != command.wheelCount) {
+        gizmo->setScatterCount(command.wheelCount);
+    }
+    if (gizmo && gizmo->me()) {
+        _controlPanel->updateBonusBank(command.bonusBank, false);
+    }
+}
+
+void SlotsGameView::showBalanceAfter(engine::Seconds delay, double balance)
+{
+    _delayedBalance.cancel();
+    _delayedBalance = after(lifetime(), delay, [this, balance] { _controlPanel->updateBalance(balance, true); });
 }
 
 void SlotsGameView::listenToRaceClock()

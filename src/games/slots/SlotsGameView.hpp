@@ -14,6 +14,7 @@ class ISlotsReels;
 class Leaderboard;
 class PlayerFeedbackComponent;
 class ReelsService;
+struct BonusSymbolsCollectedCommand;
 struct ErrorMessage;
 struct WheelUnlockedCommand;
 
@@ -87,6 +88,19 @@ protected:
     /// Calls off the end of that pause, for a bonus that begins during it.
     void cancelRacePause() { _raceAnnouncement.cancel(); }
 
+    /// False for every seat while the player only watches.
+    bool isOwnSeat(double seatNumber) const;
+    void hideReelsAndPanel();
+
+    /// On a 4:3 screen there is no room for the side panel beside a bonus.
+    void makeRoomForBonus(bool needed);
+
+    /// Takes a seat's new count, and the own bonus bank, which shows when the spin is over.
+    void countBonusSymbols(const BonusSymbolsCollectedCommand& command);
+
+    /// Unless a bet has brought a newer balance by then.
+    void showBalanceAfter(engine::Seconds delay, double balance);
+
     /// Runs the clock of the race for the places in the bonus whenever the table reports it.
     void listenToRaceClock();
 
@@ -137,7 +151,7 @@ private:
     engine::Deferred<> _readyToBegin;
     engine::SpritePtr _socialCenterLayer = engine::make<Sprite>();
     std::optional<PlayerLevelUpMessage> _levelUpWaiting;
-    engine::Handle _levelUpBalance;
+    engine::Handle _delayedBalance;
     engine::Handle _raceAnnouncement;
     bool _isPlayerOnTheTable = false;
 

@@ -2,24 +2,39 @@
 
 #include "engine/core/Numbers.hpp"
 #include "games/slots/controlpanel/SpinButton.hpp"
+#include "games/slots/leaderboard/ISlotsGizmo.hpp"
+#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
 namespace testing_support {
 
-void TableScenario::sitDown(Machine machine)
+TableScenario::TableScenario(Machine machine, std::uint64_t seed)
+    : Scenario(seed)
+    , _table(server.module<sandbox::Tables>().tableFor(machine))
 {
-    server.module<sandbox::Tables>().tableFor(machine).setHouseSpinning(false);
-    game.enter(machine);
+}
+
+void TableScenario::sitDown()
+{
+    _table.setHouseSpinning(false);
+    game.enter(_table.machine().family);
     server.forgetRequests();
+}
+
+void TableScenario::leaveTable()
+{
+    // The lobby's animations replace the machine's while the iris closes, so what starts in that moment goes without.
+    log.allowErrors("Missing animation file!");
+    game.service<reelhaven::TableService>().playerLeftTable();
+    game.container().bus().dispatch(reelhaven::GoBackToLobbyMessage{});
+    game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
 }
 
 sandbox::Table& TableScenario::table()
 {
-    sandbox::Table* found = server.module<sandbox::Tables>().tableOf(server.player());
-    if (!found) {
-        throw engine::Error("The player is at no table");
-    }
-    return *found;
+    return _table;
 }
 
 sandbox::Seat& TableScenario::seat()
@@ -51,6 +66,55 @@ bool TableScenario::canSpin() const
 double TableScenario::shownBalance() const
 {
     return engine::textToNumber(engine::replaceAll(game.text("balancePanel/value"), ",", ""));
+}
+
+std::vector<sandbox::Seat*> TableScenario::houseSeats()
+{
+    std::vector<sandbox::Seat*> seats;
+    for (sandbox::Seat& candidate : _table.seats()) {
+        if (candidate.player && candidate.player->house) {
+            seats.push_back(&candidate);
+        }
+    }
+    return seats;
+}
+
+void TableScenario::letTheHouseWinTheRace()
+{
+    for (sandbox::Seat* house : houseSeats()) {
+        _table.landScatters(*house, 1);
+    }
+    houseSeats().front()->scatters = sandbox::SCATTERS_TO_UNLOCK;
+    _table.landScatters(*houseSeats().front(), 1);
+}
+
+void TableScenario::letTheHouseQualify(std::size_t count)
+{
+    for (std::size_t i = 0; i < count && !_table.show().inBonus(); ++i) {
+        _table.landScatters(*houseSeats().at(i), 3);
+    }
+}
+
+void TableScenario::waitForStage(sandbox::Show::Stage stage)
+{
+    game.advanceUntil([&] { return _table.show().stage() == stage; }, 300s);
+}
+
+void TableScenario::spinScatters(std::size_t count)
+{
+    _table.landScatters(seat(), count);
+    game.advanceUntil([this] { return canSpin() && game.canTap("spinButton"); });
+    game.tap("spinButton");
+    game.advance(3s);
+}
+
+void TableScenario::expectEveryGizmoAtHome() const
+{
+    const auto& leaderboard = game.node<reelhaven::Leaderboard>("leaderboard");
+    EXPECT_EQ(leaderboard.alpha(), 1);
+    for (const reelhaven::GizmoPtr& gizmo : leaderboard.gizmos()) {
+        EXPECT_TRUE(leaderboard.contains(*gizmo) && gizmo->visible() && gizmo->alpha() > 0) << gizmo->name();
+    }
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/server/tables/Table.hpp"
+#include "sandbox/server/tables/Show.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
 namespace testing_support {
@@ -8,13 +8,16 @@ namespace testing_support {
 /// A scenario at a machine's table.
 class TableScenario : public Scenario {
 protected:
-    using Scenario::Scenario;
+    explicit TableScenario(Machine machine = Machine::LuckyDials, std::uint64_t seed = 1);
 
     /// Enters the machine with the house players sitting still, so that no show begins unasked, and forgets the
     /// requests so far.
-    void sitDown(Machine machine);
+    void sitDown();
 
-    /// The player's table and seat in the sandbox.
+    /// Goes back to the lobby, whatever is on the screen.
+    void leaveTable();
+
+    /// The machine's table in the sandbox, and the player's seat at it.
     sandbox::Table& table();
     sandbox::Seat& seat();
 
@@ -28,6 +31,24 @@ protected:
 
     /// As a number, without the commas.
     double shownBalance() const;
+
+    // The steps of a show.
+
+    std::vector<sandbox::Seat*> houseSeats();
+
+    /// Every house player collects something, and the first of them wins the race.
+    void letTheHouseWinTheRace();
+
+    /// This many house players land three scatter symbols, unless the bonus begins before.
+    void letTheHouseQualify(std::size_t count);
+    void waitForStage(sandbox::Show::Stage stage);
+
+    /// The player's own spin with this many scatter symbols, as soon as spinning is possible.
+    void spinScatters(std::size_t count);
+    void expectEveryGizmoAtHome() const;
+
+private:
+    sandbox::Table& _table;
 };
 
 }

@@ -30,7 +30,7 @@ CLGameView::CLGameView(engine::Deferred<> readyToBegin)
 void CLGameView::bonusGameFinished()
 {
     bonusRoundComplete();
-    makeRoomForWheel(false);
+    makeRoomForBonus(false);
     WheelShowView::bonusGameFinished();
 }
 
@@ -163,7 +163,7 @@ void CLGameView::playAnnouncement(const WheelOfFortuneSpunCommand& command)
         createWheelReveal();
         _bonusWheelReveal->showWheelReveal();
         _leaderboard->respondBonusGameBegin(true, false);
-        makeRoomForWheel(true);
+        makeRoomForBonus(true);
         hideReelsAndPanel();
     });
     sequence.insert(13.7s, [this, command] {

@@ -12,7 +12,6 @@
 #include "games/slots/reels/ReelsService.hpp"
 #include "games/slots/reels/ScreenTransition.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
-#include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/game/IServerSender.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -68,12 +67,6 @@ void WheelShowView::handleGameStartedCommand()
         _reels->removeFrameDecoration();
         _leaderboard->respondBonusGameEnd();
     }
-}
-
-bool WheelShowView::isOwnSeat(double seatNumber) const
-{
-    const ISlotsGizmo* gizmo = gizmoOfSeat(seatNumber);
-    return gizmo && gizmo->me();
 }
 
 void WheelShowView::showBonusInProgressPopup()
@@ -133,19 +126,6 @@ void WheelShowView::showWheelRound()
     _background->showOverlay(true);
     _bonusGameComponent->showBonusWheel();
     Services::playerService().requestLatestBalance();
-}
-
-void WheelShowView::hideReelsAndPanel()
-{
-    _reels->onHide();
-    _controlPanel->onHide();
-}
-
-void WheelShowView::makeRoomForWheel(bool needed)
-{
-    if (GameArea::is4to3AspectRatio()) {
-        needed ? disableSocialCenter() : enableSocialCenter();
-    }
 }
 
 void WheelShowView::pollStatus()

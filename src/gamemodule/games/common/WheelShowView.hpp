@@ -24,8 +24,6 @@ protected:
     void listenToTable() override;
     virtual void handleGameStartedCommand();
 
-    bool isOwnSeat(double seatNumber) const;
-
     /// The own bonus bank will be empty in the next game if this is the own seat.
     void addBonusRoundWinner(std::uint32_t seatNumber) { _allBonusRoundWinners.insert(seatNumber); }
 
@@ -44,11 +42,6 @@ protected:
     void createWheelRound(const WheelOfFortuneSpunCommand& result);
     void showWheelRound();
     bool hasWheelRound() const { return _bonusGameComponent != nullptr; }
-
-    void hideReelsAndPanel();
-
-    /// On a 4:3 screen there is no room for the side panel beside the wheel.
-    void makeRoomForWheel(bool needed);
 
     /// Runs when the reels are back and the control panel returns.
     virtual void onControlPanelBack() = 0;

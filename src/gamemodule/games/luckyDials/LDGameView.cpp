@@ -185,7 +185,7 @@ void LDGameView::startWheelRound(const WheelOfFortuneSpunCommand& command)
     }
 
     after(startSequence(), 3.5s, [this] {
-        makeRoomForWheel(true);
+        makeRoomForBonus(true);
         hideReelsAndPanel();
         showWheelRound();
         _reels->removeFrameDecoration();

@@ -16,7 +16,7 @@ private:
     void listenToTable() override;
     void showPhaseOneBanner() override;
     void onStopReelSpin() override;
-    void onControlPanelBack() override { makeRoomForWheel(false); }
+    void onControlPanelBack() override { makeRoomForBonus(false); }
 
     void bonusWheelTypeSelectedCommand(const BonusWheelTypeSelectedCommand& command);
     void handleScatteredWheelsAchievedCommand(const ScatteredWheelsAchievedCommand& command);

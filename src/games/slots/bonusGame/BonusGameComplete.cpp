@@ -9,7 +9,6 @@
 #include "games/slots/Pieces.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/resources/GameArea.hpp"
-#include "games/trellion/spriter/Animation.hpp"
 #include "infrastructure/services/Services.hpp"
 
 #include <cmath>
@@ -88,11 +87,8 @@ void BonusGameComplete::setVisibleBonus(double value)
 void BonusGameComplete::addSparkle()
 {
     const double angle = Services::context().get<engine::Random>().between(0, 2 * std::numbers::pi);
-    const auto sparkle = _lowerGroup->add<Animation>(RHGameAssets::COIN_GLINT);
-    sparkle->setPosition(SPARKLES.center + Point{std::cos(angle), std::sin(angle)} * SPARKLES.radius);
-    sparkle->setLooping(false);
-    sparkle->playByIndex(0);
-    sparkle->whenComplete(sparkle->lifetime(), [finished = sparkle.get()] { finished->dispose(); });
+    addOneShot(*_lowerGroup, RHGameAssets::COIN_GLINT,
+               SPARKLES.center + Point{std::cos(angle), std::sin(angle)} * SPARKLES.radius);
 }
 
 void BonusGameComplete::countUp()

@@ -28,6 +28,14 @@ constexpr double VOLUME = 0.5;
 constexpr engine::Seconds GATHERING = 0.5s;
 constexpr engine::Seconds FADE = 0.5s;
 
+using namespace RHGameAssets;
+
+constexpr Celebration::Firework FIREWORKS[]{
+    {BONUS_FIREWORKS_MIX, 1.2},   {BONUS_FIREWORKS_GREEN, 1}, {BONUS_FIREWORKS_RED, 1.2}, {BONUS_FIREWORKS_BLUE, 1},
+    {BONUS_FIREWORKS_GREEN, 1.5}, {BONUS_FIREWORKS_RED, 1.5}, {BONUS_FIREWORKS_MIX, 0.5}, {BONUS_FIREWORKS_GREEN, 0.6},
+    {BONUS_FIREWORKS_MIX, 1.2},   {BONUS_FIREWORKS_BLUE, 1},  {BONUS_FIREWORKS_RED, 1.9}, {BONUS_FIREWORKS_MIX, 1},
+};
+
 void centreOnStage(engine::Node& layer)
 {
     layer.setPosition(GameArea::stageWidth() / 2, GameArea::stageHeight() / 2);
@@ -199,7 +207,10 @@ void BonusGameComponent::complete()
 {
     _resultScreen->show();
     Tween(*_resultScreen, 0.3s).fromTo(ALPHA, 0, 1).ease(engine::ease::quadIn).start(lifetime());
-    const auto celebration = _playerTakesPart ? add<Celebration>() : nullptr;
+    const auto celebration = _playerTakesPart ? add<Celebration>(FIREWORKS) : nullptr;
+    if (celebration) {
+        celebration->addConfetti();
+    }
 
     after(lifetime(), 3.7s, [this, celebration] {
         if (celebration) {

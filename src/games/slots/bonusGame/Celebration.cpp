@@ -13,16 +13,6 @@ namespace {
 
 using namespace RHGameAssets;
 
-struct Firework {
-    std::string_view file;
-    double speed;
-};
-
-constexpr Firework FIREWORKS[]{
-    {BONUS_FIREWORKS_MIX, 1.2},   {BONUS_FIREWORKS_GREEN, 1}, {BONUS_FIREWORKS_RED, 1.2}, {BONUS_FIREWORKS_BLUE, 1},
-    {BONUS_FIREWORKS_GREEN, 1.5}, {BONUS_FIREWORKS_RED, 1.5}, {BONUS_FIREWORKS_MIX, 0.5}, {BONUS_FIREWORKS_GREEN, 0.6},
-    {BONUS_FIREWORKS_MIX, 1.2},   {BONUS_FIREWORKS_BLUE, 1},  {BONUS_FIREWORKS_RED, 1.9}, {BONUS_FIREWORKS_MIX, 1},
-};
 constexpr std::string_view CONFETTI[]{BONUS_CONFETTI_BLUE, BONUS_CONFETTI_GREEN, BONUS_CONFETTI_RED,
                                       BONUS_CONFETTI_BLUE, BONUS_CONFETTI_GREEN, BONUS_CONFETTI_RED};
 
@@ -32,19 +22,23 @@ constexpr double CONFETTI_Y = 450;
 
 }
 
-Celebration::Celebration()
+Celebration::Celebration(std::span<const Firework> fireworks)
 {
     setName("celebration");
     setTouchable(false);
 
     const engine::Rectangle stage{0, 0, GameArea::stageWidth(), GameArea::stageHeight()};
-    for (engine::Seconds first = 0.75s; const auto& [file, speed] : FIREWORKS) {
+    for (engine::Seconds first = 0.75s; const auto& [file, speed] : fireworks) {
         addBursts(*_fireworks, file, speed, first, 1.4s, stage.inflated(-FIREWORK_BORDER));
         first += STAGGER;
     }
+}
+
+void Celebration::addConfetti()
+{
     for (engine::Seconds first = 0.65s; const std::string_view file : CONFETTI) {
         addBursts(*this, file, CONFETTI_SPEED, first, 2.5s,
-                  {CONFETTI_BORDER, CONFETTI_Y, stage.width - 2 * CONFETTI_BORDER, 0});
+                  {CONFETTI_BORDER, CONFETTI_Y, GameArea::stageWidth() - 2 * CONFETTI_BORDER, 0});
         first += STAGGER;
     }
 }
@@ -67,9 +61,9 @@ void Celebration::addBursts(Sprite& layer, std::string_view file, double speed, 
         animation->setY(random.between(area.y, area.bottom()));
         animation->playByIndex(0);
     };
-    after(lifetime(), first, [this, interval, burst] {
+    after(_bursts, first, [this, interval, burst] {
         burst();
-        every(lifetime(), interval, burst);
+        every(_bursts, interval, burst);
     });
 }
 

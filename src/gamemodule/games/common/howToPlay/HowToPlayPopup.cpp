@@ -4,6 +4,7 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/data/RHFonts.hpp"
 #include "gamemodule/games/carnivalLoops/CLGameConfig.hpp"
+#include "gamemodule/games/gummyFall/GFGameConfig.hpp"
 #include "gamemodule/games/luckyDials/LDGameConfig.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/trellion/components/ButtonOrvane.hpp"
@@ -57,6 +58,18 @@ constexpr HowToPlayStyle wheelMachineStyle(std::string_view pillar)
 
 const HowToPlayStyle HowToPlayPopup::LD_STYLE = wheelMachineStyle<LDGameConfig>("paytable_bar_luckydials");
 const HowToPlayStyle HowToPlayPopup::CL_STYLE = wheelMachineStyle<CLGameConfig>("paytable_bar_carnivalloops");
+const HowToPlayStyle HowToPlayPopup::GF_STYLE{
+    .config = makeConfig<GFGameConfig>,
+    .pillar = "paytable_pillar",
+    .pillarFlipLeft = false,
+    .pillarRepeatY = false,
+    .font = RHFonts::COOPER,
+    .textOffsetY = 0,
+    .colorBackground = 0x8CE1EC,
+    .colorRoundedRect = 0x4674A1,
+    .colorWinlineDots = 0x5B94B7,
+    .winlineThickness = 20,
+};
 
 void HowToPlayPopup::open(const ITableProperties* tableProperties, const HowToPlayStyle& style)
 {
