@@ -1,7 +1,6 @@
 #include "gamemodule/games/carnivalLoops/CLBackground.hpp"
 
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "games/trellion/resources/GameArea.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 
 namespace reelhaven {
@@ -21,10 +20,6 @@ engine::NodePtr makeFairground()
 CLBackground::CLBackground()
     : WheelMachineBackground(makeFairground(), 1)
 {
-    if (GameArea::isExtraWideScreen()) {
-        _overlay->setScale(WIDE_SCALE);
-        _overlay->setY(_overlay->y() + WIDE_DROP);
-    }
 }
 
 }

@@ -4,12 +4,18 @@
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 
+#include <algorithm>
+
 namespace reelhaven {
 
 namespace {
 
-constexpr engine::Rectangle OVERLAY{-1363 / 2.0, -400, 1363, 800};
+constexpr engine::Point OVERLAY_SIZE{1363, 800};
 constexpr engine::Seconds FADE_TIME{0.5};
+
+/// How much a scene grows, and how far it moves down, to fill an extra-wide screen.
+constexpr double WIDE_SCALE = 1.15;
+constexpr double WIDE_DROP = 30;
 
 }
 
@@ -27,8 +33,9 @@ WheelMachineBackground::WheelMachineBackground(const engine::NodePtr& scene, dou
 
     _overlay = add<engine::Image>(AssetsManager::getTexture("Bonus_gradient"));
     _overlay->setName("bonusOverlay");
-    _overlay->setSize(OVERLAY.width, OVERLAY.height);
-    _overlay->setPosition(OVERLAY.x, OVERLAY.y);
+    _overlay->alignPivot();
+    // Any narrower than the stage, it would leave a lit strip at the side.
+    _overlay->setSize(std::max(OVERLAY_SIZE.x, GameArea::visibleWidth() / scale), OVERLAY_SIZE.y);
     _overlay->setAlpha(0);
     _overlay->setVisible(false);
 }

@@ -11,13 +11,10 @@ public:
     void showOverlay(bool show);
 
 protected:
-    /// How much a scene grows, and how far it moves down, to fill an extra-wide screen.
-    static constexpr double WIDE_SCALE = 1.15;
-    static constexpr double WIDE_DROP = 30;
-
     /// The scene has its origin in its middle. The scale is on top of the stage's.
     WheelMachineBackground(const engine::NodePtr& scene, double scale);
 
+private:
     engine::ImagePtr _overlay;
 };
 

@@ -1,13 +1,10 @@
 #include "gamemodule/games/luckyDials/LDBackground.hpp"
 
 #include "games/trellion/resources/AssetsManager.hpp"
-#include "games/trellion/resources/GameArea.hpp"
 
 namespace reelhaven {
 
 namespace {
-
-constexpr double WIDE_OVERLAY_WIDTH = 1550;
 
 engine::NodePtr makeStudio()
 {
@@ -21,10 +18,6 @@ engine::NodePtr makeStudio()
 LDBackground::LDBackground()
     : WheelMachineBackground(makeStudio(), 1.1)
 {
-    if (GameArea::isExtraWideScreen()) {
-        _overlay->setWidth(WIDE_OVERLAY_WIDTH);
-        _overlay->setX(-WIDE_OVERLAY_WIDTH / 2);
-    }
 }
 
 }

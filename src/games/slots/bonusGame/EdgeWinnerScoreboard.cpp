@@ -11,11 +11,20 @@ using engine::Tween;
 namespace {
 
 constexpr std::uint32_t LAST_SEAT_ON_THE_RIGHT = 4;
-constexpr engine::Point BAR_SIZE{100, 35};
+constexpr engine::Point BAR_SIZE{88, 35};
 constexpr int TEXT_SIZE = 25;
 
-/// From the middle of the board's panel to the start of a bar's text.
-constexpr double TEXT_START = -42;
+/// Where a board has its figures.
+struct Layout {
+    std::string_view picture;
+    double multiplierX;
+
+    /// Clear of the gizmo, which overlaps the board on a 4:3 screen.
+    double amountsX;
+};
+
+constexpr Layout LEFT_BOARD{"scoreboard_left", 55, 22};
+constexpr Layout RIGHT_BOARD{"scoreboard_right", 83, 26};
 
 constexpr engine::Property WINNINGS =
     engine::propertyOf<&EdgeWinnerScoreboard::winnings, &EdgeWinnerScoreboard::setWinnings>;
@@ -25,21 +34,19 @@ constexpr engine::Property WINNINGS =
 EdgeWinnerScoreboard::EdgeWinnerScoreboard(const BonusRoundWinData& win, std::function<void()> onShown)
 {
     setName("scoreboard" + std::to_string(win.seatNumber));
-    const bool isLeftBoard = win.seatNumber <= LAST_SEAT_ON_THE_RIGHT;
-    const double middle = isLeftBoard ? 55 : 83;
-    const engine::Point centre =
-        addPicture(*this, isLeftBoard ? "scoreboard_left" : "scoreboard_right")->bounds().center();
+    const Layout& layout = win.seatNumber <= LAST_SEAT_ON_THE_RIGHT ? LEFT_BOARD : RIGHT_BOARD;
+    const engine::Point centre = addPicture(*this, layout.picture)->bounds().center();
     setPivot(centre.x, centre.y);
 
-    _bonusBankText = ScoreFigures::addAmount(*this, {middle + TEXT_START, 6, BAR_SIZE.x, BAR_SIZE.y}, TEXT_SIZE,
+    _bonusBankText = ScoreFigures::addAmount(*this, {layout.amountsX, 6, BAR_SIZE.x, BAR_SIZE.y}, TEXT_SIZE,
                                              ScoreFigures::BONUS_BANK_LILAC);
     _multiplierNumber = add<AnimatedNumber>(AnimatedNumber::RH_YELLOW);
-    _multiplierNumber->setPosition(middle, centre.y);
-    _winningsText = ScoreFigures::addAmount(*this, {middle + TEXT_START, 81, BAR_SIZE.x, BAR_SIZE.y}, TEXT_SIZE,
+    _multiplierNumber->setPosition(layout.multiplierX, centre.y);
+    _winningsText = ScoreFigures::addAmount(*this, {layout.amountsX, 81, BAR_SIZE.x, BAR_SIZE.y}, TEXT_SIZE,
                                             ScoreFigures::CHIPS_GOLD);
     _sheen = add<Animation>(RHGameAssets::BONUS_STAT_PANEL_SHEEN);
     _sheen->setScale(1.05);
-    _sheen->setX(middle);
+    _sheen->setX(layout.amountsX + BAR_SIZE.x / 2);
     _sheen->setLooping(false);
 
     setBonusBank(win.bonusAmount);
