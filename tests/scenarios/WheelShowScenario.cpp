@@ -4,6 +4,7 @@
 #include "games/slots/bonusGame/StarPlayer.hpp"
 #include "games/slots/data/Seats.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
+#include "games/trellion/resources/GameArea.hpp"
 #include "sandbox/server/tables/Show.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -24,16 +25,24 @@ protected:
 
     static bool isCarnival() { return GetParam() == Machine::CarnivalLoops; }
 
-    /// The multiplier on the segment whose picture holds the tip of this seat's arrow.
+    void fillTheTable()
+    {
+        for (sandbox::Player* house : server.players().housePlayers()) {
+            table().join(*house);
+        }
+    }
+
+    /// The multiplier on the segment whose picture holds the tip of this seat's arrow, or 0 if that is in doubt.
     double multiplierUnderArrow(int seatNumber) const
     {
-        constexpr engine::Point TIP{2, 0};
+        constexpr engine::Point TIP{2, -2.5};
+        constexpr double MARGIN = std::numbers::pi / 180;
         const engine::Point tip = game.node("arrow" + std::to_string(seatNumber)).localToGlobal(TIP);
         for (const engine::NodePtr& child : game.node<engine::Sprite>("ring").children()) {
             const auto& segment = dynamic_cast<const engine::Image&>(*child);
             const engine::Point point = segment.globalToLocal(tip);
             const double angle = std::atan2(segment.pivotY() - point.y, point.x);
-            if (angle >= 0 && angle < std::numbers::pi / 16) {
+            if (angle >= MARGIN && angle < std::numbers::pi / 16 - MARGIN) {
                 const std::string& name = segment.texture()->name;
                 return engine::textToNumber(name.substr(name.find('_') + 1));
             }
@@ -98,9 +107,7 @@ TEST_P(WheelShowScenario, TwoWholeRoundsOnAutoSpinPayWhatTheWheelShows)
 TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
 {
     sitDown();
-    for (sandbox::Player* house : server.players().housePlayers()) {
-        table().join(*house);
-    }
+    fillTheTable();
     sandbox::Table& full = table();
     for (const int stop : {0, 49, 95}) {
         full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = stop};
@@ -289,9 +296,38 @@ TEST_P(WheelShowScreens, EveryStage)
     }
     game.waitUntilShown("ring");
     shoot(7s, "wheel");
+    const engine::Node& overlay = game.node("bonusOverlay");
+    EXPECT_LT(overlay.parent()->localToGlobal({overlay.bounds().x, 0}).x, 0.5);
+    EXPECT_GT(overlay.parent()->localToGlobal({overlay.bounds().right(), 0}).x, GameArea::stageWidth() - 0.5);
     checkEdgeWinners();
     shoot(0s, "winners");
     shoot(4.4s, "result");
+}
+
+TEST_P(WheelShowScreens, FullTable)
+{
+    sitDown();
+    fillTheTable();
+    table().fixed.wheelType = isCarnival() ? "Shanghai" : "FourWay";
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    for (sandbox::Seat& each : table().seats()) {
+        each.bank = 12345.6;
+    }
+    spinScatters(3);
+    letTheHouseQualify(houseSeats().size());
+    checkEdgeWinners();
+    game.screenshot(isCarnival() ? "carnival-loops-full-table" : "lucky-dials-full-table");
+}
+
+TEST_P(WheelShowScreens, PayTable)
+{
+    sitDown();
+    game.tap("optionsButton");
+    game.advance(1s);
+    game.tap("infoButton");
+    game.advance(3s);
+    game.screenshot(isCarnival() ? "carnival-loops-pay-table" : "lucky-dials-pay-table");
 }
 
 TEST_P(WheelShowScreens, Consolation)
