@@ -16,6 +16,23 @@ std::multimap<const Owner*, TweenRun*>& activeRuns()
     return runs;
 }
 
+/// Drops a channel whose property throws, so that the failure is met once and the tween still reaches its end action.
+template <typename Channel, typename Use>
+void useChannels(std::vector<Channel>& channels, const Registration& run, Use use)
+{
+    // A setter may kill this tween or start one that takes channels from it.
+    for (std::size_t i = 0; i < channels.size() && run.active();) {
+        const Property property = channels[i].property;
+        try {
+            use(channels[i]);
+            ++i;
+        } catch (...) {
+            reportCurrentError("a tween");
+            std::erase_if(channels, [&](const Channel& channel) { return channel.property == property; });
+        }
+    }
+}
+
 }
 
 TweenRun::TargetWatch::TargetWatch(Lifetime& target, TweenRun& run)
@@ -98,12 +115,12 @@ void TweenRun::begin()
         }
     }
     _phase = Phase::Running;
-    for (Tween::Channel& channel : _tween._channels) {
-        if (!channel.start && active()) {
+    useChannels(_tween._channels, *this, [this](Tween::Channel& channel) {
+        if (!channel.start) {
             channel.start = channel.property.get(*_tween._target);
             channel.end += channel.relative ? *channel.start : 0;
         }
-    }
+    });
     call(_tween._onStart);
 }
 
@@ -119,11 +136,8 @@ void TweenRun::surrender(const std::vector<Tween::Channel>& taken)
 
 void TweenRun::apply(double ratio)
 {
-    // A setter may kill this tween or start one that takes channels from it.
-    for (std::size_t i = 0; i < _tween._channels.size() && active(); ++i) {
-        const Tween::Channel& channel = _tween._channels[i];
-        channel.property.set(*_tween._target, channel.valueAt(ratio));
-    }
+    useChannels(_tween._channels, *this,
+                [&](const Tween::Channel& channel) { channel.property.set(*_tween._target, channel.valueAt(ratio)); });
 }
 
 void TweenRun::call(const std::function<void()>& action)

@@ -59,6 +59,20 @@ TEST_F(Tweens, EndFromInsideTheirOwnStep)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(Tweens, GoOnWithoutAPropertyThatFails)
+{
+    constexpr Property UNREADABLE{[](Owner&) -> double { throw Error("broken getter"); }, [](Owner&, double) {}};
+    constexpr Property UNWRITABLE{[](Owner&) { return 0.0; }, [](Owner&, double) { throw Error("broken setter"); }};
+    log.expectError("broken getter");
+    log.expectError("broken setter");
+    Timeline(owner)
+        .append(Tween(*node, 1s).to(UNREADABLE, 1).to(UNWRITABLE, 1).to(Node::X, 10).onComplete(note("done")))
+        .append(note("next"));
+    advance(2s);
+    EXPECT_EQ(node->x(), 10);
+    EXPECT_THAT(calls, ElementsAre("done", "next"));
+}
+
 TEST_F(Tweens, StopWhenTheirTargetIsFreed)
 {
     Tween(*node, 1s).to(Node::ROTATION, 6).repeat(Tween::FOREVER).onUpdate(note("step")).start(owner);
