@@ -61,6 +61,7 @@ std::variant<CommandLine, int> CommandLine::parse(int count, char** arguments)
     CommandLine options{.configurationFile = engine::PackageFolder::besideProgram().locate("config/game-config.xml")};
 
     CLI::App parser("Reelhaven, a multiplayer slots game show.", "reelhaven");
+    parser.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
     parser.add_option("--config", options.configurationFile, "The configuration; by default the packaged one")
         ->type_name("FILE");
     parser

@@ -1,6 +1,7 @@
 #include "Application.hpp"
 #include "app/CommandLine.hpp"
 #include "engine/core/Random.hpp"
+#include "infrastructure/model/Enums.hpp"
 #include "sandbox/device/Device.hpp"
 
 #include <fstream>
@@ -19,7 +20,10 @@ engine::XmlElement readConfiguration(const std::string& path)
         throw engine::Error("Cannot read the configuration " + path);
     }
     try {
-        return engine::XmlElement::parse(document.str());
+        engine::XmlElement configuration = engine::XmlElement::parse(document.str());
+        // The client would only log this failure, and leave the player before its loader picture for good.
+        reelhaven::valueOf<reelhaven::PlatformEnum>(configuration.textAt("variables/platform"));
+        return configuration;
     } catch (const engine::Error& error) {
         throw engine::Error(path + ": " + error.message());
     }
