@@ -60,7 +60,8 @@ try {
     constexpr int HIGHEST_PORT = 65'535;
     sandbox::ServerOptions options{.seed = std::random_device()()};
     CLI::App commandLine("The web API and the push server for Reelhaven, on this machine only.");
-    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
+    commandLine.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     commandLine.add_option("--port", options.port, "The port to listen on; 0 picks a free one")
         ->check(CLI::Range(0, HIGHEST_PORT))
         ->capture_default_str();
