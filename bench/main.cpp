@@ -1,7 +1,8 @@
 #include "bench/EngineScene.hpp"
+#include "bench/Measures.hpp"
+#include "bench/PlayedGame.hpp"
 #include "bench/SdlScene.hpp"
 
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,6 +13,21 @@ namespace {
 
 constexpr int WARM_UP_FRAMES = 20;
 constexpr int MEASURED_FRAMES = 200;
+
+constexpr std::size_t TRIPS_TO_SETTLE = 5;
+constexpr std::size_t TRIPS = 50;
+
+constexpr std::array MACHINES{
+    std::pair{"Lucky Dials", Machine::LuckyDials}, std::pair{"Carnival Loops", Machine::CarnivalLoops},
+    std::pair{"Cavern Quest", Machine::CavernQuest}, std::pair{"Gummy Fall", Machine::GummyFall}};
+
+struct Figure {
+    const char* name;
+    double value;
+    double limit;
+};
+
+using Report = std::vector<Figure>;
 
 struct Case {
     const char* name;
@@ -31,20 +47,6 @@ struct Result {
     double ratio() const { return ourMillis / sdlMillis; }
 };
 
-double millisToDraw(auto& scene, int frame)
-{
-    const auto start = std::chrono::steady_clock::now();
-    scene.draw(frame);
-    glFinish();
-    return engine::Milliseconds(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-}
-
 /// The two take turns frame by frame, so that other load on the machine weighs on both alike.
 ///
 /// Mesa's software renderer allocates much for each draw call. In a process that has never freed a large block, the C
@@ -58,8 +60,8 @@ Result measure(const Case& benchmark)
     std::vector<double> ourTimes;
     std::vector<double> sdlTimes;
     for (int frame = -WARM_UP_FRAMES; frame < MEASURED_FRAMES; ++frame) {
-        const double ourTime = millisToDraw(ours, frame);
-        const double sdlTime = millisToDraw(sdl, frame);
+        const double ourTime = millisToDraw([&] { ours.draw(frame); });
+        const double sdlTime = millisToDraw([&] { sdl.draw(frame); });
         if (frame >= 0) {
             ourTimes.push_back(ourTime);
             sdlTimes.push_back(sdlTime);
@@ -68,21 +70,59 @@ Result measure(const Case& benchmark)
     return {median(ourTimes), median(sdlTimes), ours.allocationsOfRepainting()};
 }
 
-void run(std::ostream& json)
+void measureSprites(Report& report)
 {
     std::size_t allocations = 0;
-    json << "{\n";
-    fmt::print("{:30} {:>9} {:>9} {:>7} {:>7}\n", "median frame", "ours, ms", "SDL, ms", "ratio", "limit");
     for (const Case& benchmark : CASES) {
         const Result result = measure(benchmark);
-        const bool withinLimit = result.ratio() <= benchmark.limit;
-        fmt::print("{:30} {:9.2f} {:9.2f} {:7.2f} {:7.2f}{}\n", benchmark.name, result.ourMillis, result.sdlMillis,
-                   result.ratio(), benchmark.limit, withinLimit ? "" : "  over the limit");
-        json << fmt::format("  \"{}\": {:.3f},\n", benchmark.name, result.ratio());
+        fmt::print("{} atlases: {:.2f} ms a frame, and {:.2f} ms with SDL\n", benchmark.atlasCount, result.ourMillis,
+                   result.sdlMillis);
+        report.push_back({benchmark.name, result.ratio(), benchmark.limit});
         allocations += result.allocations;
     }
-    fmt::print("Allocations in painting an unchanged tree: {}\n", allocations);
-    json << fmt::format("  \"unchanged_tree_allocations\": {}\n}}\n", allocations);
+    report.push_back({"unchanged_tree_allocations", static_cast<double>(allocations), 0});
+}
+
+void measureGame(Report& report)
+{
+    PlayedGame game;
+    PlayedGame::Round worst;
+    for (const auto& [name, machine] : MACHINES) {
+        const PlayedGame::Round round = game.playRound(machine);
+        fmt::print("{}: {:.2f} ms of CPU at the 99th percentile, {} draw calls, {:.1f} full-screen quads\n", name,
+                   round.cpuP99Millis, round.drawCalls, round.fullScreenQuads);
+        worst = {std::max(worst.cpuP99Millis, round.cpuP99Millis), std::max(worst.drawCalls, round.drawCalls),
+                 std::max(worst.fullScreenQuads, round.fullScreenQuads)};
+    }
+    report.push_back({"frame_cpu_p99_ms", worst.cpuP99Millis, 1.5});
+    report.push_back({"draw_calls_max", static_cast<double>(worst.drawCalls), 40});
+    report.push_back({"frame_vs_fullscreen_quad", worst.fullScreenQuads, 8});
+
+    double settled = 0;
+    for (std::size_t trip = 1; trip <= TRIPS; ++trip) {
+        game.visit(MACHINES[trip % MACHINES.size()].second);
+        if (trip == TRIPS_TO_SETTLE) {
+            settled = residentMegabytes();
+        }
+    }
+    report.push_back({"peak_rss_mb", peakResidentMegabytes(), 400});
+    report.push_back({"rss_growth_mb", residentMegabytes() - settled, 5});
+}
+
+void run(std::ostream& json)
+{
+    // The game goes first, so that the peak of memory is its own.
+    Report report;
+    measureGame(report);
+    measureSprites(report);
+
+    fmt::print("\n{:30} {:>8} {:>8}\n", "", "measured", "limit");
+    const char* separator = "{";
+    for (const auto& [name, value, limit] : report) {
+        fmt::print("{:30} {:8.2f} {:8.2f}{}\n", name, value, limit, value <= limit ? "" : "  over the limit");
+        json << fmt::format("{}\n  \"{}\": {:.4g}", std::exchange(separator, ","), name, value);
+    }
+    json << "\n}\n";
 }
 
 }

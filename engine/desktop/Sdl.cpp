@@ -9,6 +9,12 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
+// The sanitizer misjudges the size of a driver's thread-local storage now and then, and crashes while it scans that.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so";
