@@ -39,7 +39,7 @@ ErrorPtr currentError()
         // Sharing the thrown object itself keeps its type without asking every error for a way to be copied.
         return {exception, &error};
     } catch (const std::exception& error) {
-        return std::make_shared<Error>(error.what());
+        return std::make_shared<Error>(Error(error.what()));
     } catch (...) {
         return std::make_shared<Error>("Unknown exception");
     }
