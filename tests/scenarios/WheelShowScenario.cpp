@@ -87,6 +87,21 @@ protected:
     long bets() const { return std::ranges::count(server.commandWords(), "Bet"); }
 };
 
+TEST_P(WheelShowScenario, AShowThatOvertakesTheTablesFirstStatusIsIgnored)
+{
+    table().setHouseSpinning(false);
+    server.hang("game/send-command").once();
+    game.choose(GetParam());
+    game.advanceUntil([this] { return !server.commands().empty(); });
+    server.pushToTable("GAME_STATUS", R"({"changes":"1\t1\n100\n2\nJoin\n\n)"
+                                      R"(2\tWheelOfFortuneSpun\t27\t448\t26\t11648\t184250","isAPlayer":"false"})");
+    game.advance(1s);
+    server.release();
+    game.advance(20s);
+    EXPECT_FALSE(game.shows("bonusWheel"));
+    EXPECT_TRUE(canSpin());
+}
+
 TEST_P(WheelShowScenario, TwoWholeRoundsOnAutoSpinPayWhatTheWheelShows)
 {
     game.enter(GetParam());

@@ -98,14 +98,14 @@ void SlotsGameView::onGameAssetsLoaded()
                        GameArea::scaleX());
     addChild(_socialCenterLayer);
     _reelsService = std::make_unique<ReelsService>(*_gameConfig, *_reels, *_controlPanel, [this] { onStopReelSpin(); });
-    listenToTable();
+    Services::bus().on(this, &SlotsGameView::onTablePropertiesMessage);
+    listenToTrouble();
     Services::dispatcher().dispatch(GameViewCreatedMessage{});
 }
 
 void SlotsGameView::listenToTable()
 {
     engine::MessageBus& bus = Services::bus();
-    bus.on(this, &SlotsGameView::onTablePropertiesMessage);
     bus.on(this, &SlotsGameView::handleSeatJoinedCommand);
     bus.on(this, &SlotsGameView::handlePlayersCommand);
     bus.on(this, &SlotsGameView::handleSeatLeftCommand);
@@ -115,14 +115,19 @@ void SlotsGameView::listenToTable()
     bus.on(this, &SlotsGameView::handleBetSettledCommand);
     bus.on(this, &SlotsGameView::handleWheelsCollectedCommand);
     bus.on(this, &SlotsGameView::onScatterBonusMessage);
-    bus.on(this, &SlotsGameView::handleReelsErrorMessage);
-    bus.on(this, &SlotsGameView::onBetFailedCommand);
-    bus.on(this, &SlotsGameView::onConnectionLostMessage);
-    bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
     bus.on<ReelsMessage>(lifetime(), ReelsMessage::REELS_PRESSED, [this] { _controlPanel->onReelsPressed(); });
     bus.on<PlayerBalanceMessage>(lifetime(), [this](const PlayerBalanceMessage& message) {
         _controlPanel->onPlayerBalanceMessage(message.balance);
     });
+}
+
+void SlotsGameView::listenToTrouble()
+{
+    engine::MessageBus& bus = Services::bus();
+    bus.on(this, &SlotsGameView::handleReelsErrorMessage);
+    bus.on(this, &SlotsGameView::onBetFailedCommand);
+    bus.on(this, &SlotsGameView::onConnectionLostMessage);
+    bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
     bus.on<ShowMaintenanceMessage>(lifetime(), [this](const ShowMaintenanceMessage& message) {
         if (message.messageType == ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW) {
             _reelsService->cancelAutoSpin();
@@ -139,6 +144,7 @@ void SlotsGameView::onTablePropertiesMessage(const TablePropertiesReceivedMessag
         return;
     }
     _tableProperties = message.tableProperties;
+    listenToTable();
     setupTableProperties();
     Services::playerService().requestLatestBalance().then(lifetime(), [this](double balance) {
         _controlPanel->updateBalance(balance, true);

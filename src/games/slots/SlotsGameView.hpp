@@ -36,6 +36,7 @@ public:
     void handleSeatLeftCommand(const SeatLeftCommand& command) override;
     void onScatterBonusMessage(const ScatterBonusMessage& message) override;
     void onPlayerLevelUpMessage(const PlayerLevelUpMessage& message) override;
+    void listenToTrouble();
     void onTablePropertiesMessage(const TablePropertiesReceivedMessage& message) override;
     void onAppDeactivatedMessage(const ApplicationStatusMessage& message) override;
     void onConnectionLostMessage(const ConnectionLostMessage& message) override;
@@ -56,7 +57,8 @@ protected:
     /// Puts the side panel on top, makes the spin controller, starts listening and asks for a seat.
     virtual void onGameAssetsLoaded();
 
-    /// Registers the handlers that need the parts. A machine adds those of its game show.
+    /// Registers the handlers of the table's changes, and a machine adds those of its game show. It runs once the
+    /// table's properties have come: a change that overtakes them is part of the status that brings them.
     virtual void listenToTable();
 
     /// Hands the table's properties to the parts and starts the wait before the game is shown.

@@ -180,8 +180,10 @@ void LDGameView::startWheelRound(const WheelOfFortuneSpunCommand& command)
     _leaderboard->respondBonusGameBegin(true, false);
     if (star) {
         const auto key = star->me() ? Language::MSG_LD_PHASE2_COMPLETED_YOU : Language::MSG_LD_PHASE2_COMPLETED_OTHER;
-        _playerFeedback->showNotificationMessage(phrase(Language::MSG_CL_PHASE2_TITLE), phraseAbout(key, *star),
-                                                 _wheelType, _wheelType, STAR_PLAYER_OVERLAY);
+        // The choice of the wheel can have been lost with a broken connection.
+        const std::string icon = _wheelType.empty() ? "rh" : _wheelType;
+        _playerFeedback->showNotificationMessage(phrase(Language::MSG_CL_PHASE2_TITLE), phraseAbout(key, *star), icon,
+                                                 _wheelType, STAR_PLAYER_OVERLAY);
     }
 
     after(startSequence(), 3.5s, [this] {
