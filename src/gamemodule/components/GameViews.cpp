@@ -1,5 +1,6 @@
 #include "gamemodule/components/RHViewNavigator.hpp"
 #include "gamemodule/games/carnivalLoops/CLGameView.hpp"
+#include "gamemodule/games/cavernQuest/CQGameView.hpp"
 #include "gamemodule/games/gummyFall/GFGameView.hpp"
 #include "gamemodule/games/luckyDials/LDGameView.hpp"
 
@@ -21,6 +22,7 @@ engine::NodePtr makeView(const engine::Deferred<>& readyToBegin)
 constexpr std::initializer_list<GameViewMaker> GAME_VIEWS{
     {SlotFamilyEnum::BONUS, makeView<LDGameView>},
     {SlotFamilyEnum::CARNIVAL, makeView<CLGameView>},
+    {SlotFamilyEnum::CAVERN_QUEST, makeView<CQGameView>},
     {SlotFamilyEnum::GUMMY_FALL, makeView<GFGameView>},
 };
 

@@ -126,6 +126,8 @@ protected:
         return holdDuringSpin([view = static_cast<View*>(this), handler, message] { (view->*handler)(message); });
     }
 
+    void dropHeldMessages() { _msgsQueueToProcessAfterSpinEnds.clear(); }
+
     const std::unique_ptr<IGameConfig> _gameConfig;
 
     /// The machine's parts. There are none while its assets load.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamemodule/data/RHFonts.hpp"
+#include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
 #include "games/slots/controlpanel/SlotsControlPanel.hpp"
 
 namespace reelhaven {
@@ -14,6 +15,8 @@ public:
     }
 
 private:
+    void openHowToPlayPopup() override { HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::CQ_STYLE); }
+
     static constexpr ControlPanelSkin SKIN{
         .family = SlotFamilyEnum::CAVERN_QUEST,
         .valueFont = RHFonts::AVENIR_NEXT_CONDENSED_REELS_CQ,

@@ -24,7 +24,12 @@ void ReelSymbolWithSpinEffect::updateSymbol(std::string symbolName, std::string_
 {
     _symbolName = std::move(symbolName);
     _picture->setTexture(_symbolName.empty() ? nullptr : AssetsManager::getTexture(_symbolName + std::string(suffix)));
-    _picture->readjustSize(_config.reelSymbolWidth, _config.reelSymbolHeight);
+
+    // In a cell that is higher than it was drawn for, the picture keeps its shape and its clear sides stick out.
+    const engine::TexturePtr& texture = _picture->texture();
+    const double width = texture ? _config.reelSymbolHeight * texture->width / texture->height : _config.reelSymbolWidth;
+    _picture->readjustSize(width, _config.reelSymbolHeight);
+    _picture->setX((_config.reelSymbolWidth - width) / 2);
 }
 
 void ReelSymbolWithSpinEffect::playWinAnimation(const WinAnimation& win)
@@ -34,7 +39,7 @@ void ReelSymbolWithSpinEffect::playWinAnimation(const WinAnimation& win)
     }
     // An automatic spin is under way before the delay is over, so the symbol is noted as it stands now.
     const engine::Point centre = _effectsContainer.globalToLocal(localToGlobal(cellCentre()));
-    const double scale = _config.reelSymbolWidth / _picture->texture()->width;
+    const double scale = _config.reelSymbolHeight / _picture->texture()->height;
     after(lifetime(), win.animationDelay, [=, this, fileName = _config.animationPrefix + _symbolName] {
         showWin(fileName, centre, scale, win.animationSpeed);
     });

@@ -20,6 +20,12 @@ public:
 
     engine::Point cellCentre() const { return {_config.reelSymbolWidth / 2, _config.reelSymbolHeight / 2}; }
 
+    /// Always the cell, whatever the picture's shape.
+    engine::Rectangle boundsUnder(const engine::Matrix& matrix) const override
+    {
+        return matrix.apply(engine::Rectangle{0, 0, _config.reelSymbolWidth, _config.reelSymbolHeight});
+    }
+
 private:
     void showWin(const std::string& fileName, engine::Point centre, double scale, double speed);
 

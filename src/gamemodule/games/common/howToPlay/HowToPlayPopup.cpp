@@ -4,6 +4,7 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/data/RHFonts.hpp"
 #include "gamemodule/games/carnivalLoops/CLGameConfig.hpp"
+#include "gamemodule/games/cavernQuest/CQGameConfig.hpp"
 #include "gamemodule/games/gummyFall/GFGameConfig.hpp"
 #include "gamemodule/games/luckyDials/LDGameConfig.hpp"
 #include "games/slots/Pieces.hpp"
@@ -58,6 +59,18 @@ constexpr HowToPlayStyle wheelMachineStyle(std::string_view pillar)
 
 const HowToPlayStyle HowToPlayPopup::LD_STYLE = wheelMachineStyle<LDGameConfig>("paytable_bar_luckydials");
 const HowToPlayStyle HowToPlayPopup::CL_STYLE = wheelMachineStyle<CLGameConfig>("paytable_bar_carnivalloops");
+const HowToPlayStyle HowToPlayPopup::CQ_STYLE{
+    .config = makeConfig<CQGameConfig>,
+    .pillar = "paytable_bar_cavy",
+    .pillarFlipLeft = true,
+    .pillarRepeatY = true,
+    .font = RHFonts::SOURCE_SANS,
+    .textOffsetY = 4,
+    .colorBackground = 0x120D36,
+    .colorRoundedRect = 0x283A79,
+    .colorWinlineDots = 0x120D36,
+    .winlineThickness = 20,
+};
 const HowToPlayStyle HowToPlayPopup::GF_STYLE{
     .config = makeConfig<GFGameConfig>,
     .pillar = "paytable_pillar",

@@ -11,6 +11,7 @@ class HowToPlayPopup final : public Popup {
 public:
     static const HowToPlayStyle LD_STYLE;
     static const HowToPlayStyle CL_STYLE;
+    static const HowToPlayStyle CQ_STYLE;
     static const HowToPlayStyle GF_STYLE;
 
     /// Adds the popup to the stack and builds it. Without the table's properties there is nothing to show.

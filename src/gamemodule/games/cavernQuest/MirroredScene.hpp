@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/display/Color.hpp"
+#include "engine/display/Sprite.hpp"
+
+namespace reelhaven {
+
+/// A scene made of its left half and that half's mirror image, which meet at the origin.
+class MirroredScene final : public engine::Sprite {
+public:
+    explicit MirroredScene(std::string_view leftHalf, engine::Color tint = engine::WHITE);
+
+    /// How much a scene is enlarged on this screen.
+    static double enlargement();
+};
+
+}

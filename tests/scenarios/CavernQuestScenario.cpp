@@ -1,0 +1,337 @@
+#include "gamemodule/commands/BonusGameCommands.hpp"
+#include "games/slots/leaderboard/Leaderboard.hpp"
+#include "games/slots/reels/ReelsWithSpinEffect.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/server/tables/Show.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+#include <cmath>
+
+namespace {
+
+using namespace reelhaven;
+using testing_support::Machine;
+using Stage = sandbox::Show::Stage;
+using Rounds = std::vector<std::string>;
+
+const Rounds BY_LAND{"Spikes", "Boulder", "Tombs"};
+const Rounds BY_WATER{"Crocodile", "Boulder", "Chalice"};
+
+class CavernQuestScenario : public testing_support::TableScenario {
+protected:
+    sandbox::Table& questTable() { return server.module<sandbox::Tables>().tableFor(Machine::CavernQuest); }
+
+    sandbox::Seat& houseSeat()
+    {
+        return *std::ranges::find_if(questTable().seats(), [](const sandbox::Seat& each) { return each.player && each.player->house; });
+    }
+
+    void letTheHouseWinTheRace()
+    {
+        houseSeat().scatters = sandbox::SCATTERS_TO_UNLOCK;
+        questTable().landScatters(houseSeat(), 1);
+        game.advanceUntil([&] { return questTable().show().stage() == Stage::Contest; });
+    }
+
+    /// The trap is option 0 in every round.
+    void startQuest(const Rounds& rounds)
+    {
+        questTable().fixed = {.questRounds = rounds, .losingOptions = {0, 0, 0}};
+        letTheHouseWinTheRace();
+        questTable().landScatters(houseSeat(), 3);
+        game.advanceUntil([&] { return questTable().show().inBonus(); });
+    }
+
+    void sitDownWithABank()
+    {
+        sitDown(Machine::CavernQuest);
+        table().landScatters(seat(), 2);
+        spin();
+        ASSERT_GT(seat().bank, 0);
+    }
+
+    /// The first house player stays clear of the trap, so that the quest goes on.
+    void waitForRound(const std::string& type)
+    {
+        game.waitUntilShown(type, 60s);
+        questTable().pick(*houseSeat().player, 1);
+        game.advance(2.2s);
+    }
+
+    void pick(const std::string& type, int option)
+    {
+        waitForRound(type);
+        game.tap(type + "/option" + std::to_string(option));
+    }
+
+    Leaderboard& leaderboard() { return game.node<Leaderboard>("leaderboard"); }
+    ISlotsGizmo& ownGizmo() { return *leaderboard().gizmos().at(seat().number); }
+    long picksSent() const { return std::ranges::count(server.commandWords(), "SelectLuckyPosition"); }
+
+    void expectPlayResumes()
+    {
+        game.advanceUntil([&] { return !game.shows("bonusGame") && canSpin(); }, 120s);
+        game.advance(8s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+        EXPECT_EQ(engine::textToNumber(game.text("bonusBankPanel/value")), 0);
+        for (const GizmoPtr& gizmo : leaderboard().gizmos()) {
+            EXPECT_TRUE(leaderboard().contains(*gizmo) && gizmo->visible() && gizmo->scaleX() == 1);
+        }
+
+        const std::vector<std::string> names{"quest", "wild", "mask_silver", "mask_gold", "ring", "chalis", "coin", "compass", "map", "hat", "", "gemstone"};
+        spin();
+        for (std::size_t reel = 0; reel < REEL_COUNT; ++reel) {
+            const auto& shown = game.node<ReelsWithSpinEffect>("reels").strips()[reel]->symbolsOnStage();
+            for (std::size_t row = 0; row < ROW_COUNT; ++row) {
+                EXPECT_EQ(shown[row + 1]->symbolName(), names.at(seat().lastSpin.window[reel][row]));
+            }
+        }
+    }
+};
+
+TEST_F(CavernQuestScenario, AWinnerPicksThroughAllFiveRoundsAndIsPaid)
+{
+    sitDown(Machine::CavernQuest);
+    for (const Rounds& rounds : {BY_LAND, BY_WATER}) {
+        seat().bank = 68.6;
+        startQuest(rounds);
+        const double balance = server.player().balance;
+        for (const std::string& type : rounds) {
+            pick(type, 1);
+            EXPECT_TRUE(game.shows(type + "/countdown"));
+            game.waitUntilShown(type + "/win");
+            EXPECT_TRUE(ownGizmo().visible());
+        }
+        EXPECT_TRUE(game.shows("gem"));
+        game.waitUntilShown("bonusMap/total");
+        game.advance(3s);
+        EXPECT_THAT(game.texts("bonusMap"), testing::ElementsAre("68.6", "x60", "4,116"));
+        EXPECT_NEAR(server.player().balance, balance + 4116, 0.01);
+        expectPlayResumes();
+    }
+    EXPECT_EQ(picksSent(), 6);
+}
+
+TEST_F(CavernQuestScenario, AnEliminatedPlayerWatchesTheRestAndGetsTheLosingMultiplier)
+{
+    sitDownWithABank();
+    startQuest(BY_WATER);
+    pick("Crocodile", 0);
+    game.waitUntilShown("niceTry");
+    game.advance(0.5s);
+    EXPECT_FALSE(ownGizmo().visible());
+
+    for (const std::string type : {"Boulder", "Chalice"}) {
+        waitForRound(type);
+        EXPECT_FALSE(game.shows("countdown") || game.shows("prompt") || ownGizmo().visible());
+        game.tapAt(game.node(type + "/option1").localToGlobal({225, 150}));
+    }
+    EXPECT_EQ(picksSent(), 1);
+    EXPECT_EQ(game.node<engine::Image>("destination2").texture()->name, "bonus_chalise_off");
+
+    game.waitUntilShown("bonusMap/total", 60s);
+    game.advance(3s);
+    EXPECT_EQ(game.text("bonusMap/multiplier"), "x5");
+    expectPlayResumes();
+}
+
+TEST_F(CavernQuestScenario, TheRaceAndTheStarPlayerAreAnnouncedOnceTheReelsStand)
+{
+    sitDown(Machine::CavernQuest);
+    seat().scatters = sandbox::SCATTERS_TO_UNLOCK;
+    table().landScatters(seat(), 1);
+    game.tap("spinButton");
+    game.advanceUntil([&] { return table().show().stage() != Stage::Race; });
+    game.advanceUntil([&] { return table().show().stage() == Stage::Contest && canSpin(); });
+    game.advance(3s);
+    EXPECT_NEAR(engine::textToNumber(game.text("bonusBankPanel/value")), seat().bank, 0.1);
+
+    table().landScatters(seat(), 3);
+    game.tap("spinButton");
+    game.advanceUntil([&] { return ownGizmo().isStarPlayerInBonusRound(); });
+    EXPECT_FALSE(game.node<ReelsWithSpinEffect>("reels").isSpinInProgress());
+    EXPECT_FALSE(canSpin());
+
+    // The server picks for a player who does not.
+    expectPlayResumes();
+    EXPECT_EQ(picksSent(), 0);
+}
+
+TEST_F(CavernQuestScenario, ALateJoinerWatchesWithoutAPart)
+{
+    startQuest(BY_LAND);
+    game.advance(9s);
+    questTable().pick(*houseSeat().player, 1);
+    sitDown(Machine::CavernQuest);
+    waitForRound("Boulder");
+    EXPECT_FALSE(game.shows("prompt") || canSpin());
+    expectPlayResumes();
+    EXPECT_EQ(picksSent(), 0);
+}
+
+TEST_F(CavernQuestScenario, APickThatCannotBeSentMayBeMadeAgain)
+{
+    sitDownWithABank();
+    startQuest(BY_WATER);
+    waitForRound("Crocodile");
+    const engine::Point inRow = ownGizmo().position();
+    log.allowErrors("Error sending game command");
+    server.fail("").whenBodyHas("SelectLuckyPosition");
+    game.tap("option0");
+    game.advanceUntil([&] { return picksSent() == 4; });
+    game.advance(0.5s);
+    EXPECT_EQ(ownGizmo().position(), inRow);
+
+    server.behave();
+    game.tap("option2");
+    game.waitUntilShown("win");
+    EXPECT_EQ(picksSent(), 5);
+}
+
+TEST_F(CavernQuestScenario, ANewGameAtAnyStageGivesTheTableBack)
+{
+    sitDown(Machine::CavernQuest);
+    letTheHouseWinTheRace();
+    table().startGame();
+    expectPlayResumes();
+
+    // In the intro, before the map, under the map, while gizmos travel, and while the trap is sprung.
+    for (const engine::Seconds time : {1s, 5s, 10s, 13s, 21s, 23s}) {
+        SCOPED_TRACE(time.count());
+        startQuest(BY_WATER);
+        game.advance(time);
+        table().startGame();
+        expectPlayResumes();
+    }
+}
+
+TEST_F(CavernQuestScenario, ABadRoundOrderLeavesTheTablePlayable)
+{
+    sitDown(Machine::CavernQuest);
+    log.allowErrors("Bonus game Lava does not exist");
+    table().feed().announce({"BonusGameStarted", 0, "Spikes|Lava|Tombs"});
+    table().feed().flush();
+    game.advance(5s);
+    expectPlayResumes();
+}
+
+TEST_F(CavernQuestScenario, NumbersOutOfRangeAndUnknownRoundsHarmNothing)
+{
+    sitDown(Machine::CavernQuest);
+    const std::int32_t own = seat().number;
+    OrvaneMessageDispatcher& dispatcher = Services::dispatcher();
+    dispatcher.dispatch(BonusGameStartedCommand{.starPlayerSeat = 99, .bonusRoundsOrder = BY_LAND});
+    dispatcher.dispatch(SelectLuckyPositionCommand{.bonusRoundType = "Lava", .winnerSeatNumbers = {-1, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}});
+    dispatcher.dispatch(LuckyPositionSelectedCommand{.seatNumber = 11, .option = 0});
+    dispatcher.dispatch(LuckyPositionSelectedCommand{.seatNumber = own, .option = 2});
+    game.advance(5s);
+    EXPECT_TRUE(game.shows("Tombs/prompt"));
+    EXPECT_FALSE(game.shows("countdown"));
+    for (const GizmoPtr& gizmo : leaderboard().gizmos()) {
+        EXPECT_GE(gizmo->globalBounds().x, 0);
+    }
+
+    dispatcher.dispatch(BonusRoundResultsCommand{.losingOption = -3, .winnerSeatNumbers = {own}});
+    game.waitUntilShown("win");
+    dispatcher.dispatch(BonusGameResultsCommand{.winners = {{"Lava", true, own, 1234.5}}});
+    game.waitUntilShown("bonusMap/total");
+    game.advance(3s);
+    EXPECT_THAT(game.texts("bonusMap"), testing::ElementsAre("1,235"));
+    table().startGame();
+    expectPlayResumes();
+}
+
+TEST_F(CavernQuestScenario, LeavingInMidRoundLeavesNothingBehind)
+{
+    // The lobby's animations replace the machine's while the iris closes.
+    log.allowErrors("Missing animation file!");
+    for (const Rounds& rounds : {BY_LAND, BY_WATER}) {
+        questTable().startGame();
+        sitDown(Machine::CavernQuest);
+        game.hold("spinButton", 1.5s);
+        startQuest(rounds);
+        pick(rounds.front(), 1);
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+        game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
+        server.forgetRequests();
+        game.advance(40s);
+        EXPECT_THAT(server.commandWords(), testing::IsEmpty());
+    }
+}
+
+class CavernQuestScreens : public CavernQuestScenario {
+protected:
+    void shoot(engine::Seconds wait, const std::string& name)
+    {
+        game.advance(wait);
+        game.screenshot("cavern-quest-" + name);
+    }
+
+    /// Everybody has picked at once, so the trap is sprung 1.5 s after the server has had the last pick.
+    void playRound(const std::string& type, const std::string& name, int option, engine::Seconds trapTime)
+    {
+        waitForRound(type);
+        shoot(0s, name);
+        game.tap(type + "/option" + std::to_string(option));
+        shoot(0.4s, name + "-picked");
+        game.advanceUntil([&] { return !game.shows(type + "/countdown"); });
+        shoot(1.3s + trapTime, name + "-trap");
+        shoot(1s, name + "-outcome");
+    }
+};
+
+TEST_F(CavernQuestScreens, TheMachine)
+{
+    sitDown(Machine::CavernQuest);
+    shoot(1.5s, "banner");
+    shoot(5s, "reels");
+    fixSpin([](const sandbox::Spin& each) { return each.scatters.size() == 1 && each.wins.size() >= 3; });
+    spin();
+    shoot(0.45s, "win");
+    game.advance(3s);
+    game.tap("optionsButton");
+    game.advance(1s);
+    game.tap("infoButton");
+    shoot(2.5s, "pay-table");
+    game.tap("winLinesTab");
+    shoot(3s, "win-lines");
+}
+
+TEST_F(CavernQuestScreens, SpikesBoulderAndTombs)
+{
+    sitDownWithABank();
+    startQuest(BY_LAND);
+    game.waitUntilShown("bonusMap");
+    shoot(1s, "map");
+    playRound("Spikes", "spikes", 1, 0.5s);
+    playRound("Boulder", "boulder", 1, 0.9s);
+    playRound("Tombs", "tombs", 1, 1.1s);
+    game.waitUntilShown("bonusMap/total");
+    shoot(3.2s, "result");
+}
+
+TEST_F(CavernQuestScreens, CrocodileAndChalice)
+{
+    sitDownWithABank();
+    startQuest(BY_WATER);
+    playRound("Crocodile", "crocodile", 2, 1.33s);
+    pick("Boulder", 1);
+    game.waitUntilShown("Chalice", 60s);
+    shoot(0s, "map-route");
+    playRound("Chalice", "chalice", 1, 1s);
+}
+
+TEST_F(CavernQuestScreens, Eliminated)
+{
+    sitDownWithABank();
+    startQuest(BY_LAND);
+    pick("Spikes", 0);
+    game.waitUntilShown("niceTry");
+    shoot(0.8s, "nice-try");
+    waitForRound("Boulder");
+    shoot(1s, "watching");
+}
+
+}
