@@ -1,10 +1,8 @@
 #include "gamemodule/commands/BonusGameCommands.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
-#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/tables/Show.hpp"
-#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -21,32 +19,24 @@ const Rounds BY_WATER{"Crocodile", "Boulder", "Chalice"};
 
 class CavernQuestScenario : public testing_support::TableScenario {
 protected:
-    sandbox::Table& questTable() { return server.module<sandbox::Tables>().tableFor(Machine::CavernQuest); }
-
-    sandbox::Seat& houseSeat()
+    CavernQuestScenario()
+        : TableScenario(Machine::CavernQuest)
     {
-        return *std::ranges::find_if(questTable().seats(), [](const sandbox::Seat& each) { return each.player && each.player->house; });
-    }
-
-    void letTheHouseWinTheRace()
-    {
-        houseSeat().scatters = sandbox::SCATTERS_TO_UNLOCK;
-        questTable().landScatters(houseSeat(), 1);
-        game.advanceUntil([&] { return questTable().show().stage() == Stage::Contest; });
     }
 
     /// The trap is option 0 in every round.
     void startQuest(const Rounds& rounds)
     {
-        questTable().fixed = {.questRounds = rounds, .losingOptions = {0, 0, 0}};
+        table().fixed = {.questRounds = rounds, .losingOptions = {0, 0, 0}};
         letTheHouseWinTheRace();
-        questTable().landScatters(houseSeat(), 3);
-        game.advanceUntil([&] { return questTable().show().inBonus(); });
+        waitForStage(Stage::Contest);
+        letTheHouseQualify(1);
+        game.advanceUntil([&] { return table().show().inBonus(); });
     }
 
     void sitDownWithABank()
     {
-        sitDown(Machine::CavernQuest);
+        sitDown();
         table().landScatters(seat(), 2);
         spin();
         ASSERT_GT(seat().bank, 0);
@@ -56,7 +46,7 @@ protected:
     void waitForRound(const std::string& type)
     {
         game.waitUntilShown(type, 60s);
-        questTable().pick(*houseSeat().player, 1);
+        table().pick(*houseSeats().front()->player, 1);
         game.advance(2.2s);
     }
 
@@ -76,11 +66,10 @@ protected:
         game.advance(8s);
         EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
         EXPECT_EQ(engine::textToNumber(game.text("bonusBankPanel/value")), 0);
-        for (const GizmoPtr& gizmo : leaderboard().gizmos()) {
-            EXPECT_TRUE(leaderboard().contains(*gizmo) && gizmo->visible() && gizmo->scaleX() == 1);
-        }
+        expectEveryGizmoAtHome();
 
-        const std::vector<std::string> names{"quest", "wild", "mask_silver", "mask_gold", "ring", "chalis", "coin", "compass", "map", "hat", "", "gemstone"};
+        const std::vector<std::string> names{"quest", "wild",    "mask_silver", "mask_gold", "ring", "chalis",
+                                             "coin",  "compass", "map",         "hat",       "",     "gemstone"};
         spin();
         for (std::size_t reel = 0; reel < REEL_COUNT; ++reel) {
             const auto& shown = game.node<ReelsWithSpinEffect>("reels").strips()[reel]->symbolsOnStage();
@@ -93,7 +82,7 @@ protected:
 
 TEST_F(CavernQuestScenario, AWinnerPicksThroughAllFiveRoundsAndIsPaid)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     for (const Rounds& rounds : {BY_LAND, BY_WATER}) {
         seat().bank = 68.6;
         startQuest(rounds);
@@ -139,12 +128,12 @@ TEST_F(CavernQuestScenario, AnEliminatedPlayerWatchesTheRestAndGetsTheLosingMult
 
 TEST_F(CavernQuestScenario, TheRaceAndTheStarPlayerAreAnnouncedOnceTheReelsStand)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     seat().scatters = sandbox::SCATTERS_TO_UNLOCK;
     table().landScatters(seat(), 1);
     game.tap("spinButton");
-    game.advanceUntil([&] { return table().show().stage() != Stage::Race; });
-    game.advanceUntil([&] { return table().show().stage() == Stage::Contest && canSpin(); });
+    waitForStage(Stage::Contest);
+    waitForSpinToEnd();
     game.advance(3s);
     EXPECT_NEAR(engine::textToNumber(game.text("bonusBankPanel/value")), seat().bank, 0.1);
 
@@ -163,8 +152,8 @@ TEST_F(CavernQuestScenario, ALateJoinerWatchesWithoutAPart)
 {
     startQuest(BY_LAND);
     game.advance(9s);
-    questTable().pick(*houseSeat().player, 1);
-    sitDown(Machine::CavernQuest);
+    table().pick(*houseSeats().front()->player, 1);
+    sitDown();
     waitForRound("Boulder");
     EXPECT_FALSE(game.shows("prompt") || canSpin());
     expectPlayResumes();
@@ -192,8 +181,9 @@ TEST_F(CavernQuestScenario, APickThatCannotBeSentMayBeMadeAgain)
 
 TEST_F(CavernQuestScenario, ANewGameAtAnyStageGivesTheTableBack)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
     table().startGame();
     expectPlayResumes();
 
@@ -209,7 +199,7 @@ TEST_F(CavernQuestScenario, ANewGameAtAnyStageGivesTheTableBack)
 
 TEST_F(CavernQuestScenario, ABadRoundOrderLeavesTheTablePlayable)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     log.allowErrors("Bonus game Lava does not exist");
     table().feed().announce({"BonusGameStarted", 0, "Spikes|Lava|Tombs"});
     table().feed().flush();
@@ -219,11 +209,12 @@ TEST_F(CavernQuestScenario, ABadRoundOrderLeavesTheTablePlayable)
 
 TEST_F(CavernQuestScenario, NumbersOutOfRangeAndUnknownRoundsHarmNothing)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     const std::int32_t own = seat().number;
     OrvaneMessageDispatcher& dispatcher = Services::dispatcher();
     dispatcher.dispatch(BonusGameStartedCommand{.starPlayerSeat = 99, .bonusRoundsOrder = BY_LAND});
-    dispatcher.dispatch(SelectLuckyPositionCommand{.bonusRoundType = "Lava", .winnerSeatNumbers = {-1, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}});
+    dispatcher.dispatch(SelectLuckyPositionCommand{
+        .bonusRoundType = "Lava", .winnerSeatNumbers = {-1, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}});
     dispatcher.dispatch(LuckyPositionSelectedCommand{.seatNumber = 11, .option = 0});
     dispatcher.dispatch(LuckyPositionSelectedCommand{.seatNumber = own, .option = 2});
     game.advance(5s);
@@ -245,16 +236,13 @@ TEST_F(CavernQuestScenario, NumbersOutOfRangeAndUnknownRoundsHarmNothing)
 
 TEST_F(CavernQuestScenario, LeavingInMidRoundLeavesNothingBehind)
 {
-    // The lobby's animations replace the machine's while the iris closes.
-    log.allowErrors("Missing animation file!");
     for (const Rounds& rounds : {BY_LAND, BY_WATER}) {
-        questTable().startGame();
-        sitDown(Machine::CavernQuest);
+        table().startGame();
+        sitDown();
         game.hold("spinButton", 1.5s);
         startQuest(rounds);
         pick(rounds.front(), 1);
-        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
-        game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
+        leaveTable();
         server.forgetRequests();
         game.advance(40s);
         EXPECT_THAT(server.commandWords(), testing::IsEmpty());
@@ -269,7 +257,7 @@ protected:
         game.screenshot("cavern-quest-" + name);
     }
 
-    /// Everybody has picked at once, so the trap is sprung 1.5 s after the server has had the last pick.
+    /// The trap is sprung 1.3 s after the clock has gone.
     void playRound(const std::string& type, const std::string& name, int option, engine::Seconds trapTime)
     {
         waitForRound(type);
@@ -284,7 +272,7 @@ protected:
 
 TEST_F(CavernQuestScreens, TheMachine)
 {
-    sitDown(Machine::CavernQuest);
+    sitDown();
     shoot(1.5s, "banner");
     shoot(5s, "reels");
     fixSpin([](const sandbox::Spin& each) { return each.scatters.size() == 1 && each.wins.size() >= 3; });

@@ -126,6 +126,7 @@ protected:
         return holdDuringSpin([view = static_cast<View*>(this), handler, message] { (view->*handler)(message); });
     }
 
+    /// For when the game that they belong to is over.
     void dropHeldMessages() { _msgsQueueToProcessAfterSpinEnds.clear(); }
 
     const std::unique_ptr<IGameConfig> _gameConfig;

@@ -8,7 +8,8 @@ namespace reelhaven {
 CQGameConfig::CQGameConfig()
     : IGameConfig(SlotFamilyEnum::CAVERN_QUEST)
 {
-    symbolNames = {"quest", "wild", "mask_silver", "mask_gold", "ring", "chalis", "coin", "compass", "map", "hat", "", "gemstone", ""};
+    symbolNames = {"quest",   "wild", "mask_silver", "mask_gold", "ring",     "chalis", "coin",
+                   "compass", "map",  "hat",         "",          "gemstone", ""};
     animationPrefix = "cavern_quest/";
     winlines = makeWinlines("twizz_cavy_01", "twizz_cavy_02", 25);
     winlineFxAnimationName = RHGameAssets::CQ_SYMBOL_WINLINE_FX;

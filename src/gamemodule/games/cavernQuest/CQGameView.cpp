@@ -67,7 +67,7 @@ void CQGameView::listenToTable()
     bus.on(this, &CQGameView::onLuckyPositionSelected);
     bus.on(this, &CQGameView::onBonusRoundResults);
     bus.on(this, &CQGameView::onBonusGameResults);
-    bus.on(this, &CQGameView::bonusSymbolsCollected);
+    bus.on(this, &CQGameView::countBonusSymbols);
     bus.on<GameStartedCommand>(lifetime(), [this] { handleGameStartedCommand(); });
     bus.on<GoBackToLobbyMessage>(lifetime(), [this] { _reelsService->cancelAutoSpin(); });
 }
@@ -85,19 +85,7 @@ void CQGameView::showBanner(std::string_view titleKey, const std::string& messag
 std::optional<std::size_t> CQGameView::ownSeat() const
 {
     const std::size_t seat = _leaderboard->playerSeatNumber();
-    return _leaderboard->gizmos()[seat]->me() ? std::optional(seat) : std::nullopt;
-}
-
-void CQGameView::bonusSymbolsCollected(const BonusSymbolsCollectedCommand& command)
-{
-    ISlotsGizmo* gizmo = gizmoOfSeat(command.seatNumber);
-    if (!gizmo) {
-        return;
-    }
-    gizmo->setScatterCount(command.wheelCount);
-    if (gizmo->me()) {
-        _controlPanel->updateBonusBank(command.bonusBank, false);
-    }
+    return isOwnSeat(static_cast<double>(seat)) ? std::optional(seat) : std::nullopt;
 }
 
 void CQGameView::handleWheelsUnlockedCommand(const WheelUnlockedCommand& command)
@@ -118,7 +106,8 @@ void CQGameView::onBonusGameStarted(const BonusGameStartedCommand& command)
         return;
     }
     // A bad round order throws here, while the table is still as it was.
-    const auto bonusGame = make<CQBonusGame>(_leaderboard->gizmos(), command.bonusRoundsOrder, ownSeat(), _tableProperties);
+    const auto bonusGame =
+        make<CQBonusGame>(_leaderboard->gizmos(), command.bonusRoundsOrder, ownSeat(), _tableProperties);
 
     _intro.cancelAll();
     _ending.cancelAll();
@@ -138,8 +127,7 @@ void CQGameView::onBonusGameStarted(const BonusGameStartedCommand& command)
     after(_intro, INTRO_TIME, [this] {
         // The emptied column would take the touches that are meant for the option beneath it.
         _leaderboard->setTouchable(false);
-        _controlPanel->onHide();
-        _reels->onHide();
+        hideReelsAndPanel();
         restorePhaseOneReels();
     });
 }
@@ -161,7 +149,8 @@ void CQGameView::restorePhaseOneReels()
 void CQGameView::onSelectLuckyPosition(const SelectLuckyPositionCommand& command)
 {
     if (_bonusGame) {
-        _bonusGame->notifyRoundStarted(command.bonusRoundType, command.winnerSeatNumbers, command.loserSeatNumbers, Milliseconds(command.timeRemaining));
+        _bonusGame->notifyRoundStarted(command.bonusRoundType, command.winnerSeatNumbers, command.loserSeatNumbers,
+                                       Milliseconds(command.timeRemaining));
     }
 }
 

@@ -25,7 +25,6 @@ private:
     void onBonusRoundResults(const BonusRoundResultsCommand& command);
     void onBonusGameResults(const BonusGameResultsCommand& command);
     void handleGameStartedCommand();
-    void bonusSymbolsCollected(const BonusSymbolsCollectedCommand& command);
 
     void showBanner(std::string_view titleKey, const std::string& message);
     void announceStarPlayer(ISlotsGizmo& star);

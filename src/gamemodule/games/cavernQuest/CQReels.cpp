@@ -13,7 +13,9 @@ constexpr engine::Point DRAWN_WINDOW{790, 390};
 }
 
 CQReels::CQReels(const IGameConfig& config)
-    : FramedReels(config, {.backTexture = "background_gradient_cavy", .labelFont = RHFonts::AVENIR_NEXT_CONDENSED_REELS_CQ, .labelSize = 18})
+    : FramedReels(config, {.backTexture = "background_gradient_cavy",
+                           .labelFont = RHFonts::AVENIR_NEXT_CONDENSED_REELS_CQ,
+                           .labelSize = 18})
 {
 }
 

@@ -27,7 +27,8 @@ void ReelSymbolWithSpinEffect::updateSymbol(std::string symbolName, std::string_
 
     // In a cell that is higher than it was drawn for, the picture keeps its shape and its clear sides stick out.
     const engine::TexturePtr& texture = _picture->texture();
-    const double width = texture ? _config.reelSymbolHeight * texture->width / texture->height : _config.reelSymbolWidth;
+    const double width =
+        texture ? _config.reelSymbolHeight * texture->width / texture->height : _config.reelSymbolWidth;
     _picture->readjustSize(width, _config.reelSymbolHeight);
     _picture->setX((_config.reelSymbolWidth - width) / 2);
 }

@@ -144,7 +144,8 @@ void BonusMap::showResults(const std::string& bonusBank, const std::string& mult
         Seconds delay;
     };
     double y = -110;
-    for (const Line& line : {Line{"bonusbank", bonusBank, 0.8s}, Line{"multiplier", multiplier, 1.5s}, Line{"total", total, 2.2s}}) {
+    for (const Line& line :
+         {Line{"bonusbank", bonusBank, 0.8s}, Line{"multiplier", multiplier, 1.5s}, Line{"total", total, 2.2s}}) {
         if (!line.text.empty()) {
             addCentredPicture(*this, "text_" + line.name, {-170, y});
             const auto number = add<AnimatedNumber>(AnimatedNumber::CQ_YELLOW);

@@ -39,7 +39,8 @@ std::string amountText(double amount)
 
 }
 
-CQBonusGame::CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRoundsOrder, std::optional<std::size_t> playerSeatNumber, TablePropertiesPtr tableProperties)
+CQBonusGame::CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRoundsOrder,
+                         std::optional<std::size_t> playerSeatNumber, TablePropertiesPtr tableProperties)
     : _gizmos(std::move(gizmos))
     , _bonusRoundsOrder(std::move(bonusRoundsOrder))
     , _playerSeatNumber(playerSeatNumber)
@@ -57,13 +58,15 @@ void CQBonusGame::standDown()
     setTouchable(false);
 }
 
-void CQBonusGame::notifyRoundStarted(const std::string& type, const SeatNumbers& winners, const SeatNumbers& losers, Seconds timeRemaining)
+void CQBonusGame::notifyRoundStarted(const std::string& type, const SeatNumbers& winners, const SeatNumbers& losers,
+                                     Seconds timeRemaining)
 {
     _playerIsObserver = _playerIsObserver || hasOwnSeat(losers);
     if (!_introductionComplete.pending()) {
         show(static_cast<std::size_t>(std::ranges::find(_bonusRoundsOrder, type) - _bonusRoundsOrder.begin()));
     }
-    afterIntroduction([this, type, winners, deadline = now() + timeRemaining] { startRound(type, winners, deadline - now()); });
+    afterIntroduction(
+        [this, type, winners, deadline = now() + timeRemaining] { startRound(type, winners, deadline - now()); });
 }
 
 void CQBonusGame::show(std::size_t roundNumber)
@@ -117,7 +120,8 @@ void CQBonusGame::notifyRoundResults(std::int32_t losingOption, const SeatNumber
         return;
     }
     const CQBonusGameProperties properties = propertiesOf(_currentRoundType);
-    _currentRound->notifyRoundResults(losingOption, {.losingMultiplier = properties.losingMultiplier,
+    _currentRound->notifyRoundResults(losingOption,
+                                      {.losingMultiplier = properties.losingMultiplier,
                                        .winningMultiplier = properties.winningMultiplier,
                                        .lastRound = isLastRound(_currentRoundType),
                                        .playerIsWinner = hasOwnSeat(winners),
@@ -167,7 +171,8 @@ void CQBonusGame::showOwnResult(const BonusGameResultsPlayer& entry)
     const double multiplier = entry.isWinner ? properties.winningMultiplier : properties.losingMultiplier;
     const std::string total = amountText(roundHalfUp(entry.winnings));
     if (multiplier > 0) {
-        _map->showResults(amountText(roundHalfUp(10 * entry.winnings / multiplier) / 10), multiplierText(multiplier), total);
+        _map->showResults(amountText(roundHalfUp(10 * entry.winnings / multiplier) / 10), multiplierText(multiplier),
+                          total);
     } else {
         _map->showResults("", "", total);
     }
@@ -175,7 +180,8 @@ void CQBonusGame::showOwnResult(const BonusGameResultsPlayer& entry)
 
 bool CQBonusGame::hasOwnSeat(const SeatNumbers& seats) const
 {
-    return _playerSeatNumber && std::ranges::any_of(seats, [this](std::int32_t seat) { return seatIndex(seat) == _playerSeatNumber; });
+    return _playerSeatNumber &&
+           std::ranges::any_of(seats, [this](std::int32_t seat) { return seatIndex(seat) == _playerSeatNumber; });
 }
 
 CQBonusGameProperties CQBonusGame::propertiesOf(const std::string& type) const

@@ -14,10 +14,12 @@ class BonusMap;
 class CQBonusGame final : public engine::Sprite {
 public:
     /// The gizmos are only borrowed. Throws an OrvaneError for a round order that the map cannot show.
-    CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRoundsOrder, std::optional<std::size_t> playerSeatNumber, TablePropertiesPtr tableProperties);
+    CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRoundsOrder,
+                std::optional<std::size_t> playerSeatNumber, TablePropertiesPtr tableProperties);
 
     /// The winners are the seats that are still in the quest, and play this round.
-    void notifyRoundStarted(const std::string& type, const SeatNumbers& winners, const SeatNumbers& losers, engine::Seconds timeRemaining);
+    void notifyRoundStarted(const std::string& type, const SeatNumbers& winners, const SeatNumbers& losers,
+                            engine::Seconds timeRemaining);
     void notifyLuckyPositionSelected(std::int32_t seatNumber, std::int32_t option);
     void notifyRoundResults(std::int32_t losingOption, const SeatNumbers& winners, const SeatNumbers& losers);
 

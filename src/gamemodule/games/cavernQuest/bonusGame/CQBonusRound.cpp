@@ -165,7 +165,8 @@ ISlotsGizmo* CQBonusRound::heldGizmo(std::size_t seat) const
     return contains(gizmo) ? &gizmo : nullptr;
 }
 
-Point CQBonusRound::getGizmoIdealPosition(std::size_t, std::size_t option, std::size_t indexInGroup, std::size_t groupSize) const
+Point CQBonusRound::getGizmoIdealPosition(std::size_t, std::size_t option, std::size_t indexInGroup,
+                                          std::size_t groupSize) const
 {
     const double place = static_cast<double>(indexInGroup) - static_cast<double>(groupSize - 1) / 2;
     return {optionX(option) + GROUP_PITCH * place, GROUP_Y};
@@ -228,9 +229,10 @@ void CQBonusRound::rearrangeGizmos(std::size_t option)
 {
     const std::vector<std::size_t> group = seatsOn(option);
     for (std::size_t index = 0; index < group.size(); ++index) {
-        after(lifetime(), MOVE_STAGGER * static_cast<double>(index), [this, option, index, seat = group[index], size = group.size()] {
-            moveGizmoToPoint(seat, getGizmoIdealPosition(seat, option, index, size), option);
-        });
+        after(lifetime(), MOVE_STAGGER * static_cast<double>(index),
+              [this, option, index, seat = group[index], size = group.size()] {
+                  moveGizmoToPoint(seat, getGizmoIdealPosition(seat, option, index, size), option);
+              });
     }
 }
 
@@ -270,12 +272,15 @@ void CQBonusRound::selectOption(std::size_t option)
     const std::size_t seat = *_players.playerSeatNumber;
     SoundManager::getInstance().playSound(RHSoundManager::CAVERN_QUEST_COMMON_SELECT);
     showSelection(seat, option);
-    Services::context().get<ReelhavenServerSender>().selectLuckyPosition(static_cast<std::uint32_t>(option)).fail(lifetime(), [this, seat] {
-        if (!_serverConfirmedOwnSelection) {
-            setOptionsEnabled(true);
-            returnToRow(seat);
-        }
-    });
+    Services::context()
+        .get<ReelhavenServerSender>()
+        .selectLuckyPosition(static_cast<std::uint32_t>(option))
+        .fail(lifetime(), [this, seat] {
+            if (!_serverConfirmedOwnSelection) {
+                setOptionsEnabled(true);
+                returnToRow(seat);
+            }
+        });
 }
 
 void CQBonusRound::notifySelectionWasMade(std::int32_t seatNumber, std::int32_t option)
@@ -318,7 +323,8 @@ void CQBonusRound::notifyRoundResults(std::int32_t losingOption, const RoundResu
 void CQBonusRound::playResultSoundAfter(Seconds delay, const RoundResults& results)
 {
     if (results.isPlayerParticipating) {
-        playSoundAfter(delay, results.playerIsWinner ? RHSoundManager::CAVERN_QUEST_BONUS_COMMON_WIN : RHSoundManager::CAVERN_QUEST_BONUS_COMMON_LOSE);
+        playSoundAfter(delay, results.playerIsWinner ? RHSoundManager::CAVERN_QUEST_BONUS_COMMON_WIN
+                                                     : RHSoundManager::CAVERN_QUEST_BONUS_COMMON_LOSE);
     }
 }
 
@@ -330,11 +336,13 @@ void CQBonusRound::conclude(Seconds delay, std::optional<std::size_t> losingOpti
                 removeLosers(option);
                 showMultiplier(MULTIPLIER_DELAY, option, results.losingMultiplier, AnimatedNumber::CQ_WHITE);
             } else if (results.lastRound) {
-                showMultiplier(VANISH_TIME + MULTIPLIER_DELAY, option, results.winningMultiplier, AnimatedNumber::CQ_YELLOW);
+                showMultiplier(VANISH_TIME + MULTIPLIER_DELAY, option, results.winningMultiplier,
+                               AnimatedNumber::CQ_YELLOW);
             }
         }
         if (_allowedToPlay) {
-            after(lifetime(), results.lastRound ? 0.5s : 0s, [this, won = results.playerIsWinner] { showOutcome(won); });
+            after(lifetime(), results.lastRound ? 0.5s : 0s,
+                  [this, won = results.playerIsWinner] { showOutcome(won); });
         }
     });
 }
@@ -371,13 +379,20 @@ void CQBonusRound::showOutcome(bool playerIsWinner)
     _outcome = addCentredPicture(*this, playerIsWinner ? "text_win" : "text_nice_try", _centre);
     _outcome->setName(playerIsWinner ? "win" : "niceTry");
     Node& banner = *_outcome;
-    Tween(banner, 0.4s).fromTo(SCALE, 0, 1).onComplete([&banner] { pulse(banner, 1.1, banner.lifetime()); }).start(lifetime());
+    Tween(banner, 0.4s)
+        .fromTo(SCALE, 0, 1)
+        .onComplete([&banner] { pulse(banner, 1.1, banner.lifetime()); })
+        .start(lifetime());
 }
 
 void CQBonusRound::notifyBonusGameComplete()
 {
     if (const NodePtr banner = std::exchange(_outcome, nullptr)) {
-        Tween(*banner, 0.4s).to(ALPHA, 0).delay(0.2s).onComplete([node = banner.get()] { node->dispose(); }).start(lifetime());
+        Tween(*banner, 0.4s)
+            .to(ALPHA, 0)
+            .delay(0.2s)
+            .onComplete([node = banner.get()] { node->dispose(); })
+            .start(lifetime());
     }
 }
 

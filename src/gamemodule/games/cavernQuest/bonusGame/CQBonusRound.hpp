@@ -80,7 +80,8 @@ protected:
     virtual void createScene() = 0;
 
     /// Where one of the gizmos on an option stands, in scene units. By default they form a row below it.
-    virtual engine::Point getGizmoIdealPosition(std::size_t seat, std::size_t option, std::size_t indexInGroup, std::size_t groupSize) const;
+    virtual engine::Point getGizmoIdealPosition(std::size_t seat, std::size_t option, std::size_t indexInGroup,
+                                                std::size_t groupSize) const;
 
     /// What holds the gizmos that stand on an option or, for none, those that travel.
     virtual Sprite& getGizmoHolder(std::optional<std::size_t> option);

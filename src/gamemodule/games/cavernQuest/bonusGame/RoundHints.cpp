@@ -81,7 +81,8 @@ RoundArrow::RoundArrow(const std::vector<Point>& points, Style style)
     setName("arrow");
     setTouchable(false);
     const bool above = style == Style::Above;
-    addPicture(*this, above ? "tomb_arrow" : "point_arrow")->alignPivot(HAlign::Center, above ? VAlign::Bottom : VAlign::Top);
+    addPicture(*this, above ? "tomb_arrow" : "point_arrow")
+        ->alignPivot(HAlign::Center, above ? VAlign::Bottom : VAlign::Top);
     setPosition(points.at(0));
 
     Timeline loop(_bouncing);

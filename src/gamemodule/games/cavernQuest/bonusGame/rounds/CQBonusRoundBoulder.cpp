@@ -1,11 +1,11 @@
 #include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundBoulder.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
-#include "engine/tween/Tween.hpp"
 
 namespace reelhaven {
 
@@ -34,25 +34,30 @@ Layout layout()
 
 CQBonusRoundBoulder::CQBonusRoundBoulder(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_03_bg_half",
-        .dressing = "boulder_dressing",
-        .optionPitch = 512,
-        .prompt = {.y = 250, .lines = {{"bouldertext_pick"}, {"bouldertext_left", "bouldertext_or", "bouldertext_right"}}, .pulsing = {1, 3}},
-        .arrowPitch = 510,
-        .arrowY = 640,
-        .introSound = RHSoundManager::CAVERN_QUEST_BONUS_BOULDER_INTRO})
+                             .dressing = "boulder_dressing",
+                             .optionPitch = 512,
+                             .prompt = {.y = 250,
+                                        .lines = {{"bouldertext_pick"},
+                                                  {"bouldertext_left", "bouldertext_or", "bouldertext_right"}},
+                                        .pulsing = {1, 3}},
+                             .arrowPitch = 510,
+                             .arrowY = 640,
+                             .introSound = RHSoundManager::CAVERN_QUEST_BONUS_BOULDER_INTRO})
 {
 }
 
 void CQBonusRoundBoulder::createScene()
 {
     for (const double side : {-1.0, 1.0}) {
-        const AnimationPtr torch = addAnimation(*this, RHGameAssets::CQ_BONUS_D_TORCH, _centre + Point{side * layout().torchOffset, 50});
+        const AnimationPtr torch =
+            addAnimation(*this, RHGameAssets::CQ_BONUS_D_TORCH, _centre + Point{side * layout().torchOffset, 50});
         torch->setScaleX(side);
         torch->setLooping(true);
         torch->playByIndex(0);
     }
     for (std::size_t option = 0; option < _platforms.size(); ++option) {
-        _platforms[option] = addAnimation(*this, RHGameAssets::CQ_BONUS_D_PLATFORM, {optionX(option), layout().platformY});
+        _platforms[option] =
+            addAnimation(*this, RHGameAssets::CQ_BONUS_D_PLATFORM, {optionX(option), layout().platformY});
         _platforms[option]->setScaleX(option == 0 ? 1 : -1);
         _platforms[option]->playByIndex(0);
     }
@@ -95,7 +100,8 @@ void CQBonusRoundBoulder::dropPlatform(std::size_t option)
 {
     Tween(*_platforms[option], SINK_TIME).by(Y, layout().sinkDepth).ease(ease::quadIn).start(lifetime());
     after(lifetime(), SINK_TIME, [this, option] {
-        playAndDispose(*addAnimation(*this, RHGameAssets::CQ_BONUS_A_WATER_SPLASH, {optionX(option), layout().waterLine}));
+        playAndDispose(
+            *addAnimation(*this, RHGameAssets::CQ_BONUS_A_WATER_SPLASH, {optionX(option), layout().waterLine}));
     });
     screenShake();
     SoundManager::getInstance().playSound(RHSoundManager::CAVERN_QUEST_BONUS_BOULDER_WATER);

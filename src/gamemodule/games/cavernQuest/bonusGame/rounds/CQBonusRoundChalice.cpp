@@ -3,8 +3,8 @@
 #include "engine/core/Loop.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/services/RHSoundManager.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/rounds/Gem.hpp"
+#include "gamemodule/services/RHSoundManager.hpp"
 
 namespace reelhaven {
 
@@ -29,11 +29,11 @@ void playChaliceAnimation(Animation& chalice, bool win)
 
 CQBonusRoundChalice::CQBonusRoundChalice(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_01_bg",
-        .dressing = "chalice_dressing",
-        .optionPitch = 500,
-        .prompt = {.y = 681, .lines = {{"text_pick_a", "text_chalice"}}},
-        .arrowY = 300,
-        .introSound = RHSoundManager::CAVERN_QUEST_BONUS_CHALICE_INTRO})
+                             .dressing = "chalice_dressing",
+                             .optionPitch = 500,
+                             .prompt = {.y = 681, .lines = {{"text_pick_a", "text_chalice"}}},
+                             .arrowY = 300,
+                             .introSound = RHSoundManager::CAVERN_QUEST_BONUS_CHALICE_INTRO})
 {
 }
 

@@ -26,13 +26,13 @@ constexpr double WATER_LINE = 0.95;
 
 CQBonusRoundCrocodile::CQBonusRoundCrocodile(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_03_bg_half",
-        .dressing = "crocodile_dressing",
-        .optionCount = CAGE_COUNT,
-        .optionPitch = 350,
-        .prompt = {.y = 681, .lines = {{"text_pick_a", "text_cage"}}},
-        .arrowY = 420,
-        .arrowStyle = RoundArrow::Style::Below,
-        .introSound = RHSoundManager::CAVERN_QUEST_BONUS_CROCODILE_INTRO})
+                             .dressing = "crocodile_dressing",
+                             .optionCount = CAGE_COUNT,
+                             .optionPitch = 350,
+                             .prompt = {.y = 681, .lines = {{"text_pick_a", "text_cage"}}},
+                             .arrowY = 420,
+                             .arrowStyle = RoundArrow::Style::Below,
+                             .introSound = RHSoundManager::CAVERN_QUEST_BONUS_CROCODILE_INTRO})
 {
 }
 
@@ -93,12 +93,14 @@ void CQBonusRoundCrocodile::alligatorEatCage(std::size_t option)
 
     const AnimationPtr alligator = addAnimation(*this, RHGameAssets::CQ_BONUS_B_CROC, {x, _centre.y});
     alligator->setScaleX(facing);
-    alligator->setMask(Rectangle{-GameArea::visibleWidth() / 2, -HEIGHT / 2, GameArea::visibleWidth(), WATER_LINE * HEIGHT});
+    alligator->setMask(
+        Rectangle{-GameArea::visibleWidth() / 2, -HEIGHT / 2, GameArea::visibleWidth(), WATER_LINE * HEIGHT});
 
     const double bottom = _centre.y + HEIGHT / 2;
     const AnimationPtr leap = addAnimation(*this, RHGameAssets::CQ_BONUS_A_WATER_SPLASH, {x - 100 * facing, bottom});
     leap->setScale(0.7);
-    const AnimationPtr dive = addAnimation(*this, RHGameAssets::CQ_BONUS_A_WATER_SPLASH, {x + 20 * facing - 25, bottom - (1 - WATER_LINE) * HEIGHT});
+    const AnimationPtr dive = addAnimation(*this, RHGameAssets::CQ_BONUS_A_WATER_SPLASH,
+                                           {x + 20 * facing - 25, bottom - (1 - WATER_LINE) * HEIGHT});
 
     after(lifetime(), 1s, [alligator] { alligator->playByIndex(0); });
     after(lifetime(), 1.2s, [leap] { playAndDispose(*leap); });

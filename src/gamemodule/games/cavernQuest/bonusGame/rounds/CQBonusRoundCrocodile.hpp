@@ -14,7 +14,8 @@ private:
     void createScene() override;
     void highlightSelection(std::size_t option) override;
     void showRoundResults(std::size_t losingOption, const RoundResults& results) override;
-    engine::Point getGizmoIdealPosition(std::size_t seat, std::size_t option, std::size_t indexInGroup, std::size_t groupSize) const override;
+    engine::Point getGizmoIdealPosition(std::size_t seat, std::size_t option, std::size_t indexInGroup,
+                                        std::size_t groupSize) const override;
     Sprite& getGizmoHolder(std::optional<std::size_t> option) override;
 
     void alligatorEatCage(std::size_t option);

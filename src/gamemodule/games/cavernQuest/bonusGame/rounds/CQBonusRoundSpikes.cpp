@@ -14,13 +14,13 @@ constexpr std::size_t STATUE_COUNT = 3;
 
 CQBonusRoundSpikes::CQBonusRoundSpikes(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_03_bg_half",
-        .tint = 0xA0A0A0,
-        .dressing = "spikes_dressing",
-        .optionCount = STATUE_COUNT,
-        .optionPitch = 350,
-        .prompt = {.y = 705, .lines = {{"text_pick_a", "text_statue"}}},
-        .arrowY = 320,
-        .introSound = RHSoundManager::CAVERN_QUEST_BONUS_SPIKES_INTRO})
+                             .tint = 0xA0A0A0,
+                             .dressing = "spikes_dressing",
+                             .optionCount = STATUE_COUNT,
+                             .optionPitch = 350,
+                             .prompt = {.y = 705, .lines = {{"text_pick_a", "text_statue"}}},
+                             .arrowY = 320,
+                             .introSound = RHSoundManager::CAVERN_QUEST_BONUS_SPIKES_INTRO})
 {
 }
 

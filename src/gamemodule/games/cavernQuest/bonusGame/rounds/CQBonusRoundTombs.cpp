@@ -3,8 +3,8 @@
 #include "engine/core/Loop.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/services/RHSoundManager.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/rounds/Gem.hpp"
+#include "gamemodule/services/RHSoundManager.hpp"
 
 namespace reelhaven {
 
@@ -31,12 +31,12 @@ constexpr std::array<Tomb, 2> TOMBS{{
 
 CQBonusRoundTombs::CQBonusRoundTombs(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_01_bg",
-        .dressing = "tombs_dressing",
-        .optionPitch = 512,
-        .prompt = {.y = 250, .lines = {{"text_pick_a", "text_chest"}}},
-        .arrowPitch = 510,
-        .arrowY = 430,
-        .introSound = RHSoundManager::CAVERN_QUEST_BONUS_TOMBS_INTRO})
+                             .dressing = "tombs_dressing",
+                             .optionPitch = 512,
+                             .prompt = {.y = 250, .lines = {{"text_pick_a", "text_chest"}}},
+                             .arrowPitch = 510,
+                             .arrowY = 430,
+                             .introSound = RHSoundManager::CAVERN_QUEST_BONUS_TOMBS_INTRO})
 {
 }
 

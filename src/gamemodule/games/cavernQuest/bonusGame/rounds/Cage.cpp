@@ -1,9 +1,9 @@
 #include "gamemodule/games/cavernQuest/bonusGame/rounds/Cage.hpp"
 
+#include "engine/tween/Timeline.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
 #include "games/slots/Pieces.hpp"
-#include "engine/tween/Timeline.hpp"
 
 #include <cmath>
 
@@ -49,7 +49,10 @@ void Cage::swing()
     Timeline cycle(_backLayer->lifetime());
     cycle.repeat(Tween::FOREVER);
     for (const double angle : {SWING_ANGLE, -SWING_ANGLE}) {
-        cycle.append(Tween(*_backLayer, time).fromTo(Node::ROTATION, -angle, angle).ease(ease::quadInOut).onUpdate([this] { repositionBars(); }));
+        cycle.append(
+            Tween(*_backLayer, time).fromTo(Node::ROTATION, -angle, angle).ease(ease::quadInOut).onUpdate([this] {
+                repositionBars();
+            }));
     }
 }
 
@@ -64,7 +67,8 @@ Point Cage::placeOf(std::size_t seat) const
     const auto steps = static_cast<double>(seat);
     const double radius = SPIRAL_RADIUS * (1 - std::pow(0.8, steps));
     const double angle = SPIRAL_TURN * steps;
-    return _backLayer->transform().apply(Point{SPIRAL_STRETCH * radius * std::cos(angle), radius * std::sin(angle) + SPIRAL_DROP});
+    return _backLayer->transform().apply(
+        Point{SPIRAL_STRETCH * radius * std::cos(angle), radius * std::sin(angle) + SPIRAL_DROP});
 }
 
 void Cage::glow()

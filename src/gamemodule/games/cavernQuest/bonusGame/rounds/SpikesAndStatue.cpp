@@ -1,11 +1,11 @@
 #include "gamemodule/games/cavernQuest/bonusGame/rounds/SpikesAndStatue.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "games/slots/Pieces.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
-#include "engine/tween/Tween.hpp"
+#include "games/slots/Pieces.hpp"
 
 namespace reelhaven {
 
@@ -65,7 +65,9 @@ void SpikesAndStatue::stomp(std::function<void()> onImpact)
     Tween(*_topPart, 0.3s)
         .to(Y, 215)
         .ease(ease::quadIn)
-        .onComplete([this] { playAndDispose(*addAnimation(*this, RHGameAssets::CQ_BONUS_C_DUST, {0, 150})); })
+        .onComplete([this] {
+            playAndDispose(*addAnimation(*this, RHGameAssets::CQ_BONUS_C_DUST, {0, 150}));
+        })
         .start(lifetime());
     after(lifetime(), 0.25s, [this, onImpact = std::move(onImpact)] {
         SoundManager::getInstance().playSound(RHSoundManager::CAVERN_QUEST_BONUS_SPIKES_SMASH, 0.7);
