@@ -1,10 +1,12 @@
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/CameraAperture.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/TableService.hpp"
@@ -24,7 +26,6 @@ constexpr const char* LOCATE = "table/locate";
 constexpr const char* GAME_COMMAND = "game/send-command";
 
 struct LobbyScenario : testing_support::Scenario {
-    /// A machine's animations are for its own scenarios to check.
     void enterLobby()
     {
         game.start();
@@ -197,6 +198,18 @@ TEST_F(LobbyScenario, AMachineWithADamagedAtlasSaysSoAndLeadsBackToTheLobby)
     game.waitUntilTappable("icon_bonus");
 }
 
+TEST_F(LobbyScenario, AReturnToTheLobbyCallsOffAMachineThatIsNotBuiltYet)
+{
+    enterLobby();
+    runtime.package.setDelay(2s);
+    game.tap("icon_bonus");
+    Services::bus().dispatch(GoBackToLobbyMessage{});
+    game.advance(8s);
+    EXPECT_TRUE(game.canTap("icon_bonus"));
+    EXPECT_TRUE(AssetsManager::getTextureAtlas("lobby"));
+    EXPECT_EQ(server.count(LOCATE), 0);
+}
+
 TEST_F(LobbyScenario, APopupOfHighPriorityGoesFirstAndTheOthersWaitUnseen)
 {
     enterLobby();
@@ -251,6 +264,54 @@ TEST_F(LobbyScenario, ALostConnectionIsFollowedOnOnePopupAndResumesInANewLobby)
     game.advance(2s);
     EXPECT_TRUE(firstLobby->disposed());
     EXPECT_TRUE(game.canTap("icon_bonus"));
+}
+
+TEST_F(LobbyScenario, AConnectionThatComesBackAtATableResumesThere)
+{
+    game.enter(testing_support::Machine::LuckyDials);
+    const engine::NodePtr view = engine::share(game.node("gameView"));
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    game.network().setOffline(true);
+    game.waitUntilShown("ERROR", 60s);
+    game.network().setOffline(false);
+    game.advanceUntil([&] { return game.showsText("successfully reconnected"); }, 60s);
+    game.waitUntilTappable("ERROR/button_confirm");
+    server.forgetRequests();
+    game.tap("ERROR/button_confirm");
+    game.advance(2s);
+
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus"));
+    EXPECT_FALSE(view->disposed());
+    EXPECT_TRUE(game.canTap("spinButton"));
+}
+
+TEST_F(LobbyScenario, ResumingInTheLobbyDoesNotSeatThePlayerAtTheTableThatSentThemThere)
+{
+    game.enter(testing_support::Machine::LuckyDials);
+    Services::bus().dispatch(GoBackToLobbyMessage{});
+    game.waitUntilTappable("icon_bonus");
+    server.forgetRequests();
+    Services::bus().dispatch(ResumeButtonPressed{});
+    game.advance(2s);
+    EXPECT_THAT(server.commandWords(), IsEmpty());
+    EXPECT_TRUE(game.canTap("icon_bonus"));
+}
+
+TEST_F(LobbyScenario, AConnectionThatIsLostForAnUnknownReasonOffersARetry)
+{
+    enterLobby();
+    log.expectError("Unsupported: error code=1001");
+    Services::bus().dispatch(ConnectionLostMessage(1001));
+    game.waitUntilTappable("ERROR/button_confirm");
+    EXPECT_EQ(game.text("ERROR/button_confirm"), "Retry");
+}
+
+TEST_F(LobbyScenario, EveryFifthLogInBringsTheOfferToRateTheGame)
+{
+    for (int logIn = 1; logIn <= 6; ++logIn) {
+        logIn == 1 ? game.start() : game.restart();
+        EXPECT_EQ(popups().getPopupByType(PopupManager::RATE_APP) != nullptr, logIn == 5) << logIn;
+    }
 }
 
 TEST_F(LobbyScenario, AFailedBootstrapWaitsForThePopupsAndEndsWithoutAButton)

@@ -58,8 +58,8 @@ void RHViewNavigator::containerInit()
     engine::MessageBus& bus = Services::bus();
     bus.on<ShellAssetsLoadedMessage>(lifetime(), [this] { handleShellAssetsLoaded(); });
     bus.on<LobbyAssetsLoadedMessage>(lifetime(), [this] { handleLobbyAssetsLoaded(); });
-    bus.on<LobbyLoaderMessage>(lifetime(), [this] { returnToLobby(); });
-    bus.on<GoBackToLobbyMessage>(lifetime(), [this] { returnToLobby(); });
+    bus.on<LobbyLoaderMessage>(lifetime(), [this] { showLobbyLoaderView(); });
+    bus.on<GoBackToLobbyMessage>(lifetime(), [this] { onLeaveTable(); });
     bus.on(this, &RHViewNavigator::onAtlasGroupFailed);
     Services::context().published<PlayerPtr>().bind(lifetime(), [this](const PlayerPtr& player) { onPlayer(player); });
 }
@@ -98,18 +98,20 @@ void RHViewNavigator::showGameView(SlotFamilyEnum family)
 {
     OrvaneTrackingService::getInstance().trackEvent(RHOrvaneTrackerEvents::ENTER_GAME_LOADER, {nameOf(family)});
     if (_cameraAperture) {
-        _returning.cancelAll();
+        _request.cancelAll();
+        _atMachine = true;
         _cameraAperture->setLoadingViewDefinition(CameraAperture::loadingView<LoadingViewForGame>);
         animateChangeView(family);
     }
 }
 
-void RHViewNavigator::returnToLobby()
+void RHViewNavigator::showLobbyLoaderView()
 {
     // Before there is an iris the lobby's assets are on their way anyway, and loading them again would call that off.
     if (_cameraAperture) {
-        _returning.cancelAll();
-        RHAssetsManager::createLobbyAssets(_returning, [this] { showLobbyView(); });
+        _request.cancelAll();
+        _atMachine = false;
+        RHAssetsManager::createLobbyAssets(_request, [this] { showLobbyView(); });
     }
 }
 
@@ -125,8 +127,13 @@ void RHViewNavigator::onAtlasGroupFailed(const AtlasGroupFailedMessage& failure)
 void RHViewNavigator::animateChangeView(ViewClass next)
 {
     const engine::Deferred<> readyToBegin;
-    const auto wait = next == LOBBY_VIEW ? std::nullopt : std::optional<engine::AnyPromise>(readyToBegin.promise());
-    _cameraAperture->animate([=, this] { replaceView(next, readyToBegin); }, wait, nullptr, next);
+    const auto replace = [=, this] { replaceView(next, readyToBegin); };
+    if (next == LOBBY_VIEW) {
+        _cameraAperture->animate(replace, std::nullopt, nullptr, next);
+    } else {
+        // A machine that was built during a return would release the atlas that the lobby has just loaded.
+        _cameraAperture->animate(engine::owned<>(_request, replace), readyToBegin.promise(), nullptr, next);
+    }
 }
 
 void RHViewNavigator::replaceView(ViewClass next, const engine::Deferred<>& readyToBegin)

@@ -17,6 +17,9 @@ public:
 
     void showGameView(SlotFamilyEnum family);
 
+    /// From the request for a machine until the request for the lobby.
+    bool isAtMachine() const { return _atMachine; }
+
 private:
     void onBootstrapSuccess() override;
     void showLobbyView() override { animateChangeView(LOBBY_VIEW); }
@@ -24,7 +27,8 @@ private:
     void handleShellAssetsLoaded();
     void handleLobbyAssetsLoaded();
     void onLobbyTexturesLoaded();
-    void returnToLobby();
+    void showLobbyLoaderView();
+    void onLeaveTable() { showLobbyLoaderView(); }
     void onAtlasGroupFailed(const AtlasGroupFailedMessage& failure);
     void onPlayer(const PlayerPtr& player);
     void setPlayerLevel(const PlayerLevelPtr& level);
@@ -40,9 +44,10 @@ private:
     engine::SpritePtr _transitionLayer = add<Sprite>();
     ModelBindingManager<IPlayer> _bindings{lifetime()};
     PlayerLevelPtr _playerLevel;
+    bool _atMachine = false;
 
-    /// The loading of the lobby's assets for a return.
-    engine::ChildLifetime _returning{lifetime()};
+    /// What the latest request for a screen still waits for: the lobby's assets, or the moment to build a machine.
+    engine::ChildLifetime _request{lifetime()};
 };
 
 }

@@ -165,7 +165,7 @@ void ReelhavenMediator::onConnectionLost(const ConnectionLostMessage& message)
     } else if (message.errorCode == ConnectionLostMessage::CONNECTION_DROPPED) {
         addErrorPopupOnce(&RHErrorPopup::setToConnectionLost);
     } else {
-        LOG.warn("Unsupported code of a lost connection: " + engine::numberToText(message.errorCode));
+        LOG.error("Unsupported: error code=" + engine::numberToText(message.errorCode));
         onConnectionError();
     }
 }
@@ -199,9 +199,12 @@ void ReelhavenMediator::onRetry()
 
 void ReelhavenMediator::onResume()
 {
+    // A player who was kicked or turned away still holds the table in the lobby, and must not be seated from there.
+    const auto navigator = _navigator.lock();
+    const bool atMachine = navigator && navigator->isAtMachine();
     if (!Services::playerService().hasPlayer()) {
         sendToLogin();
-    } else if (Services::tableService().isPlayerAtTable()) {
+    } else if (atMachine && Services::tableService().isPlayerAtTable()) {
         _playNow.startGame(JoinMode::DIRECT_RECOVER);
     } else {
         Services::dispatcher().dispatch(LobbyLoaderMessage{});
