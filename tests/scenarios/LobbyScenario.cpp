@@ -7,8 +7,10 @@
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/storage/StorageService.hpp"
 #include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "tests/support/scenario/Scenario.hpp"
@@ -202,6 +204,9 @@ TEST_F(LobbyScenario, AReturnToTheLobbyCallsOffAMachineThatIsNotBuiltYet)
 {
     enterLobby();
     runtime.package.setDelay(2s);
+
+    // The machine's loading screen comes up while the lobby's animations are being loaded again.
+    log.allowErrors("gizmo_findplayer");
     game.tap("icon_bonus");
     Services::bus().dispatch(GoBackToLobbyMessage{});
     game.advance(8s);
@@ -308,9 +313,13 @@ TEST_F(LobbyScenario, AConnectionThatIsLostForAnUnknownReasonOffersARetry)
 
 TEST_F(LobbyScenario, EveryFifthLogInBringsTheOfferToRateTheGame)
 {
-    for (int logIn = 1; logIn <= 6; ++logIn) {
-        logIn == 1 ? game.start() : game.restart();
-        EXPECT_EQ(popups().getPopupByType(PopupManager::RATE_APP) != nullptr, logIn == 5) << logIn;
+    enterLobby();
+    for (const int logIns : {0, 4, 5, 6, 10}) {
+        Services::storageService().store("successfulLoginCount." + server.player().id, std::to_string(logIns));
+        Services::bus().dispatch(ClientMessage(ClientMessage::LOGGED_IN));
+        game.advance(3s);
+        EXPECT_EQ(popups().getPopupByType(PopupManager::RATE_APP) != nullptr, logIns == 5 || logIns == 10) << logIns;
+        popups().closeAllPopups();
     }
 }
 

@@ -143,6 +143,7 @@ void ReelhavenMediator::onJoinBuddy(const JoinBuddyButtonPressed& request)
 
 void ReelhavenMediator::launch()
 {
+    Services::globalVars().setTableVariation(Services::tableService().variationName());
     if (const auto navigator = _navigator.lock()) {
         navigator->showGameView(_playNow.slotFamily());
     }
