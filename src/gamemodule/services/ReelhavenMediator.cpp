@@ -110,7 +110,7 @@ void ReelhavenMediator::setUp()
     _playNow.onStartedWithNoTable.connect(lifetime(), [] { Services::dispatcher().dispatch(LobbyLoaderMessage{}); });
 
     Services::context().get<GenericCommandHandler>().setFailureHandler(
-        lifetime(), [](const engine::ErrorPtr& error) { LOG.warn("A command failed", error); });
+        lifetime(), [](const engine::ErrorPtr& error) { LOG.debug("A command failed: " + error->toString()); });
 }
 
 void ReelhavenMediator::onNavigator(RHViewNavigator& navigator)

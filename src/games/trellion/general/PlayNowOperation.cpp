@@ -147,7 +147,7 @@ void PlayNowOperation::requestInitialGameStatus()
 void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 {
     if (!_initialStatus) {
-        LOG.error("Ignoring an initial game status that nobody waits for");
+        LOG.error("received INITIAL_GAME_STATUS before starting game");
         return;
     }
     const engine::Deferred<> wait = *_initialStatus;
