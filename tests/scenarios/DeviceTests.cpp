@@ -69,6 +69,9 @@ TEST_F(DeviceScenario, WhileTheNetworkIsGoneNothingIsReportedAndThenTheConnectio
     game.start();
     const auto reconnected = std::make_shared<bool>(false);
     Services::bus().on<ConnectionReestablishedMessage>(owner, [reconnected] { *reconnected = true; });
+
+    // Only the message says so: the monitor itself still finds a network.
+    log.allowErrors("Unsupported: error code=1001");
     Services::dispatcher().dispatch(NetworkUnavailable{});
     EXPECT_FALSE(reportOf("while away").isDefined());
     EXPECT_FALSE(server.players().isOnline(server.player()));
