@@ -27,6 +27,27 @@ public:
     void abort() override {}
 };
 
+class FilteredResponder final : public Responder {
+public:
+    FilteredResponder(ResponderPtr inner, Request request, const TestServer::AnswerFilter& filter)
+        : _inner(std::move(inner))
+        , _request(std::move(request))
+        , _filter(filter)
+    {
+    }
+
+    bool isOpen() const override { return _inner->isOpen(); }
+    void begin(int statusCode, engine::HttpHeaders headers) override { _inner->begin(statusCode, std::move(headers)); }
+    void write(std::string bytes) override { _inner->write(_filter ? _filter(_request, std::move(bytes)) : bytes); }
+    void end() override { _inner->end(); }
+    void abort() override { _inner->abort(); }
+
+private:
+    ResponderPtr _inner;
+    Request _request;
+    const TestServer::AnswerFilter& _filter;
+};
+
 }
 
 TestServer::Fault& TestServer::Fault::times(int count)
@@ -44,6 +65,9 @@ TestServer::Fault& TestServer::Fault::whenBodyHas(std::string text)
 void TestServer::handle(Request request, ResponderPtr responder)
 {
     _received.push_back(request);
+    if (_answerFilter) {
+        responder = std::make_shared<FilteredResponder>(std::move(responder), request, _answerFilter);
+    }
     const auto fault = std::ranges::find_if(_faults, [&](const Fault& candidate) {
         return candidate._remaining != 0 && engine::contains(request.path(), candidate._path) &&
                engine::contains(request.body, candidate._bodyPart);
@@ -125,6 +149,14 @@ TestServer::Fault& TestServer::loseAnswer(std::string path)
     return addFault(std::move(path), [this](const Request& request, const ResponderPtr& responder) {
         Server::handle(request, std::make_shared<DeafResponder>());
         responder->abort();
+    });
+}
+
+TestServer::Fault& TestServer::repeat(std::string path)
+{
+    return addFault(std::move(path), [this](const Request& request, const ResponderPtr& responder) {
+        Server::handle(request, std::make_shared<DeafResponder>());
+        Server::handle(request, responder);
     });
 }
 

@@ -64,6 +64,9 @@ public:
     /// Handles the request, and breaks the connection in place of the answer.
     Fault& loseAnswer(std::string path);
 
+    /// Handles the request twice, as when a proxy sends it again, and gives the second answer.
+    Fault& repeat(std::string path);
+
     /// Accepts the game commands with these words and does nothing about them.
     template <typename... Words>
     void swallow(const Words&... words)
@@ -76,6 +79,10 @@ public:
 
     /// Removes every fault. Requests that hang already go on hanging.
     void behave() { _faults.clear(); }
+
+    /// Every piece of an answer or a stream that is asked for from now on passes through the filter.
+    using AnswerFilter = std::function<std::string(const Request&, std::string bytes)>;
+    void setAnswerFilter(AnswerFilter filter) { _answerFilter = std::move(filter); }
 
     // Pushing
 
@@ -99,6 +106,7 @@ private:
 
     std::vector<Request> _received;
     std::list<Fault> _faults;
+    AnswerFilter _answerFilter;
     std::vector<std::pair<Request, ResponderPtr>> _hanging;
 };
 

@@ -1,0 +1,170 @@
+#include "engine/core/Numbers.hpp"
+#include "games/slots/controlpanel/SpinButton.hpp"
+#include "games/trellion/resources/AssetsManager.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/scenarios/monkey/Chance.hpp"
+#include "tests/scenarios/monkey/Monkey.hpp"
+#include "tests/scenarios/monkey/Saboteur.hpp"
+#include "tests/scenarios/monkey/Wayfinding.hpp"
+#include "tests/support/NodeSearch.hpp"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace monkey {
+namespace {
+
+using engine::Seconds;
+
+constexpr const char* PLATFORMS[]{"ANDROID", "AMAZON", "IOS"};
+constexpr engine::PictureSize STAGE_SIZES[]{{1024, 768}, {1366, 768}, {2340, 1080}};
+
+/// Enough for the longest show, and for every time-out that can be running when the trouble ends.
+constexpr Seconds RECOVERY_TIME = 6min;
+
+std::optional<std::uint32_t> setting(const char* name)
+{
+    const char* text = std::getenv(name);
+    return text ? std::optional(engine::toUint32(engine::textToNumber(text))) : std::nullopt;
+}
+
+std::vector<std::uint32_t> seeds()
+{
+    const auto chosen = setting("REELHAVEN_MONKEY_SEED");
+    return chosen ? std::vector{*chosen} : std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6};
+}
+
+/// One seed decides the device, the server's luck, the player's moves and the network's faults.
+class MonkeyScenario : public testing_support::Scenario, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    MonkeyScenario()
+        : Scenario(GetParam())
+    {
+        // Before anything else, since a sanitizer ends the process without a word from the test.
+        fmt::print("Replay with: scripts/monkey {0} {0} {1}\n", GetParam(), minutes);
+        std::fflush(stdout);
+
+        game.setPlatform(anyOf(random, PLATFORMS));
+        game.setStageSize(anyOf(random, STAGE_SIZES));
+        game.allowGuestPrompt();
+
+        log.allowErrors("");
+        engine::Log::addObserver(owner, [this](const engine::LogEntry& entry) { checkLogEntry(entry); });
+    }
+
+    void checkLogEntry(const engine::LogEntry& entry)
+    {
+        if (isFault(entry) && reported.emplace(entry.text.substr(0, entry.text.find('\n'))).second) {
+            ADD_FAILURE() << "At " << engine::now().count() << " s: " << entry.text;
+        }
+    }
+
+    /// A bad network makes the game log errors, as it should. It is no excuse for an exception or a missing asset.
+    bool isFault(const engine::LogEntry& entry) const
+    {
+        if (entry.text.starts_with("Uncaught error")) {
+            // Readers refuse garbled data with an Error. An exception of the standard library, which only gets its
+            // trace where it is caught, means that the data went unchecked.
+            return data == Saboteur::Data::Intact || engine::contains(entry.text, "engine::currentError");
+        }
+        return entry.logger == "MissingAssets" && data == Saboteur::Data::Intact &&
+               !(entry.text.starts_with("Missing animation") && isLeavingATable());
+    }
+
+    /// The lobby's animations take the place of the machine's a moment before the iris has closed over it.
+    bool isLeavingATable() const
+    {
+        return reelhaven::AssetsManager::getTextureAtlas("lobby") && game.shows("gameView");
+    }
+
+    /// The monkey may have logged in to another account than its first.
+    sandbox::Player& player()
+    {
+        sandbox::Player* found =
+            server.players().find(game.service<reelhaven::PlayerService>().playerId().value_or(""));
+        if (!found) {
+            throw engine::Error("Nobody is logged in");
+        }
+        return *found;
+    }
+
+    bool canSpin() const
+    {
+        if (!game.canTap("spinButton")) {
+            return false;
+        }
+        const auto& button = game.node<reelhaven::SpinButton>("spinButton");
+        return button.enabled() && !button.autoSpinning();
+    }
+
+    /// False if the table took no bet, as happens while it is closed for a show.
+    bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table)
+    {
+        if (own.balance < HIGHEST_BET) {
+            sandbox::Players::addChips(own, HIGHEST_BET);
+            server.players().pushBalance(own);
+            game.advance(1s);
+        }
+        // No show must begin, and pay, between the spin and the look at the balance.
+        table.setHouseSpinning(false);
+        table.seatOf(own)->fixedStops = {table.findStops([](const auto& spin) { return spin.scatters.empty(); })};
+        if (!canSpin()) {
+            return false;
+        }
+        game.tap("spinButton");
+        game.advance(15s);
+        const sandbox::Seat* seat = table.seatOf(own);
+        return seat && seat->fixedStops.empty() && canSpin();
+    }
+
+    void expectRecovery()
+    {
+        for (const Seconds end = engine::now() + RECOVERY_TIME; engine::now() < end; game.advance(1s)) {
+            if (game.exited() || showsFinalPopup(game)) {
+                fmt::print("The game has ended by its own rules.\n");
+                return;
+            }
+            if (!canSpin()) {
+                stepTowardsATable(game, random);
+            } else if (sandbox::Table* table = server.module<sandbox::Tables>().tableOf(player()); !table) {
+                // A "Leave" that was held up has taken the new seat away, of which no client is told.
+                leaveTheTable(game);
+            } else if (spinIsPlayed(player(), *table)) {
+                const std::string shown = engine::replaceAll(game.text("balancePanel/value"), ",", "");
+                EXPECT_EQ(engine::textToNumber(shown), std::floor(player().balance));
+                return;
+            }
+        }
+        ADD_FAILURE() << "The player did not get to spin again.\n  Texts: " << engine::join(game.texts(), " | ")
+                      << "\n  Names: " << engine::join(testing_support::shownNames(engine::Stage::current()), " ");
+        game.screenshot(fmt::format("monkey-{}", GetParam()));
+    }
+
+    static constexpr double HIGHEST_BET = 1'000'000;
+
+    const std::uint32_t minutes = setting("REELHAVEN_MONKEY_MINUTES").value_or(3);
+    const Saboteur::Data data = GetParam() % 3 == 0 ? Saboteur::Data::Garbled : Saboteur::Data::Intact;
+    engine::Random random{GetParam()};
+    std::set<std::string> reported;
+};
+
+TEST_P(MonkeyScenario, TheGameSurvives)
+{
+    {
+        const Saboteur saboteur(random.nextBits(), data, server, game.network());
+        game.launch();
+        Monkey(random.nextBits(), game, runtime, clock, server).playFor(std::chrono::minutes(minutes));
+    }
+    if (data == Saboteur::Data::Intact) {
+        expectRecovery();
+    }
+    game.stop();
+    owner.end();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyScenario, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
+
+}
+}
