@@ -278,7 +278,13 @@ TEST_F(CavernQuestScreens, TheMachine)
     fixSpin([](const sandbox::Spin& each) { return each.scatters.size() == 1 && each.wins.size() >= 3; });
     spin();
     shoot(0.45s, "win");
+    fixSpin([](const sandbox::Spin& each) { return each.totalPay() >= 400; });
+    spin();
+    shoot(1.2s, "big-win");
     game.advance(3s);
+    letTheHouseWinTheRace();
+    shoot(2s, "race-won");
+    game.advance(5s);
     game.tap("optionsButton");
     game.advance(1s);
     game.tap("infoButton");

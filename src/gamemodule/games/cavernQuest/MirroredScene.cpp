@@ -8,12 +8,9 @@ namespace {
 
 constexpr double WIDE_SCALE = 1.15;
 
-/// Neighbours overlap, so that no seam shows at a fractional scale.
-constexpr double OVERLAP = 1;
-
 }
 
-MirroredScene::MirroredScene(std::string_view leftHalf, engine::Color tint)
+MirroredScene::MirroredScene(std::string_view leftHalf, engine::Color tint, double overlap)
 {
     setScale(enlargement());
     const auto addHalf = [&](double x, double direction) {
@@ -24,11 +21,11 @@ MirroredScene::MirroredScene(std::string_view leftHalf, engine::Color tint)
         return half->width();
     };
     for (const double direction : {1.0, -1.0}) {
-        const double width = addHalf(direction * OVERLAP / 2, direction);
+        const double width = addHalf(direction * overlap / 2, direction);
 
         // On a screen that is wider still, the scene is mirrored once more at its edge.
         if (2 * width * enlargement() < GameArea::visibleWidth()) {
-            addHalf(-direction * 2 * (width - OVERLAP), -direction);
+            addHalf(-direction * 2 * (width - overlap), -direction);
         }
     }
 }
