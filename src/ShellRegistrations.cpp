@@ -73,6 +73,24 @@
 #include "webserver/OrvaneWebServer.hpp"
 #include "webserver/PollingManager.hpp"
 #include "webserver/RpcCommonLoaderRequestHandler.hpp"
+#include "infrastructure/invitation/InvitationTrackingService.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusTransformer.hpp"
+#include "infrastructure/social/ExternalPlayerRegistrationStatusService.hpp"
+#include "infrastructure/invitation/InvitationTextService.hpp"
+#include "infrastructure/buddies/PlayerRelationshipService.hpp"
+#include "infrastructure/invitation/InvitationService.hpp"
+#include "infrastructure/gifting/GiftingNotificationService.hpp"
+#include "infrastructure/gifting/GiftingService.hpp"
+#include "infrastructure/social/FilteredResultSet.hpp"
+#include "infrastructure/facebook/FacebookService.hpp"
+#include "infrastructure/community/CommunityService.hpp"
+#include "infrastructure/facebook/RequestDialogResponseParser.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/facebook/FacebookFriendInvitationHelper.hpp"
+#include "games/trellion/mediators/ChatMediator.hpp"
+#include "games/trellion/mediators/GiftingMediator.hpp"
+#include "games/trellion/mediators/FacebookMediator.hpp"
 
 namespace reelhaven {
 
@@ -99,12 +117,18 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<DefaultRequest>(container); // 15
     addSingleton<OrvaneHttpClient>(container); // 16
     addSingleton<OrvanePlainTextWebApi>(container); // 17
+    addSingleton<InvitationTrackingService>(container); // 18
     addSingleton<NativeFacebookSDK, FacebookAPI>(container); // 19
     addSingleton<JsonRequest>(container); // 20
     addSingleton<OrvaneWebApi>(container); // 21
+    addSingleton<BuddyGiftingStatusService>(container); // 22
+    addSingleton<BuddyGiftingStatusTransformer, AsyncArrayTransformer>(container); // 23
+    addSingleton<ExternalPlayerRegistrationStatusService>(container); // 24
     addSingleton<SymmetricalEncryptor>(container); // 25
     addSingleton<PlayerProviderLookupService>(container); // 26
+    addSingleton<InvitationTextService>(container); // 27
     addSingleton<PlayerInformationService>(container); // 28
+    addSingleton<PlayerRelationshipService>(container); // 29
     addSingleton<PollingManager, IPollingManager>(container); // 30
     addSingleton<Counter>(container); // 31
     addSingleton<ServerMessageParser>(container); // 32
@@ -117,15 +141,20 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<TournamentService>(container); // 40
     addSingleton<PasswordService>(container); // 41
     addSingleton<AuthenticationFallbackService>(container); // 42
+    addSingleton<InvitationService>(container); // 43
+    addSingleton<GiftingNotificationService>(container); // 44
+    addSingleton<GiftingService>(container); // 45
     addSingleton<RpcServiceStatus>(container); // 46
     addSingleton<NetworkMonitor, ConnectivityService>(container); // 47
     addSingleton<ManagedLightstreamerConnectionFactory, ManagedConnectionFactory>(container); // 48
+    addSingleton<TransformingResultSetFactory>(container); // 49
     addSingleton<CommunicationService>(container); // 50
     addSingleton<PlayerService, ILogContextContributor>(container); // 51
     addSingleton<TableService, ILogContextContributor>(container); // 52
     addSingleton<OrvaneGameCommandSender, IGameCommandSender>(container); // 53
     addSingleton<GameCommandService>(container); // 54
     addSingleton<GameStatusPoller>(container); // 55
+    addSingleton<FacebookService>(container); // 56
     addSingleton<BonusService>(container); // 57
     addSingleton<InternalPlayerStatisticsService, PlayerStatisticsService>(container); // 58
     addSingleton<BootstrapWithAutoLoginRequest>(container); // 59
@@ -144,15 +173,22 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<DocumentParsingService>(container); // 91
     addSingleton<GenericCommandHandler>(container); // 92
     addSingleton<RpcCommonLoaderRequestHandler>(container); // 93
+    addSingleton<CommunityService, ICommunityService>(container); // 94
     addSingleton<GameStatusService, IGameStatusService>(container); // 95
     addSingleton<PromotionManager>(container); // 96
     addSingleton<SoundSettings>(container); // 97
     addSingleton<BalanceMediator>(container); // 98
     addSingleton<AppKiller>(container); // 99
     addSingleton<BootStrapper>(container); // 100
+    addSingleton<RequestDialogResponseParser>(container); // 101
     addSingleton<AchievementMediator>(container); // 102
     addSingleton<OrvaneWebServer>(container); // 103
+    addSingleton<BuddyRelationshipService>(container); // 104
+    addSingleton<AndroidFacebookFriendInvitationHelper, FacebookFriendInvitationHelper>(container); // 105
     addSingleton<PlayNowOperation>(container); // 107
+    addSingleton<ChatMediator>(container); // 108
+    addSingleton<GiftingMediator>(container, engine::Creation::Lazy); // 109
+    addSingleton<FacebookMediator>(container); // 110
     addSingleton<SupportMediator>(container); // 111
     addSingleton<MobileOverlayMediator>(container); // 112
     addSingleton<PushNotificationService>(container); // 113

@@ -8,6 +8,11 @@
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/accounts/TimedBonus.hpp"
 #include "sandbox/server/tables/Tables.hpp"
+#include "sandbox/server/social/Relationships.hpp"
+#include "sandbox/server/social/Gifting.hpp"
+#include "sandbox/server/social/Chat.hpp"
+#include "sandbox/server/social/Invitations.hpp"
+#include "sandbox/server/social/News.hpp"
 
 namespace sandbox {
 
@@ -21,6 +26,11 @@ void addModules(Server& server)
     server.addModule<TimedBonus>();
     server.addModule<Housekeeping>();
     server.addModule<Tables>();
+    server.addModule<Relationships>();
+    server.addModule<Gifting>();
+    server.addModule<Chat>();
+    server.addModule<Invitations>();
+    server.addModule<News>();
 }
 
 }

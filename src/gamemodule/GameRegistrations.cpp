@@ -6,6 +6,8 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
+#include "games/trellion/mediators/BuddyMediator.hpp"
 
 namespace reelhaven {
 
@@ -21,6 +23,8 @@ engine::Container& RHClient::addGameSpecificConfig(engine::Container& builder)
     addSingleton<RHComponentFactory, IComponentFactory>(builder, Creation::Lazy, RHComponentFactory::ID); // 3
     addSingleton<ReelhavenMediator>(builder, Creation::Lazy); // 4
     addSingleton<BetRangeService>(builder, Creation::Lazy); // 5
+    addSingleton<BuddyService>(builder, Creation::Lazy); // 6
+    addSingleton<BuddyMediator>(builder, Creation::Lazy); // 7
     addSingleton<Services>(builder); // 8
     // clang-format on
     return builder;

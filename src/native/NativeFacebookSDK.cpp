@@ -5,6 +5,7 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/invitation/InvitationTrackingService.hpp"
 
 #include <fmt/core.h>
 
@@ -22,10 +23,11 @@ constexpr OrvaneLogger LOG("NativeFacebookSDK");
 }
 
 NativeFacebookSDK::NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars,
-                                     engine::NativeExtensions& extensions)
+                                     engine::NativeExtensions& extensions, InvitationTrackingService& invitationTracking)
     : _promises(promises)
     , _globalVars(globalVars)
     , _extensions(extensions)
+    , _invitationTracking(invitationTracking)
 {
 }
 
@@ -165,6 +167,11 @@ void NativeFacebookSDK::onInvitationsSent(const Json& result)
 {
     if (const Json& recipients = result["to"]; recipients.isArray()) {
         LOG.info("Invitations were sent to " + recipients.text());
+        std::vector<std::string> ids;
+        for (const Json& id : recipients.items()) {
+            ids.push_back(id.text());
+        }
+        _invitationTracking.trackInvitations(InvitationTrackingService::FACEBOOK_SOURCE, ids);
     }
 }
 

@@ -11,12 +11,13 @@ class SocialNetworkSdk;
 namespace reelhaven {
 
 class GlobalVars;
+class InvitationTrackingService;
 class ManagedPromiseFactory;
 
 /// The client's use of the social network, over the device's SDK.
 class NativeFacebookSDK final : public engine::Service, public FacebookAPI {
 public:
-    NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars, engine::NativeExtensions& extensions);
+    NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars, engine::NativeExtensions& extensions, InvitationTrackingService& invitationTracking);
 
     void init(const std::string& appId) override;
     void openInviteFriendsPopup() override;
@@ -49,6 +50,7 @@ private:
     ManagedPromiseFactory& _promises;
     GlobalVars& _globalVars;
     engine::NativeExtensions& _extensions;
+    InvitationTrackingService& _invitationTracking;
 
     /// Null while the adapter is not initialised.
     engine::SocialNetworkSdk* _sdk = nullptr;

@@ -22,10 +22,6 @@ Housekeeping::Housekeeping(Server& server)
     server.addPlayerRoute("POST api/1.1/message/registration", acknowledge);
     server.addPlayerRoute("POST buyChips/inGameMessage", acknowledge);
     server.routes().add("POST api/1.0/log/error", [](const Request&) { return jsonReply(); });
-
-    // Presence follows the push subscription, so the client's own announcement needs no more than an answer.
-    server.addPlayerRoute("POST api/1.0/social/send-command",
-                          [](const Player&, const Request&) { return textReply("OK"); });
 }
 
 }

@@ -4,7 +4,7 @@
 
 namespace sandbox {
 
-/// The requests that every client makes in passing: its language, its push token, its error reports, its presence and
+/// The requests that every client makes in passing: its language, its push token, its error reports and
 /// the promotion poll.
 class Housekeeping final : public Module {
 public:

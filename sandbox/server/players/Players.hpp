@@ -52,6 +52,9 @@ public:
     engine::Signal<Player&> connected;
     engine::Signal<Player&> disconnected;
 
+    /// The player has sat down at a table or left it.
+    engine::Signal<Player&> moved;
+
     /// Carries each new level.
     engine::Signal<Player&, int> levelReached;
 

@@ -115,6 +115,7 @@ void Table::join(Player& player)
     seat.player = &player;
     if (!player.house || !player.location) {
         player.location = Location{_id, _machine.title, _machine.familyName};
+        _server.players().moved.emit(player);
     }
     if (player.house) {
         scheduleHouseSpin(seat);
@@ -207,6 +208,7 @@ void Table::vacate(Player& player, const ChangeFeed::Fields& change)
     seat = {.number = seat.number, .blocked = _show->hasBonusPlayers()};
     if (player.location && player.location->tableId == _id) {
         player.location.reset();
+        _server.players().moved.emit(player);
     }
     _feed.announce(change);
     _feed.flush();

@@ -8,6 +8,7 @@
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "games/trellion/mediators/BuddyMediator.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,10 @@ void ProfileCardPopup::requestProfile(const std::string& playerId, const std::st
         });
     AvatarHandler::getInstance().add(playerId).then(
         _requests, [this](const engine::TexturePtr& texture) { showPicture(texture); });
+
+    Services::buddyMediator().startObserving(*this);
+    addEventListener(BuddyEvent::PLAYER_DETAILS_LOADED, this, &ProfileCardPopup::onPlayerDetailsLoaded);
+    dispatchEvent(BuddyEvent::REQUEST_PLAYER_DETAILS, playerId);
 }
 
 void ProfileCardPopup::showRecord(const engine::Json& record)

@@ -42,7 +42,7 @@ protected:
     /// From the highest rank down.
     virtual std::span<const LevelRank> levelRanks() const = 0;
 
-    /// Asks the server for these details, and shows the player's picture.
+    /// Asks the server for these details and the buddy mediator for its record, and shows the player's picture.
     void requestProfile(const std::string& playerId, const std::string& details);
     virtual void showRecord(const engine::Json& record);
     virtual void onPlayerDetailsLoaded(const PlayerDetails& details);

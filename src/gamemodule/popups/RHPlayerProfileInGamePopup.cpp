@@ -4,6 +4,8 @@
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "games/trellion/mediators/BuddyEvent.hpp"
+#include "games/trellion/mediators/GiftingMediator.hpp"
 
 namespace reelhaven {
 
@@ -77,6 +79,10 @@ void RHPlayerProfileInGamePopup::init(const std::string& playerId)
     _playerId = playerId;
     _isCurrentPlayer = playerId == Services::playerService().playerId();
     requestProfile(playerId, "name,balance,level,number_of_friends");
+
+    Services::giftingMediator().startObserving(*this);
+    addEventListener(BuddyEvent::PLAYER_GIFTABLE_LOADED, this, &RHPlayerProfileInGamePopup::onPlayerGiftableLoaded);
+    dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, playerId);
 }
 
 void RHPlayerProfileInGamePopup::showRecord(const engine::Json& record)
@@ -115,6 +121,7 @@ void RHPlayerProfileInGamePopup::onAddBuddy()
 
 void RHPlayerProfileInGamePopup::onSendGift()
 {
+    dispatchEvent(GiftEvent::SEND_GIFT, _playerId);
     _canReceiveGift = false;
     updateGiftButton();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Text.hpp"
 #include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/buddy/RelationshipStatusEnum.hpp"
+#include "infrastructure/social/RegistrationStatusEnum.hpp"
 
 #include <fmt/core.h>
 
@@ -42,6 +44,20 @@ struct Table<SlotFamilyEnum> {
     static constexpr const char* COMPLAINT = "Invalid Family type";
 };
 
+template <>
+struct Table<RelationshipStatusEnum> {
+    static constexpr std::array NAMES{"FRIEND", "INVITATION_RECEIVED"};
+    static constexpr int CODE = OrvaneErrorCodes::PLATFORM_UNSUPPORTED;
+    static constexpr const char* COMPLAINT = "Invalid Relationship type";
+};
+
+template <>
+struct Table<RegistrationStatusEnum> {
+    static constexpr std::array NAMES{"REGISTERED", "NOT_REGISTERED", "UNKNOWN"};
+    static constexpr int CODE = OrvaneErrorCodes::REGISTRATION_STATUS_UNSUPPORTED;
+    static constexpr const char* COMPLAINT = "Invalid RegistrationStatus";
+};
+
 template <typename Enum>
 std::string_view lookUpName(Enum value)
 {
@@ -70,6 +86,16 @@ std::string_view nameOf(SlotFamilyEnum family)
     return lookUpName(family);
 }
 
+std::string_view nameOf(RelationshipStatusEnum status)
+{
+    return lookUpName(status);
+}
+
+std::string_view nameOf(RegistrationStatusEnum status)
+{
+    return lookUpName(status);
+}
+
 template <typename Enum>
 Enum valueOf(std::optional<std::string_view> text)
 {
@@ -85,6 +111,8 @@ template PlatformEnum valueOf(std::optional<std::string_view>);
 template PartnerEnum valueOf(std::optional<std::string_view>);
 template ProviderEnum valueOf(std::optional<std::string_view>);
 template SlotFamilyEnum valueOf(std::optional<std::string_view>);
+template RegistrationStatusEnum valueOf(std::optional<std::string_view>);
+template RelationshipStatusEnum valueOf(std::optional<std::string_view>);
 
 bool isMobile(std::string_view platformName)
 {

@@ -16,6 +16,7 @@ struct PlayerLocation {
 
     static std::optional<PlayerLocation> fromObject(const engine::Json& object);
     std::string toString() const;
+    bool operator==(const PlayerLocation&) const = default;
 };
 
 /// The public record of any player.

@@ -69,6 +69,16 @@ public:
     // Store
 
     // Social
+    static class BuddyService& buddyService() { return context().get<BuddyService>(); }
+    static class BuddyRelationshipService& buddyRelationshipService() { return context().get<BuddyRelationshipService>(); }
+    static class BuddyGiftingStatusService& buddyGiftingStatus() { return context().get<BuddyGiftingStatusService>(); }
+    static class GiftingService& giftingService() { return context().get<GiftingService>(); }
+    static class InvitationService& invitationService() { return context().get<InvitationService>(); }
+    static class FacebookService& facebookService() { return context().get<FacebookService>(); }
+    static class BuddyMediator& buddyMediator() { return context().get<BuddyMediator>(); }
+    static class ChatMediator& chatMediator() { return context().get<ChatMediator>(); }
+    static class FacebookMediator& facebookMediator() { return context().get<FacebookMediator>(); }
+    static class GiftingMediator& giftingMediator() { return context().get<GiftingMediator>(); }
 };
 
 }

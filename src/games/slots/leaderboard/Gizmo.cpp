@@ -16,6 +16,8 @@
 #include "infrastructure/player/IPlayer.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "games/trellion/mediators/BuddyMediator.hpp"
+#include "games/trellion/mediators/ChatEvent.hpp"
 
 #include <cmath>
 
@@ -82,6 +84,10 @@ void Gizmo::setUp()
     ISlotsGizmo::setUp();
     setVacant(true);
     _frame->addEventListener(TOUCH, this, &Gizmo::onTouch);
+
+    addEventListener(BuddyEvent::PLAYER_DETAILS_LOADED, this, &Gizmo::onPlayerDetailsLoaded);
+    on(ChatEvent::NEW_MESSAGE, lifetime(), [this](const ChatEntry& line) { onChatMessage(line.playerId, line.message); });
+    Services::buddyMediator().startObserving(*this);
 }
 
 void Gizmo::onTouch(const Touch& touch)
@@ -124,6 +130,7 @@ void Gizmo::setPlayerID(const OptionalText& id)
         _avatar = _avatarLayer->add<GizmoAvatar>(AVATAR_DIAMETER);
         _avatar->setName("avatar");
         requestAvatar();
+        dispatchEvent(BuddyEvent::REQUEST_PLAYER_DETAILS, *id);
     }
 }
 

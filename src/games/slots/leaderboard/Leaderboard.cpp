@@ -9,6 +9,8 @@
 #include "games/slots/leaderboard/LeaderboardTimer.hpp"
 #include "games/slots/leaderboard/StaticGizmoInLeaderboard.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "games/trellion/mediators/ChatMediator.hpp"
+#include "infrastructure/services/Services.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +108,7 @@ void Leaderboard::buildList()
         gizmo->setRank(seat);
         gizmo->setPosition(slotPosition(seat++));
         _list->content().addChild(gizmo);
+        Services::chatMediator().startObserving(*gizmo);
     }
     _list->validate();
 }

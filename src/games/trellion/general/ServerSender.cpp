@@ -2,6 +2,8 @@
 
 #include "infrastructure/game/GameCommandService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 namespace {
@@ -28,6 +30,7 @@ engine::Promise<> ServerSender::leaveSeat(int)
 void ServerSender::addFriend(const std::string& playerId)
 {
     LOG.debug("Adding a friend. playerId=" + playerId);
+    Services::buddyRelationshipService().requestAddFriend(playerId);
 }
 
 engine::Promise<> ServerSender::leave()

@@ -4,6 +4,9 @@
 #include "games/trellion/popups/PopupLayers.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/invitation/EmailInvitationsResult.hpp"
+#include "games/trellion/components/TextBox.hpp"
+#include "infrastructure/invitation/InvitationService.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 
@@ -48,6 +51,12 @@ void EnterEmail::setup()
 {
     Popup::setup();
     closeOn(BUTTON_CLOSE);
+    onTriggered(BUTTON_SEND, [this] {
+        Services::invitationService()
+            .emailInvitations({component<TextBox>(TEXTBOX_EMAIL).text()})
+            .then(lifetime(), [this](const EmailInvitationsResult& result) { emailInvitationsSuccessHandler(result); })
+            .fail(lifetime(), [this] { emailInvitationsFailureHandler(); });
+    });
 }
 
 void EnterEmail::emailInvitationsSuccessHandler(const EmailInvitationsResult& result)

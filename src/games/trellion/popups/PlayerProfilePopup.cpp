@@ -16,6 +16,8 @@
 #include "infrastructure/table/TableService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
 
 namespace reelhaven {
 namespace {
@@ -137,6 +139,12 @@ void PlayerProfilePopup::fillData(const engine::Json& reply)
     AvatarHandler::getInstance()
         .add(record["playerId"].textOr(_playerId))
         .then(lifetime(), [this](const engine::TexturePtr& texture) { showPicture(texture); });
+
+    BuddyRelationshipService& buddies = Services::buddyRelationshipService();
+    showRelationship(buddies.isBuddy(_playerId) ? buddies.getBuddy(_playerId) : nullptr);
+    Services::buddyGiftingStatus().lookupStatusesByIds({_playerId}).then(lifetime(), [this](const std::vector<GiftableBuddy>& statuses) {
+        setEnabled(BUTTON_GIFT, !statuses.empty() && statuses.front().eligible());
+    });
 }
 
 void PlayerProfilePopup::showRelationship(const PlayerDetails* stored)
@@ -193,18 +201,21 @@ void PlayerProfilePopup::setReducedSize(bool reduced)
 
 void PlayerProfilePopup::onAccept()
 {
+    Services::buddyRelationshipService().acceptFriendInvite(_playerId, true);
     track(RHOrvaneTrackerEvents::BUDDY_ACCEPT);
     close();
 }
 
 void PlayerProfilePopup::onIgnore()
 {
+    Services::buddyRelationshipService().acceptFriendInvite(_playerId, false);
     track(RHOrvaneTrackerEvents::BUDDY_IGNORE);
     close();
 }
 
 void PlayerProfilePopup::onAddBuddy()
 {
+    Services::buddyRelationshipService().requestAddFriend(_playerId);
     track(RHOrvaneTrackerEvents::BUDDY_SEND_INVITE);
     close();
 }
@@ -220,6 +231,7 @@ void PlayerProfilePopup::onJoin()
 
 void PlayerProfilePopup::onGift()
 {
+    Services::buddyRelationshipService().sendGift({_playerId});
     setEnabled(BUTTON_GIFT, false);
     track(RHOrvaneTrackerEvents::BUDDY_GIFT);
 }
@@ -234,6 +246,7 @@ void PlayerProfilePopup::onRemove()
 
 void PlayerProfilePopup::onRemoveConfirm()
 {
+    Services::buddyRelationshipService().requestRemoveFriend(_playerId);
     track(RHOrvaneTrackerEvents::BUDDY_REMOVE);
     close();
 }

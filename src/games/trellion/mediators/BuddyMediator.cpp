@@ -1,0 +1,122 @@
+#include "games/trellion/mediators/BuddyMediator.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
+#include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+#include <algorithm>
+
+namespace reelhaven {
+
+using engine::Node;
+
+namespace {
+
+constexpr bool ONLINE = true;
+constexpr bool OFFLINE = false;
+
+int countOf(const Buddies& buddies)
+{
+    return static_cast<int>(buddies.size());
+}
+
+}
+
+BuddyMediator::BuddyMediator(BuddyService& store, OrvaneMessageDispatcher& dispatcher)
+    : _store(store)
+{
+    using E = BuddyEvent;
+    const auto answer = [this](const auto& request, const auto& reply, auto read) {
+        listenFor(request, [reply, read](Node& asker) { asker.dispatchEvent(reply, read()); });
+    };
+    answer(E::REQUEST_NUMBER_OF_ONLINE_BUDDIES, E::UPDATE_NUMBER_OF_ONLINE_BUDDIES, [this] { return countOf(buddiesWhoAre(ONLINE)); });
+    answer(E::REQUEST_NUMBER_OF_OFFLINE_BUDDIES, E::UPDATE_NUMBER_OF_OFFLINE_BUDDIES, [this] { return countOf(buddiesWhoAre(OFFLINE)); });
+    answer(E::REQUEST_ALL_BUDDIES, E::UPDATE_BUDDIES, [this] { return _store.getAllBuddies(); });
+    answer(E::REQUEST_ONLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(ONLINE); });
+    answer(E::REQUEST_OFFLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(OFFLINE); });
+    answer(E::REQUEST_BUDDY_REQUESTS, E::UPDATE_BUDDIES, [this] { return _store.getRequests(); });
+    answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS, [this] { return countOf(_store.getRequests()); });
+
+    listenFor(E::REQUEST_ONLINE_RANDOM_PLAYERS, [this](Node& asker) { answerRandomPlayers(asker); });
+    listenFor(E::REQUEST_PLAYER_DETAILS, [this](Node& asker, const std::string& id) { answerDetails(asker, id); });
+    listenFor(E::REQUEST_PLAYER_GIFTABLE, [this](Node& asker, const std::string& id) { answerGiftable(asker, id); });
+    listenFor(E::JOIN_BUDDY, [&dispatcher](Node&, const PlayerLocation& table) { dispatcher.dispatch(JoinBuddyButtonPressed{table}); });
+    listenFor(E::ACCEPT_REQUEST, [this](Node&, const std::string& id) { _store.acceptInvitation(id); });
+    listenFor(E::REJECT_REQUEST, [this](Node&, const std::string& id) { _store.rejectInvitation(id); });
+}
+
+void BuddyMediator::wire(engine::Wiring<BuddyMediator>& wiring)
+{
+    wiring.on(BuddyService::RELATIONSHIP_STATUS_CHANGED, &BuddyMediator::onRelationshipStatusChanged);
+    wiring.on(BuddyService::PLAYER_STATUS_CHANGED, &BuddyMediator::onPlayerStatusChanged);
+    wiring.on<ClientMessage>(BuddyService::PLAYERS_LOADED, &BuddyMediator::onPlayersLoaded);
+}
+
+void BuddyMediator::onRelationshipStatusChanged(const ClientMessage& message)
+{
+    broadcast(BuddyEvent::RELATIONSHIP_STATUS_CHANGED, std::any_cast<BuddyPtr>(message.args));
+}
+
+void BuddyMediator::onPlayerStatusChanged(const ClientMessage& message)
+{
+    broadcast(BuddyEvent::PLAYER_STATUS_CHANGED, std::any_cast<BuddyPtr>(message.args));
+}
+
+void BuddyMediator::onPlayersLoaded()
+{
+    broadcast(BuddyEvent::UPDATE_BUDDIES, buddiesWhoAre(OFFLINE));
+}
+
+void BuddyMediator::answerDetails(Node& asker, const std::string& playerId)
+{
+    _store.requestPlayerDetails(playerId).then(asker.lifetime(), [this, &asker, playerId] {
+        const BuddyPtr player = _store.getPlayerDetails(playerId);
+        asker.dispatchEvent(BuddyEvent::PLAYER_DETAILS_LOADED, *player);
+    });
+}
+
+void BuddyMediator::answerGiftable(Node& asker, const std::string& playerId)
+{
+    _store.requestPlayerGiftable(playerId).then(asker.lifetime(), [this, &asker, playerId] {
+        asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
+    });
+}
+
+void BuddyMediator::answerRandomPlayers(Node& asker)
+{
+    _store.getRandomOnlinePlayers().then(asker.lifetime(), [this, &asker](const engine::Json& reply) {
+        asker.dispatchEvent(BuddyEvent::UPDATE_BUDDIES, readRandomPlayers(reply));
+    });
+}
+
+Buddies BuddyMediator::buddiesWhoAre(bool online) const
+{
+    Buddies buddies = _store.getAllBuddies();
+    std::erase_if(buddies, [online](const BuddyPtr& buddy) { return buddy->online != online; });
+    return buddies;
+}
+
+Buddies BuddyMediator::readRandomPlayers(const engine::Json& reply) const
+{
+    const Buddies buddies = _store.getAllBuddies();
+    Buddies players;
+    for (const auto& [id, entry] : reply.members()) {
+        const bool isBuddy = std::ranges::count(buddies, id, &PlayerDetails::playerId) > 0;
+        for (const engine::Json& location : entry["locations"].items()) {
+            if (location["gameType"].text() == "SLOTS") {
+                players.push_back(std::make_shared<PlayerDetails>(PlayerDetails{
+                    .playerId = id,
+                    .playerName = entry["nickname"].optionalText(),
+                    .pictureUrl = entry["pictureUrl"].optionalText(),
+                    .location = PlayerLocation::fromObject(location),
+                    .online = true,
+                    .relationshipType = isBuddy ? PlayerDetails::FRIEND : PlayerDetails::RANDOM_PLAYER}));
+            }
+        }
+    }
+    return players;
+}
+
+}

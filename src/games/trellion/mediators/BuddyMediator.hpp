@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/trellion/mediators/BuddyEvent.hpp"
+#include "games/trellion/mediators/SocialMediator.hpp"
+
+namespace reelhaven {
+
+class BuddyService;
+class OrvaneMessageDispatcher;
+struct ClientMessage;
+
+/// Answers the views' questions about players from the buddy store, and passes its news on.
+class BuddyMediator final : public SocialMediator {
+public:
+    BuddyMediator(BuddyService& store, OrvaneMessageDispatcher& dispatcher);
+    static void wire(engine::Wiring<BuddyMediator>& wiring);
+
+private:
+    void onRelationshipStatusChanged(const ClientMessage& message);
+    void onPlayerStatusChanged(const ClientMessage& message);
+    void onPlayersLoaded();
+
+    void answerDetails(engine::Node& asker, const std::string& playerId);
+    void answerGiftable(engine::Node& asker, const std::string& playerId);
+    void answerRandomPlayers(engine::Node& asker);
+    Buddies buddiesWhoAre(bool online) const;
+    Buddies readRandomPlayers(const engine::Json& reply) const;
+
+    BuddyService& _store;
+};
+
+}

@@ -1,0 +1,199 @@
+#include "games/trellion/mediators/BuddyService.hpp"
+
+#include "infrastructure/login/LoginMessages.hpp"
+#include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
+#include "games/trellion/mediators/GiftEvent.hpp"
+#include "infrastructure/community/CommunityMessages.hpp"
+#include "infrastructure/community/Presence.hpp"
+#include "infrastructure/gifting/GiftingService.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/player/PlayerMessages.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+
+namespace reelhaven {
+
+using engine::Json;
+using engine::Promise;
+
+namespace {
+
+constexpr engine::Seconds REQUEST_PAUSE{300};
+constexpr const char* DETAILS = "name,picture,balance,level,number_of_friends,online,locations";
+
+/// Settles as the request does, once its answer has been stored.
+template <typename T, typename Store>
+Promise<> whenStored(engine::Lifetime& owner, const Promise<T>& request, Store store)
+{
+    const engine::Deferred<> stored;
+    request.then(owner, std::move(store))
+        .then(owner, [stored] { stored.resolve(); })
+        .fail(owner, [stored](const engine::ErrorPtr& error) { stored.reject(error); });
+    return stored.promise();
+}
+
+/// Only a presence push can take a player off a table.
+void takePresence(PlayerDetails& player, const Json& presence)
+{
+    player.online = presence["online"].truthy();
+    if (const auto location = currentLocationIn(presence)) {
+        player.location = location;
+    }
+}
+
+}
+
+BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi)
+    : _playerService(playerService), _gifting(gifting), _dispatcher(dispatcher), _webApi(webApi) {}
+
+void BuddyService::wire(engine::Wiring<BuddyService>& wiring)
+{
+    wiring.on(&BuddyService::onPlayerLoggedIn);
+    wiring.on(&BuddyService::onPlayerBalanceMessage);
+    wiring.on(&BuddyService::onPlayerStatusChanged);
+    wiring.on(&BuddyService::handleFriendRelationshipMessage);
+    wiring.on(GiftEvent::GIFT_SENT.name, &BuddyService::onGiftSend);
+}
+
+Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool updateRequired)
+{
+    if (_requestedPlayerDetails.contains(playerId) && !updateRequired) {
+        return Promise<>::resolved();
+    }
+    markAsRequested(_requestedPlayerDetails, playerId);
+    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS), [this](const Json& reply) { storeDetails(reply); });
+}
+
+void BuddyService::storeDetails(const Json& reply)
+{
+    for (const Json& entry : reply.items()) {
+        if (const engine::OptionalText id = entry["playerId"].optionalText()) {
+            PlayerDetails& player = *recordOf(*id);
+            player.balance = entry["balanceSnapshot"].number();
+            player.numberOfBuddies = engine::toInt32(entry["friends"].number());
+            player.playerLevel = engine::toInt32(entry["level"].number());
+            player.playerName = entry["nickname"].optionalText();
+            player.pictureUrl = entry["pictureUrl"].optionalText();
+            takePresence(player, entry);
+        }
+    }
+}
+
+Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
+{
+    if (_requestedPlayerGiftable.contains(playerId)) {
+        return Promise<>::resolved();
+    }
+    markAsRequested(_requestedPlayerGiftable, playerId);
+    return whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}), [this](const std::vector<GiftableBuddy>& statuses) {
+        for (const GiftableBuddy& status : statuses) {
+            recordOf(status.playerId)->giftable = status.eligible();
+        }
+    });
+}
+
+void BuddyService::acceptInvitation(const std::string& playerId)
+{
+    _playerService.respondOnFriendRequest(playerId, true);
+    recordOf(playerId)->relationshipType = PlayerDetails::FRIEND;
+}
+
+void BuddyService::rejectInvitation(const std::string& playerId)
+{
+    _playerService.respondOnFriendRequest(playerId, false);
+    _players.erase(playerId);
+}
+
+Promise<Json> BuddyService::getRandomOnlinePlayers()
+{
+    const engine::Deferred<Json> result;
+    _webApi.execute(lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::RANDOM_PLAYERS, {},
+        [result](const Json& reply) { result.resolve(reply); }, [result](const engine::ErrorPtr& error) { result.reject(error); });
+    return result.promise();
+}
+
+void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
+{
+    if (std::exchange(_ownerId, message.playerId) != message.playerId) {
+        _requests.cancelAll();
+        _players.clear();
+        _requestedPlayerDetails.clear();
+        _requestedPlayerGiftable.clear();
+    }
+    _playerService.requestBuddiesNames().then(_requests, [this](const Json& reply) {
+        for (const auto& [id, name] : buddyNamesIn(reply)) {
+            PlayerDetails& buddy = *recordOf(id);
+            buddy.playerName = name;
+            buddy.relationshipType = PlayerDetails::FRIEND;
+        }
+        _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
+    });
+}
+
+void BuddyService::onPlayerBalanceMessage(const PlayerBalanceMessage& message)
+{
+    if (const engine::OptionalText id = _playerService.playerId()) {
+        requestPlayerDetails(*id).then(_requests, [this, id, balance = message.balance] { recordOf(*id)->balance = balance; });
+    }
+}
+
+void BuddyService::onPlayerStatusChanged(const CommunityStatusMessage& message)
+{
+    for (const auto& [id, entry] : playersIn(message.data)) {
+        const auto player = recordOf(id);
+        player->location.reset();
+        takePresence(*player, entry);
+        _dispatcher.dispatch(ClientMessage(PLAYER_STATUS_CHANGED, BuddyPtr(player)));
+    }
+}
+
+void BuddyService::handleFriendRelationshipMessage(const CommunityRelationshipMessage& message)
+{
+    for (const auto& [id, entry] : playersIn(message.data)) {
+        const auto player = recordOf(id);
+        player->playerName = entry["nickname"].optionalText();
+        player->pictureUrl = entry["pictureUrl"].optionalText();
+        player->relationshipType = entry["relationshipType"].optionalText();
+        if (!entry["status"].isNone()) {
+            takePresence(*player, entry["status"]);
+        }
+        _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(player)));
+    }
+}
+
+void BuddyService::onGiftSend(const GiftEvent& event)
+{
+    recordOf(event.playerId)->giftable = false;
+}
+
+std::shared_ptr<PlayerDetails> BuddyService::recordOf(const std::string& playerId)
+{
+    std::shared_ptr<PlayerDetails>& record = _players[playerId];
+    if (!record) {
+        record = std::make_shared<PlayerDetails>(PlayerDetails{.playerId = playerId});
+    }
+    return record;
+}
+
+Buddies BuddyService::playersOfType(const char* relationshipType) const
+{
+    Buddies players;
+    for (const auto& [id, player] : _players) {
+        if (player->relationshipType == relationshipType) {
+            players.push_back(player);
+        }
+    }
+    return players;
+}
+
+void BuddyService::markAsRequested(std::set<std::string>& requested, const std::string& playerId)
+{
+    requested.insert(playerId);
+    engine::after(_requests, REQUEST_PAUSE, [&requested, playerId] { requested.erase(playerId); });
+}
+
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "engine/core/Promise.hpp"
+#include "games/trellion/mediators/BuddyEvent.hpp"
+
+#include <map>
+#include <set>
+
+namespace reelhaven {
+
+class GiftingService;
+class OrvaneMessageDispatcher;
+class OrvaneWebApi;
+class PlayerService;
+struct CommunityRelationshipMessage;
+struct CommunityStatusMessage;
+struct GiftEvent;
+struct PlayerBalanceMessage;
+struct PlayerLoggedIn;
+
+/// The side panel's store of players: one record for each that the current player has met, updated in place.
+class BuddyService final : public engine::Service {
+public:
+    /// States of ClientMessage. The argument of the last two is the BuddyPtr.
+    static constexpr std::string_view PLAYERS_LOADED = "players_loaded";
+    static constexpr std::string_view PLAYER_STATUS_CHANGED = "player_status_changed";
+    static constexpr std::string_view RELATIONSHIP_STATUS_CHANGED = "relationship_status_changed";
+
+    BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi);
+    static void wire(engine::Wiring<BuddyService>& wiring);
+
+    /// Makes an empty record on first use.
+    BuddyPtr getPlayerDetails(const std::string& playerId) { return recordOf(playerId); }
+
+    /// Each asks the server about a player once in five minutes, and resolves at once in between.
+    engine::Promise<> requestPlayerDetails(const std::string& playerId, bool updateRequired = false);
+    engine::Promise<> requestPlayerGiftable(const std::string& playerId);
+
+    Buddies getAllBuddies() const { return playersOfType(PlayerDetails::FRIEND); }
+    Buddies getRequests() const { return playersOfType(PlayerDetails::INVITATION_RECEIVED); }
+
+    /// Both change the store without waiting for the server.
+    void acceptInvitation(const std::string& playerId);
+    void rejectInvitation(const std::string& playerId);
+
+    engine::Promise<engine::Json> getRandomOnlinePlayers();
+
+private:
+    void onPlayerLoggedIn(const PlayerLoggedIn& message);
+    void onPlayerBalanceMessage(const PlayerBalanceMessage& message);
+    void onPlayerStatusChanged(const CommunityStatusMessage& message);
+    void handleFriendRelationshipMessage(const CommunityRelationshipMessage& message);
+    void onGiftSend(const GiftEvent& event);
+
+    std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
+    Buddies playersOfType(const char* relationshipType) const;
+    void markAsRequested(std::set<std::string>& requested, const std::string& playerId);
+    void storeDetails(const engine::Json& reply);
+
+    PlayerService& _playerService;
+    GiftingService& _gifting;
+    OrvaneMessageDispatcher& _dispatcher;
+    OrvaneWebApi& _webApi;
+
+    std::string _ownerId;
+    std::map<std::string, std::shared_ptr<PlayerDetails>> _players;
+    std::set<std::string> _requestedPlayerDetails;
+    std::set<std::string> _requestedPlayerGiftable;
+
+    /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
+    engine::ChildLifetime _requests{lifetime()};
+};
+
+}

@@ -1,0 +1,153 @@
+#include "games/trellion/mediators/GiftingMediator.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "infrastructure/gifting/GiftingPushMessages.hpp"
+#include "infrastructure/gifting/GiftingService.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reelhaven {
+
+using engine::Node;
+
+namespace {
+
+int countOf(const GiftLists& gifts)
+{
+    return static_cast<int>(gifts.appToUserGifts.size() + gifts.userToUserGifts.size());
+}
+
+/// Sorts the gifts by expiry, an unknown one last, and takes out and returns those that have expired.
+template <typename AnyGift>
+std::vector<AnyGift> takeExpired(std::vector<AnyGift>& gifts)
+{
+    std::ranges::stable_sort(gifts, {}, [](const AnyGift& gift) {
+        const double expiry = engine::textToNumber(gift.expiryMillis);
+        return std::isnan(expiry) ? std::numeric_limits<double>::infinity() : expiry;
+    });
+    const auto firstActive = std::ranges::find_if_not(gifts, [](const AnyGift& gift) { return secondsUntilExpiry(gift.expiryMillis) <= 0; });
+    std::vector<AnyGift> expired(gifts.begin(), firstActive);
+    gifts.erase(gifts.begin(), firstActive);
+    return expired;
+}
+
+}
+
+GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players, OrvaneMessageDispatcher& dispatcher)
+    : _gifting(gifting), _bonus(bonus), _players(players), _dispatcher(dispatcher)
+{
+    using E = GiftEvent;
+    listenFor(E::SEND_GIFT, [this](Node& asker, const std::string& playerId) { sendGift(asker, playerId); });
+    listenFor(E::REQUEST_GIFTS, [this](Node& asker) { answerGifts(asker); });
+    listenFor(E::COLLECT_FIXED, [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::TAKE_MONEY); });
+    listenFor(E::COLLECT_RANDOM, [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::GAMBLE); });
+    listenFor(E::COLLECT_APP_TO_USER_GIFT, [this](Node& asker, const AppToUserGift& gift) { collectAppGift(asker, gift); });
+    listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { _gifting.acknowledgeExpiredGifts({id}); });
+    listenFor(E::REQUEST_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) { answerGiftCount(asker); });
+    listenFor(E::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) {
+        asker.dispatchEvent(E::UPDATE_REMAINING_GIFTS_TO_COLLECT_TODAY, _gifting.remainingGiftsToCollectToday());
+    });
+    listenFor(E::LOAD_ROLL_OVER_TIME, [this](Node& asker) { answerRollOverTime(asker); });
+    listenFor(E::REQUEST_BONUS_GIFT, [this](Node& asker) { answerBonus(asker); });
+    listenFor(E::COLLECT_BONUS_GIFT, [this](Node& asker) { collectBonus(asker); });
+}
+
+void GiftingMediator::wire(engine::Wiring<GiftingMediator>& wiring)
+{
+    wiring.on(&GiftingMediator::onGiftingStatus);
+    wiring.on<GiftReceivedMessage>(&GiftingMediator::onGiftReceived);
+}
+
+void GiftingMediator::onGiftingStatus(const GiftingStatusMessage& message)
+{
+    broadcast(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, engine::clampToInt(message.giftsWaitingForCollection));
+}
+
+void GiftingMediator::onGiftReceived()
+{
+    loadActiveGifts().then(lifetime(), [this](const GiftLists& gifts) { broadcast(GiftEvent::UPDATE_GIFTS, gifts); });
+}
+
+void GiftingMediator::sendGift(Node& asker, const std::string& playerId)
+{
+    _gifting.sendGifts({playerId})
+        .then(asker.lifetime(), [&asker, playerId] { asker.dispatchEvent(GiftEvent::GIFT_SENT, playerId); })
+        .then(lifetime(), [this, playerId] { _dispatcher.dispatch(GiftEvent{GiftEvent::GIFT_SENT.name, playerId}); })
+        .fail(asker.lifetime(), [&asker, playerId] { asker.dispatchEvent(GiftEvent::FAILED_TO_SEND_GIFT, playerId); });
+}
+
+void GiftingMediator::answerGifts(Node& asker)
+{
+    loadActiveGifts().then(asker.lifetime(), [&asker](const GiftLists& gifts) {
+        asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
+        asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
+    });
+}
+
+void GiftingMediator::answerGiftCount(Node& asker)
+{
+    loadActiveGifts().then(asker.lifetime(), [&asker](const GiftLists& gifts) {
+        asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
+    });
+}
+
+void GiftingMediator::collect(Node& asker, const std::string& giftId, const std::string& giftType)
+{
+    const auto refuse = [&asker, giftId] { asker.dispatchEvent(GiftEvent::FAILED_TO_COLLECT_GIFT, giftId); };
+    if (_gifting.remainingGiftsToCollectToday() == 0) {
+        refuse();
+        return;
+    }
+    _gifting.collectGift(giftId, giftType)
+        .then(asker.lifetime(), [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
+        .then(lifetime(), [this] { _players.requestLatestBalance(); })
+        .fail(asker.lifetime(), refuse);
+}
+
+void GiftingMediator::collectAppGift(Node& asker, const AppToUserGift& gift)
+{
+    _gifting.collectAppToUserGift(gift.promoId, gift.amount, gift.type)
+        .then(asker.lifetime(), [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
+        .fail(asker.lifetime(), [&asker] { asker.dispatchEvent(GiftEvent::FAILED_TO_COLLECT_GIFT); });
+}
+
+void GiftingMediator::answerRollOverTime(Node& asker)
+{
+    _gifting.loadGiftCollectionRolloverTime().then(asker.lifetime(), [&asker](double time) {
+        asker.dispatchEvent(GiftEvent::UPDATE_ROLL_OVER_TIME, time);
+    });
+}
+
+void GiftingMediator::answerBonus(Node& asker)
+{
+    _bonus.loadBonusStatus().then(asker.lifetime(), [&asker](const BonusStatus& status) {
+        asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
+    });
+}
+
+void GiftingMediator::collectBonus(Node& asker)
+{
+    _bonus.collectBonus()
+        .then(lifetime(), [this] { _players.requestLatestBalance(); })
+        .then(asker.lifetime(), [&asker](const BonusStatus& status) { asker.dispatchEvent(GiftEvent::BONUS_GIFT_COLLECTED, status); });
+}
+
+engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
+{
+    const engine::Deferred<GiftLists> active;
+    _gifting.loadGifts()
+        .then(lifetime(), [this, active](GiftLists gifts) {
+            takeExpired(gifts.appToUserGifts);
+            for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
+                _gifting.acknowledgeExpiredGifts({gift.giftId});
+            }
+            active.resolve(std::move(gifts));
+        })
+        .fail(lifetime(), [active](const engine::ErrorPtr& error) { active.reject(error); });
+    return active.promise();
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/trellion/mediators/GiftEvent.hpp"
+#include "games/trellion/mediators/SocialMediator.hpp"
+
+namespace reelhaven {
+
+class GiftingService;
+class OrvaneMessageDispatcher;
+class PlayerService;
+
+/// Serves the gift views from the gifting service and the timed bonus. What follows from a gift, such as the new
+/// balance, happens even if the view that asked is gone.
+class GiftingMediator final : public SocialMediator {
+public:
+    GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players, OrvaneMessageDispatcher& dispatcher);
+    static void wire(engine::Wiring<GiftingMediator>& wiring);
+
+private:
+    void onGiftingStatus(const GiftingStatusMessage& message);
+    void onGiftReceived();
+
+    void sendGift(engine::Node& asker, const std::string& playerId);
+    void answerGifts(engine::Node& asker);
+    void answerGiftCount(engine::Node& asker);
+    void collect(engine::Node& asker, const std::string& giftId, const std::string& giftType);
+    void collectAppGift(engine::Node& asker, const AppToUserGift& gift);
+    void answerRollOverTime(engine::Node& asker);
+    void answerBonus(engine::Node& asker);
+    void collectBonus(engine::Node& asker);
+
+    /// Each kind in the order of expiry. Expired gifts are left out, and those of players acknowledged.
+    engine::Promise<GiftLists> loadActiveGifts();
+
+    GiftingService& _gifting;
+    BonusService& _bonus;
+    PlayerService& _players;
+    OrvaneMessageDispatcher& _dispatcher;
+};
+
+}

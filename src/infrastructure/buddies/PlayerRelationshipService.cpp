@@ -1,0 +1,57 @@
+#include "infrastructure/buddies/PlayerRelationshipService.hpp"
+
+#include "engine/core/Numbers.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/monitoring/PromiseTemplate.hpp"
+
+namespace reelhaven {
+
+using namespace OrvaneHttpEndpoints;
+
+namespace {
+
+constexpr OrvaneLogger LOG("PlayerRelationshipService");
+
+Page<Buddy> readPage(const engine::Json& reply)
+{
+    Page<Buddy> page{.pageSize = engine::toInt32(reply["pageSize"].number()),
+                     .pageIndex = engine::toInt32(reply["pageIndex"].number()),
+                     .pageCount = engine::toInt32(reply["pageCount"].number())};
+    for (const engine::Json& buddy : reply["buddies"].items()) {
+        page.items.push_back({.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});
+    }
+    return page;
+}
+
+}
+
+engine::Promise<Page<Buddy>> PlayerRelationshipService::loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex, std::uint32_t pageSize)
+{
+    engine::Form fields{{"pageSize", std::to_string(pageSize)}, {"pageIndex", std::to_string(pageIndex)}};
+    if (!filter.empty()) {
+        fields.add("filter", filter);
+    }
+    PromiseTemplate<Page<Buddy>> call(_promises);
+    call.withLabel("playerRelationshipService#loadBuddies")
+        .withOrvaneError(OrvaneErrorCodes::GIFTING_SERVICE_UNABLE_TO_LOAD_BUDDIES, "Unable to load buddy.")
+        .withLogger(LOG);
+    _webApi.execute(lifetime(), HttpRequest::GET, BUDDIES_PER_PAGE_ENDPOINT, std::move(fields), call.resolveWithTransformedArg(readPage), call.reject());
+    return call.promise();
+}
+
+void PlayerRelationshipService::synchroniseBuddies(std::vector<std::string> externalIds, ProviderEnum provider)
+{
+    std::erase(externalIds, "");
+    if (externalIds.empty()) {
+        LOG.warn("Synchronising buddy called with no external pals");
+        return;
+    }
+    const auto onFailure = [](const engine::ErrorPtr& cause) {
+        const engine::ErrorPtr error = makeError(OrvaneErrorCodes::UNABLE_TO_SYNCHRONISE_BUDDIES, "Unable to synchronise buddy.", cause);
+        LOG.error(error->message(), error);
+    };
+    _webApi.execute(lifetime(), HttpRequest::POST, fill(SYNC_BUDDIES_ENDPOINT, {std::string(nameOf(provider))}), {{"externalIds", engine::join(externalIds, ",")}}, {}, onFailure);
+}
+
+}

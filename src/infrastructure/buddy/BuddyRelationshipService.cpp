@@ -1,0 +1,168 @@
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+
+#include "infrastructure/login/LoginMessages.hpp"
+#include "engine/container/Wiring.hpp"
+#include "infrastructure/community/CommunityMessages.hpp"
+#include "infrastructure/community/Presence.hpp"
+#include "infrastructure/gifting/GiftingService.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+
+#include <algorithm>
+
+namespace reelhaven {
+
+namespace {
+
+constexpr OrvaneLogger LOG("BuddyRelationshipService");
+
+}
+
+void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wiring)
+{
+    wiring.on<ClientMessage>(ClientMessage::LOGGED_OUT, &BuddyRelationshipService::onLogout);
+    wiring.on(&BuddyRelationshipService::onPlayerLoggedIn);
+    wiring.on(&BuddyRelationshipService::handleFriendRelationshipMessage);
+    wiring.on(&BuddyRelationshipService::handlePlayerStatusMessage);
+}
+
+void BuddyRelationshipService::onLogout()
+{
+    _requests.cancelAll();
+    _playerBuddies = {};
+}
+
+void BuddyRelationshipService::onPlayerLoggedIn(const PlayerLoggedIn& message)
+{
+    if (std::exchange(_ownerId, message.playerId) != message.playerId) {
+        onLogout();
+        _updateGiftableList = true;
+    }
+}
+
+void BuddyRelationshipService::handleFriendRelationshipMessage(const CommunityRelationshipMessage& message)
+{
+    for (const auto& [id, entry] : playersIn(message.data)) {
+        _playerBuddies.addBuddy(PlayerDetails::fromObject(id, entry).value());
+    }
+    _players.requestBuddiesNames()
+        .then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); })
+        .fail(_requests, [] { LOG.debug("Buddies names error!"); });
+    _playerBuddies.updateBuddiesCounts();
+}
+
+void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
+{
+    for (const auto& [id, name] : buddyNamesIn(reply)) {
+        _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
+    }
+    _playerBuddies.updateBuddiesCounts();
+    generateGiftableBuddiesList();
+    announceChange();
+}
+
+void BuddyRelationshipService::handlePlayerStatusMessage(const CommunityStatusMessage& message)
+{
+    for (const auto& [id, entry] : playersIn(message.data)) {
+        _playerBuddies.updateBuddy(PlayerDetails::fromObject(id, entry).value());
+        if (isBuddy(id)) {
+            _playerBuddies.getBuddy(id)->relationshipType = PlayerDetails::FRIEND;
+        }
+    }
+    _playerBuddies.updateBuddiesCounts();
+    announceChange();
+}
+
+void BuddyRelationshipService::acceptFriendInvite(const std::string& playerId, bool accept)
+{
+    _players.respondOnFriendRequest(playerId, accept);
+    if (!accept) {
+        _playerBuddies.removeBuddy(playerId);
+    } else if (isBuddy(playerId)) {
+        _playerBuddies.updateBuddiesCounts();
+        _playerBuddies.getBuddy(playerId)->relationshipType = PlayerDetails::FRIEND;
+    }
+    announceChange();
+}
+
+void BuddyRelationshipService::requestAddFriend(const std::string& playerId)
+{
+    _players.addFriend(playerId);
+}
+
+void BuddyRelationshipService::requestRemoveFriend(const std::string& playerId)
+{
+    _players.removeFriend(playerId);
+    _playerBuddies.removeBuddy(playerId);
+    events.emit(BUDDIES_UPDATE);
+}
+
+void BuddyRelationshipService::removeRejectedFriend(const std::string&)
+{
+    events.emit(BUDDIES_DETAIL_UPDATE);
+}
+
+void BuddyRelationshipService::sendGift(const std::vector<std::string>& playerIds)
+{
+    _gifting.sendGifts(playerIds).then(_requests, [this, playerIds] {
+        for (const std::string& id : playerIds) {
+            if (PlayerDetails* buddy = _playerBuddies.getBuddy(id)) {
+                buddy->giftable = false;
+            }
+        }
+        _updateGiftableList = true;
+    });
+}
+
+engine::Promise<std::vector<PlayerDetails>> BuddyRelationshipService::generateGiftableBuddiesList()
+{
+    const engine::Deferred<std::vector<PlayerDetails>> result;
+    if (_updateGiftableList) {
+        _gifting.checkPlayerGiftingStatus(_playerBuddies.buddyIds())
+            .then(_requests, [this](const std::vector<GiftableBuddy>& statuses) { markGiftable(statuses); })
+            .then(_requests, [this, result] { result.resolve(giftableBuddies()); })
+            .fail(_requests, [result](const engine::ErrorPtr& error) { result.reject(error); });
+    } else {
+        result.resolve(giftableBuddies());
+    }
+    return result.promise();
+}
+
+void BuddyRelationshipService::markGiftable(const std::vector<GiftableBuddy>& statuses)
+{
+    for (const std::string& id : _playerBuddies.buddyIds()) {
+        const auto status = std::ranges::find(statuses, id, &GiftableBuddy::playerId);
+        _playerBuddies.getBuddy(id)->giftable = status != statuses.end() && status->giftingStatus != GiftableBuddy::GIFTED;
+    }
+    _updateGiftableList = false;
+}
+
+std::vector<PlayerDetails> BuddyRelationshipService::giftableBuddies() const
+{
+    std::vector<PlayerDetails> buddies = getAllBuddies();
+    std::erase_if(buddies, [](const PlayerDetails& buddy) { return buddy.location || !buddy.giftable; });
+    return buddies;
+}
+
+std::vector<PlayerDetails> BuddyRelationshipService::getSortedBuddies(int limit) const
+{
+    std::vector<PlayerDetails> buddies = getAllBuddies();
+    std::erase_if(buddies, [this](const PlayerDetails& buddy) {
+        return buddy.location ? _playerBuddies.onlineBuddiesCount() == 0
+                              : _playerBuddies.offlineBuddiesCount() == 0 || buddy.relationshipType != PlayerDetails::FRIEND;
+    });
+    std::ranges::stable_partition(buddies, [](const PlayerDetails& buddy) { return buddy.location.has_value(); });
+    if (limit >= 0 && std::cmp_less(limit, buddies.size())) {
+        buddies.resize(static_cast<std::size_t>(limit));
+    }
+    return buddies;
+}
+
+void BuddyRelationshipService::announceChange()
+{
+    events.emit(BUDDIES_UPDATE);
+    events.emit(BUDDIES_DETAIL_UPDATE);
+}
+
+}

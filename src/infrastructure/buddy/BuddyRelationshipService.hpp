@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "engine/core/Promise.hpp"
+#include "engine/core/Signal.hpp"
+#include "infrastructure/buddy/PlayerBuddies.hpp"
+
+namespace reelhaven {
+
+class GiftingService;
+class PlayerService;
+struct CommunityRelationshipMessage;
+struct CommunityStatusMessage;
+struct GiftableBuddy;
+struct PlayerLoggedIn;
+
+/// The buddy store of the framework's profile popup. The side panel has its own, BuddyService.
+class BuddyRelationshipService final : public engine::Service {
+public:
+    static constexpr std::string_view BUDDIES_UPDATE = "OrvaneBuddiesChanged";
+    static constexpr std::string_view BUDDIES_DETAIL_UPDATE = "BUDDIES_DETAIL_UPDATE";
+
+    BuddyRelationshipService(PlayerService& players, GiftingService& gifting) : _players(players), _gifting(gifting) {}
+    static void wire(engine::Wiring<BuddyRelationshipService>& wiring);
+
+    void acceptFriendInvite(const std::string& playerId, bool accept);
+    void requestAddFriend(const std::string& playerId);
+    void requestRemoveFriend(const std::string& playerId);
+    void removeRejectedFriend(const std::string& playerId);
+    void sendGift(const std::vector<std::string>& playerIds);
+
+    /// The members who are giftable and sit at no table.
+    engine::Promise<std::vector<PlayerDetails>> generateGiftableBuddiesList();
+
+    /// Those at a table, then the other friends. A limit of -1 is none.
+    std::vector<PlayerDetails> getSortedBuddies(int limit = -1) const;
+
+    std::vector<PlayerDetails> getAllBuddies() const { return _playerBuddies.getAllBuddies(); }
+    bool isBuddy(const std::string& playerId) const { return _playerBuddies.isBuddy(playerId); }
+    const PlayerDetails* getBuddy(const std::string& playerId) { return _playerBuddies.getBuddy(playerId); }
+    int getTotalBuddiesCount() const { return _playerBuddies.totalBuddiesCount(); }
+    int getBuddyRequestsCount() const { return _playerBuddies.buddyRequestsCount(); }
+
+    /// Carries one of the two event types.
+    engine::Signal<std::string_view> events;
+
+private:
+    void onLogout();
+    void onPlayerLoggedIn(const PlayerLoggedIn& message);
+    void handleFriendRelationshipMessage(const CommunityRelationshipMessage& message);
+    void handlePlayerStatusMessage(const CommunityStatusMessage& message);
+
+    void onBuddiesNames(const engine::Json& reply);
+    void markGiftable(const std::vector<GiftableBuddy>& statuses);
+    std::vector<PlayerDetails> giftableBuddies() const;
+    void announceChange();
+
+    PlayerService& _players;
+    GiftingService& _gifting;
+    PlayerBuddies _playerBuddies;
+    bool _updateGiftableList = true;
+    std::string _ownerId;
+
+    /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
+    engine::ChildLifetime _requests{lifetime()};
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "engine/core/Promise.hpp"
+#include "infrastructure/gifting/GiftableBuddy.hpp"
+
+namespace reelhaven {
+
+class ManagedPromiseFactory;
+class OrvaneWebApi;
+
+/// Asks the server which players may be sent a gift.
+class BuddyGiftingStatusService final : public engine::Service {
+public:
+    BuddyGiftingStatusService(OrvaneWebApi& webApi, ManagedPromiseFactory& promises)
+        : _webApi(webApi), _promises(promises) {}
+
+    /// Gives whatever the server lists, in its order.
+    engine::Promise<std::vector<GiftableBuddy>> lookupStatusesByIds(const std::vector<std::string>& playerIds);
+
+private:
+    OrvaneWebApi& _webApi;
+    ManagedPromiseFactory& _promises;
+};
+
+}
