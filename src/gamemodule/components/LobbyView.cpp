@@ -27,6 +27,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
+#include "games/trellion/social/SocialCenter.hpp"
 
 namespace reelhaven {
 namespace {
@@ -76,6 +77,7 @@ void LobbyView::setUp()
     stretch();
     promptGuest();
     component(BALANCE).setX((GameArea::visibleWidth() - BalancePanel::PANEL_WIDTH) / 2);
+    rebuildSocialCenter();
     listen();
 
     Services::playerService().requestLatestBalance();
@@ -139,7 +141,10 @@ void LobbyView::listen()
     addListener(BADGE, engine::TRIGGERED, this, &LobbyView::openProfile);
 
     engine::MessageBus& bus = Services::bus();
-    bus.on<ClientMessage>(lifetime(), ClientMessage::LOGGED_IN, [this] { badge().updateDisplay(); });
+    bus.on<ClientMessage>(lifetime(), ClientMessage::LOGGED_IN, [this] {
+ badge().updateDisplay();
+ rebuildSocialCenter();
+ });
     bus.on<FacebookMessage>(lifetime(), FacebookMessage::GUEST_ACCOUNT_CONVERTED, [this] { badge().updateDisplay(); });
     bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
     bus.on(this, &LobbyView::onBalance);
@@ -188,6 +193,17 @@ void LobbyView::onTexturesRestored()
 {
     AvatarHandler::getInstance().resetOnTextureLoss();
     badge().onTextureLoss();
+    rebuildSocialCenter();
+}
+
+void LobbyView::rebuildSocialCenter()
+{
+    if (_socialCenter) {
+        _socialCenter->dispose();
+    }
+    _socialCenter = engine::make<SocialCenter>(SocialCenter::LOBBY_TABS);
+    _socialCenter->setX(GameArea::visibleWidth());
+    addChild(_socialCenter);
 }
 
 void LobbyView::openProfile()

@@ -27,6 +27,7 @@ protected:
 private:
     LobbyAvatar& badge() const;
 
+    void rebuildSocialCenter();
     void listen();
     void requestLevel();
     void onLevel();
@@ -38,6 +39,7 @@ private:
     void onPictureChanged(engine::Event<>& event);
 
     std::shared_ptr<LobbyMenu> _menu;
+    engine::NodePtr _socialCenter;
 };
 
 }

@@ -30,6 +30,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
+#include "games/trellion/social/SocialCenter.hpp"
 
 #include <algorithm>
 
@@ -97,6 +98,7 @@ void SlotsGameView::onGameAssetsLoaded()
     _leaderboard->setX((Device::isiPhoneX() ? LEADERBOARD_MARGIN_BESIDE_NOTCH : LEADERBOARD_MARGIN) *
                        GameArea::scaleX());
     addChild(_socialCenterLayer);
+    rebuildSocialCenter();
     _reelsService = std::make_unique<ReelsService>(*_gameConfig, *_reels, *_controlPanel, [this] { onStopReelSpin(); });
     Services::bus().on(this, &SlotsGameView::onTablePropertiesMessage);
     listenToTrouble();
@@ -502,7 +504,16 @@ void SlotsGameView::onTexturesRestored()
     for (const auto& gizmo : _leaderboard->gizmos()) {
         gizmo->onTextureLoss();
     }
+    rebuildSocialCenter();
     onTextureLoss();
+}
+
+void SlotsGameView::rebuildSocialCenter()
+{
+    const auto panel = engine::make<SocialCenter>(SocialCenter::GAME_TABS);
+    panel->setScale(GameArea::scaleX(), GameArea::scaleY());
+    _socialCenterLayer->disposeChildren();
+    _socialCenterLayer->addChild(panel);
 }
 
 void SlotsGameView::disableSocialCenter()

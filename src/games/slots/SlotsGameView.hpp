@@ -152,6 +152,7 @@ private:
     void handleErrorText(std::string_view text);
     void onAppActivatedMessage();
     void onTexturesRestored();
+    void rebuildSocialCenter();
 
     engine::Deferred<> _readyToBegin;
     engine::SpritePtr _socialCenterLayer = engine::make<Sprite>();

@@ -10,6 +10,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reelhaven {
 

@@ -1,0 +1,58 @@
+#include "games/trellion/social/AppToUserGiftListElement.hpp"
+
+#include "games/trellion/mediators/GiftEvent.hpp"
+
+namespace reelhaven {
+
+namespace {
+
+constexpr engine::Color DESCRIPTION_COLOR = 0xD9CCFF;
+
+}
+
+AppToUserGiftListElement::AppToUserGiftListElement(std::size_t index, const AppToUserGift& gift)
+    : GiftRow(Kind::FromGame, index, gift.title, gift.giftId()), _gift(gift)
+{
+    watchExpiry(gift.expiryMillis);
+}
+
+void AppToUserGiftListElement::buildParts()
+{
+    showAsGiftFromGame();
+    _description = addSocialText(*this, {TEXT_X, 43, 370, 30}, 24, _gift.description);
+    _description->setColor(DESCRIPTION_COLOR);
+
+    _collectButton = addButton("collect", RIGHT_SLOT, "social_button_gift");
+    _collectButton->on(engine::TRIGGERED, lifetime(), [this] {
+        startWaiting(*_collectButton);
+        dispatchEvent(GiftEvent::COLLECT_APP_TO_USER_GIFT, _gift);
+    });
+    addEventListener(GiftEvent::GIFT_COLLECTED, this, &AppToUserGiftListElement::onCollected);
+    addEventListener(GiftEvent::FAILED_TO_COLLECT_GIFT, this, &AppToUserGiftListElement::onFailed);
+}
+
+void AppToUserGiftListElement::onExpired()
+{
+    _description->setText("expired");
+    _collectButton->setAvailable(false);
+}
+
+void AppToUserGiftListElement::onCollected(const GiftReward& reward)
+{
+    executeCallback([this, amount = reward.reward] {
+        removeCircle();
+        _collectButton->setAvailable(false);
+        markCollected();
+        addChipAnimation(*_collectButton, amount, {});
+    });
+}
+
+void AppToUserGiftListElement::onFailed()
+{
+    executeCallback([this] {
+        removeCircle();
+        _collectButton->setTouchable(true);
+    });
+}
+
+}

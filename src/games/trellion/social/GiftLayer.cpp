@@ -1,0 +1,106 @@
+#include "games/trellion/social/GiftLayer.hpp"
+
+#include "engine/core/Loop.hpp"
+#include "games/trellion/mediators/GiftEvent.hpp"
+#include "games/trellion/social/GiftList.hpp"
+#include "games/trellion/social/SocialCenter.hpp"
+
+namespace reelhaven {
+
+namespace {
+
+/// Gives the server time to push the new period's status.
+constexpr double ROLL_OVER_MARGIN = 0.5;
+
+/// On a device whose clock runs ahead the period seems to be over before it is.
+constexpr double OVERDUE_PAUSE = 5;
+
+}
+
+GiftLayer::GiftLayer()
+    : SocialLayer({.name = SocialCenter::GIFT, .title = "Collect and send gifts", .background = SocialBackground::GIFT, .tab = SocialTab::GIFT, .tabY = 290, .openEvent = SocialCenter::OPEN_GIFTING})
+    , _gifts(content().add<GiftList>())
+{
+    _gifts->setPosition(BODY_POSITION);
+
+    addEventListener(BuddyEvent::UPDATE_BUDDIES, _gifts.get(), &GiftList::addBuddies);
+    addEventListener(GiftEvent::BONUS_GIFT, _gifts.get(), &GiftList::addBonusGift);
+    addEventListener(GiftEvent::UPDATE_GIFTS, this, &GiftLayer::onUpdateGifts);
+    addEventListener(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, this, &GiftLayer::onGiftsWaiting);
+    addEventListener(GiftEvent::UPDATE_REMAINING_GIFTS_TO_COLLECT_TODAY, this, &GiftLayer::onRemainingCollections);
+    addEventListener(GiftEvent::UPDATE_ROLL_OVER_TIME, this, &GiftLayer::onRollOverTime);
+    addEventListener(engine::ADDED_TO_STAGE, this, &GiftLayer::resetOnTextureLoss);
+    on(engine::ENTER_FRAME, lifetime(), [this] {
+        if (content().visible()) {
+            updateTitle();
+        }
+    });
+}
+
+void GiftLayer::setContentVisible(bool visible)
+{
+    SocialLayer::setContentVisible(visible);
+    if (visible) {
+        _gifts->removeCollectedOrExpiredGifts();
+    }
+}
+
+void GiftLayer::resetOnTextureLoss()
+{
+    dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY);
+    dispatchEvent(GiftEvent::REQUEST_GIFTS);
+    dispatchEvent(GiftEvent::REQUEST_BONUS_GIFT);
+    dispatchEvent(BuddyEvent::REQUEST_ALL_BUDDIES);
+}
+
+void GiftLayer::onUpdateGifts(const GiftLists& gifts)
+{
+    for (const AppToUserGift& gift : gifts.appToUserGifts) {
+        _gifts->addGift(gift);
+    }
+    for (const Gift& gift : gifts.userToUserGifts) {
+        _gifts->addGift(gift);
+    }
+    _gifts->sortElements();
+}
+
+void GiftLayer::onGiftsWaiting(int count)
+{
+    dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY);
+    tab().updateCounter(count);
+}
+
+void GiftLayer::onRemainingCollections(int count)
+{
+    _giftsRemainingToCollectToday = count;
+    if (count == 0) {
+        dispatchEvent(GiftEvent::LOAD_ROLL_OVER_TIME);
+    }
+    updateTitle();
+    _gifts->setGiftsRemainingToCollectToday(count);
+}
+
+void GiftLayer::onRollOverTime(double time)
+{
+    _rollOverTime = time;
+    const double left = secondsToRollOver();
+    _rollOver.cancel();
+    _rollOver = engine::after(lifetime(), engine::Seconds(left > 0 ? left + ROLL_OVER_MARGIN : OVERDUE_PAUSE), [this] {
+        dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY);
+    });
+}
+
+void GiftLayer::updateTitle()
+{
+    const std::string when = _giftsRemainingToCollectToday == 0 ? "in " + formatCountdown(secondsToRollOver()) : "(" + std::to_string(_giftsRemainingToCollectToday) + ")";
+    if (const std::string text = "Collect " + when + " and send gifts"; text != title().text()) {
+        title().setText(text);
+    }
+}
+
+double GiftLayer::secondsToRollOver() const
+{
+    return (_rollOverTime - engine::epochMillis()) / 1000;
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Numbers.hpp"
+#include "games/trellion/social/SocialLayer.hpp"
+
+namespace reelhaven {
+
+class GiftList;
+struct GiftLists;
+
+/// The side panel's gifts. Its tab counts those that wait, and its title the collections that the period still allows.
+class GiftLayer final : public SocialLayer {
+public:
+    GiftLayer();
+
+    /// Showing it clears away the gifts that were collected or have expired.
+    void setContentVisible(bool visible) override;
+
+    /// Asks for everything again.
+    void resetOnTextureLoss();
+
+private:
+    void onUpdateGifts(const GiftLists& gifts);
+    void onGiftsWaiting(int count);
+    void onRemainingCollections(int count);
+    void onRollOverTime(double time);
+    void updateTitle();
+    double secondsToRollOver() const;
+
+    std::shared_ptr<GiftList> _gifts;
+    int _giftsRemainingToCollectToday = 0;
+
+    /// The end of the period, in milliseconds since 1970.
+    double _rollOverTime = engine::NOT_A_NUMBER;
+    engine::Handle _rollOver;
+};
+
+}
