@@ -14,6 +14,7 @@
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 namespace reelhaven {
 
@@ -47,8 +48,8 @@ void takePresence(PlayerDetails& player, const Json& presence)
 
 }
 
-BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi)
-    : _playerService(playerService), _gifting(gifting), _dispatcher(dispatcher), _webApi(webApi) {}
+BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi, SessionService& session)
+    : _playerService(playerService), _gifting(gifting), _dispatcher(dispatcher), _webApi(webApi), _session(session) {}
 
 void BuddyService::wire(engine::Wiring<BuddyService>& wiring)
 {
@@ -136,7 +137,8 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
 
 void BuddyService::onPlayerBalanceMessage(const PlayerBalanceMessage& message)
 {
-    if (const engine::OptionalText id = _playerService.playerId()) {
+    // A new guest's first balance is pushed between the registration and the log-in, when the server would refuse.
+    if (const engine::OptionalText id = _playerService.playerId(); id && _session.sessionActive()) {
         requestPlayerDetails(*id).then(_requests, [this, id, balance = message.balance] { recordOf(*id)->balance = balance; });
     }
 }

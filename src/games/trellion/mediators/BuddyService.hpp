@@ -13,6 +13,7 @@ class GiftingService;
 class OrvaneMessageDispatcher;
 class OrvaneWebApi;
 class PlayerService;
+class SessionService;
 struct CommunityRelationshipMessage;
 struct CommunityStatusMessage;
 struct GiftEvent;
@@ -27,7 +28,7 @@ public:
     static constexpr std::string_view PLAYER_STATUS_CHANGED = "player_status_changed";
     static constexpr std::string_view RELATIONSHIP_STATUS_CHANGED = "relationship_status_changed";
 
-    BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi);
+    BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi, SessionService& session);
     static void wire(engine::Wiring<BuddyService>& wiring);
 
     /// Makes an empty record on first use.
@@ -62,6 +63,7 @@ private:
     GiftingService& _gifting;
     OrvaneMessageDispatcher& _dispatcher;
     OrvaneWebApi& _webApi;
+    SessionService& _session;
 
     std::string _ownerId;
     std::map<std::string, std::shared_ptr<PlayerDetails>> _players;

@@ -9,6 +9,8 @@
 #include "games/trellion/resources/GameArea.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 
 using namespace std::chrono_literals;

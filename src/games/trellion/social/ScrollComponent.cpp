@@ -7,6 +7,7 @@
 #include "games/trellion/components/ButtonOrvane.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reelhaven {
 

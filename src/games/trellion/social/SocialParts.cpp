@@ -1,6 +1,7 @@
 #include "games/trellion/social/SocialParts.hpp"
 
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Text.hpp"
 #include "games/trellion/components/IComponentFactory.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"

@@ -1,0 +1,390 @@
+#include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
+#include "games/slots/commands/TableCommands.hpp"
+#include "games/slots/leaderboard/GizmoFrame.hpp"
+#include "games/trellion/popups/EnterEmail.hpp"
+#include "games/trellion/resources/AssetMessages.hpp"
+#include "games/trellion/social/ScrollComponent.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Chat.hpp"
+#include "sandbox/server/social/Gifting.hpp"
+#include "sandbox/server/social/Relationships.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+#include "games/slots/leaderboard/ChatBubble.hpp"
+
+namespace reelhaven {
+
+namespace {
+
+using namespace testing;
+using sandbox::Gifting;
+using testing_support::Machine;
+
+class SocialScenario : public testing_support::TableScenario {
+protected:
+    void startInLobby()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("gift/tab") && !game.shows("iris"); });
+        game.advance(2s);
+    }
+
+    void tapTab(const std::string& name)
+    {
+        game.tap(name + "/tab");
+        game.advance(0.5s);
+    }
+
+    /// Taps a row's button and waits until the row has shown the outcome.
+    void use(const std::string& button)
+    {
+        game.tap(button);
+        game.advance(1.7s);
+    }
+
+    double panelX() const { return game.node("socialCenter").globalTransform().tx; }
+    ScrollComponent& list(const std::string& tab) const { return game.node<ScrollComponent>(tab + "/list"); }
+    bool enabled(const std::string& button) const { return game.node<engine::Button>(button).enabled(); }
+
+    std::string bubbleAt(const sandbox::Seat& place) const
+    {
+        return game.node<ChatBubble>("seat" + std::to_string(place.number) + "/chatBubble").text();
+    }
+
+    std::vector<std::string> rows(const std::string& tab) const
+    {
+        std::vector<std::string> titles;
+        for (const RowPtr& row : list(tab).elements()) {
+            titles.push_back(row->title());
+        }
+        return titles;
+    }
+
+    sandbox::Player& player(const std::string& name) { return *std::ranges::find(server.players().all(), name, &sandbox::Player::name); }
+    sandbox::Player& newAccount(const std::string& name) { return server.players().create({.name = name, .avatar = "Cat"}); }
+    sandbox::Relationships& relationships() { return server.module<sandbox::Relationships>(); }
+
+    void receiveGifts(int count, engine::Seconds life = 1h)
+    {
+        for (int gift = 0; gift < count; ++gift) {
+            server.module<Gifting>().deliver(player("Ingrid"), server.player(), life);
+        }
+        game.advance(1s);
+    }
+};
+
+using SocialScreens = SocialScenario;
+
+TEST_F(SocialScenario, TabsOpenSwitchDragAndCloseThePanel)
+{
+    startInLobby();
+    const double edge = panelX();
+    EXPECT_FALSE(game.shows("chat") || game.shows("gift/content"));
+    EXPECT_EQ(game.text("gift/counter"), "4");
+    EXPECT_EQ(game.text("buddy/counter"), "1");
+
+    tapTab("gift");
+    EXPECT_EQ(panelX(), edge - 600);
+    tapTab("buddy");
+    EXPECT_EQ(panelX(), edge - 600);
+    EXPECT_TRUE(game.shows("buddy/content") && !game.shows("gift/content"));
+    tapTab("buddy");
+    EXPECT_EQ(panelX(), edge);
+    EXPECT_FALSE(game.shows("buddy/content"));
+
+    game.drag("buddy/tab", {-900, 0});
+    EXPECT_EQ(panelX(), edge - 600);
+    game.advance(0.5s);
+    game.drag("gift/tab", {300, 0});
+    game.advance(0.5s);
+    EXPECT_EQ(panelX(), edge);
+}
+
+TEST_F(SocialScenario, AFlungListGlidesToItsEndAndAttachesOnlyTheRowsNearTheWindow)
+{
+    startInLobby();
+    receiveGifts(30);
+    tapTab("gift");
+    const ScrollComponent& gifts = list("gift");
+    const engine::Sprite& content = gifts.container();
+    EXPECT_FALSE(gifts.elements().back()->onStage());
+
+    game.drag("gift/list", {0, -200}, 0.1s);
+    game.advance(1.5s);
+    EXPECT_LT(content.y(), -600);
+    for (int flings = 0; flings < 3; ++flings) {
+        game.drag("gift/list", {0, -250}, 0.1s);
+        game.advance(1.5s);
+    }
+    EXPECT_EQ(content.y(), 650 - gifts.totalHeight());
+    EXPECT_TRUE(gifts.elements().back()->onStage() && !gifts.elements().front()->onStage());
+
+    // A drag that starts on a button is no press, although the button stays under the finger.
+    game.drag("sendTo108/send", {0, 200}, 2s);
+    game.advance(2s);
+    EXPECT_EQ(server.count("gifting/send"), 0);
+
+    tapTab("buddy");
+    game.drag("buddy108", {0, -200});
+    game.advance(1.5s);
+    EXPECT_EQ(list("buddy").container().y(), 0);
+}
+
+TEST_F(SocialScenario, RequestsAreAcceptedAndRejectedAndAFormerBuddyLosesTheRow)
+{
+    startInLobby();
+    sandbox::Player& anna = newAccount("anna");
+    relationships().request(anna, server.player());
+    game.advance(2s);
+    tapTab("buddy");
+    EXPECT_THAT(rows("buddy"), ElementsAre("anna", "Bruno", "Ingrid", "Priya", "Honey", "Pixel"));
+    EXPECT_EQ(game.text("buddy/counter"), "2");
+
+    game.tap("buddy112/accept");
+    game.tap("buddy" + anna.id + "/reject");
+    game.advance(4s);
+    EXPECT_THAT(rows("buddy"), ElementsAre("Bruno", "Ingrid", "Priya", "Honey", "Pixel"));
+    EXPECT_THAT(server.player().buddies, AllOf(Contains("112"), Not(Contains(anna.id))));
+    EXPECT_FALSE(game.shows("buddy/counter") || game.showsText("REQUESTS"));
+    EXPECT_TRUE(game.canTap("buddy112/join"));
+
+    relationships().separate(server.player(), player("Honey"));
+    server.module<sandbox::Tables>().tableOf(player("Ingrid"))->leave(player("Ingrid"));
+    server.pushToPlayer("PLAYER_STATUS", R"({"9": {"online": true}, "104": 7, "112": {"online": false}})");
+    game.advance(2s);
+    EXPECT_THAT(rows("buddy"), ElementsAre("Priya", "Bruno", "Ingrid", "Pixel"));
+    EXPECT_FALSE(game.shows("buddy108/join"));
+}
+
+TEST_F(SocialScenario, ARowShowsItsDetailsAndLeadsToTheBuddysTable)
+{
+    startInLobby();
+    tapTab("buddy");
+    use("buddy108/background");
+    EXPECT_THAT(game.texts("buddy108/details"), UnorderedElementsAre("25", "Millionaire", "1", "530,050"));
+    use("buddy104/background");
+    EXPECT_THAT(game.texts("buddy/list"), Not(Contains("Millionaire")));
+
+    game.tap("buddy108/join");
+    game.advanceUntil([this] { return game.shows("gameView") && !game.shows("iris"); });
+    EXPECT_EQ(table().id(), player("Ingrid").location->tableId);
+    const std::string seatOfBuddy = "seat" + std::to_string(table().seatOf(player("Ingrid"))->number);
+    EXPECT_EQ(game.node<GizmoFrame>(seatOfBuddy + "/frame").type(), GizmoFrame::TYPE_FRIEND);
+    tapTab("buddy");
+    EXPECT_TRUE(game.shows("buddy104/onlineRing") && !game.shows("buddy104/join"));
+}
+
+TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
+{
+    startInLobby();
+    receiveGifts(4);
+    tapTab("gift");
+    EXPECT_EQ(game.text("gift/title"), "Collect (5) and send gifts");
+
+    use("gift_bonus_gift_id/collect");
+    EXPECT_EQ(game.text("chipAnimation"), "5,000");
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:5"));
+    use("gift_welcome/collect");
+    use("gift_lucky-start/collect");
+    EXPECT_EQ(game.text("balance_component/value"), "117,500");
+    use("gift_3/mystery");
+    EXPECT_EQ(server.lastRequest("gifting/collect/").path(), "/api/1.0/gifting/collect/3/GAMBLE");
+
+    tapTab("buddy");
+    tapTab("gift");
+    for (const std::string id : {"1", "2", "4", "5"}) {
+        use("gift_" + id + "/fixed");
+    }
+    EXPECT_EQ(game.text("balance_component/value"), formatChips(server.player().balance));
+    EXPECT_THAT(game.text("gift/title"), MatchesRegex("Collect in ..:..:.. and send gifts"));
+    EXPECT_FALSE(enabled("gift_6/fixed") || enabled("gift_6/mystery"));
+    EXPECT_EQ(game.text("gift/counter"), "1");
+}
+
+TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
+{
+    const auto pushRemaining = [this](int count) {
+        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS", R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" + std::to_string(count) + "}}");
+    };
+    startInLobby();
+    receiveGifts(1, 6s);
+    tapTab("gift");
+    server.answer("endOfGiftingPeriod", R"({"endOfGiftingPeriod": 1000})");
+    server.forgetRequests();
+    pushRemaining(0);
+    pushRemaining(0);
+    game.advance(4s);
+    EXPECT_EQ(game.text("gift/title"), "Collect in 00:00:00 and send gifts");
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+    EXPECT_FALSE(enabled("gift_1/fixed"));
+
+    game.advance(3s);
+    EXPECT_EQ(server.lastRequest("gifting/acknowledge").body, "csvGiftIds=3");
+    pushRemaining(2);
+    game.advance(1s);
+    EXPECT_TRUE(enabled("gift_1/fixed") && !enabled("gift_3/fixed"));
+}
+
+TEST_F(SocialScenario, GiftsAreSentFromARowBackToASenderAndFromAProfile)
+{
+    startInLobby();
+    tapTab("gift");
+    log.allowErrors("gifting/send");
+    log.expectError("Unable to send gifts.");
+    server.fail("gifting/send").once();
+    use("sendTo108/send");
+    use("sendTo108/send");
+    EXPECT_EQ(server.count("gifting/send"), 2);
+    EXPECT_FALSE(enabled("sendTo108/send"));
+
+    use("gift_1/fixed");
+    game.advance(1.5s);
+    use("gift_1/send");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+
+    for (const auto& [id, sent] : {std::pair("108", 0), std::pair("126", 1)}) {
+        server.forgetRequests();
+        PopupManager::getInstance().addPopup<RHPlayerProfileInGamePopup>(PopupManager::PLAYER_PROFILE_IN_GAME)->init(id);
+        game.advance(1s);
+        use("button_send_gift");
+        use("button_send_gift");
+        EXPECT_EQ(server.count("gifting/send"), sent) << id;
+        use("button_close");
+    }
+}
+
+TEST_F(SocialScenario, GiftsAreSortedByExpiryAndLoadWithoutTheGiftingApi)
+{
+    log.allowErrors("app-gifts");
+    server.fail("v1/app-gifts");
+    server.answer("gifting/get", R"({"userToUserGifts": [
+        {"giftId": "a/b", "sender": "125", "expiry": "soon"}, {"giftId": "old", "sender": "126", "expiry": "5"},
+        {"giftId": "c", "sender": "unknown", "expiry": "9000000000000"}]})");
+    startInLobby();
+    tapTab("gift");
+    EXPECT_THAT(rows("gift"), ElementsAre("Bonus Gift", "", "Honey", "Honey", "Ingrid", "Pixel", "Priya"));
+    EXPECT_EQ(server.lastRequest("gifting/acknowledge").body, "csvGiftIds=old");
+
+    server.answer("gifting/collect/", R"({"reward": 100})");
+    list("gift").elements()[2]->setName("odd");
+    use("odd/fixed");
+    EXPECT_EQ(server.lastRequest("gifting/collect/").path(), "/api/1.0/gifting/collect/a%2Fb/TAKE_MONEY");
+}
+
+TEST_F(SocialScenario, RepliesThatOutliveTheirRowsStillBringTheBalance)
+{
+    startInLobby();
+    tapTab("gift");
+    server.hang("gifting/");
+    server.hang("bonus/collect");
+    for (const char* button : {"gift_bonus_gift_id/collect", "gift_welcome/collect", "gift_1/fixed", "sendTo108/send"}) {
+        game.tap(button);
+        game.advance(0.1s);
+        EXPECT_FALSE(game.canTap(button));
+    }
+    Services::dispatcher().dispatch(TexturesRestoredMessage{});
+    game.advance(1s);
+    server.behave();
+    server.release();
+    game.advance(3s);
+    EXPECT_EQ(game.text("balance_component/value"), "115,100");
+}
+
+TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
+{
+    sitDown(Machine::LuckyDials);
+    tapTab("chat");
+    use("chat/Good luck");
+    EXPECT_EQ(bubbleAt(seat()), "Good luck");
+
+    const std::string longest(49, 'a');
+    game.tap("chat/textBox");
+    game.type(longest + "🙂");
+    game.press(engine::Key::Enter);
+    game.advance(1s);
+    game.tap("chat/textBox");
+    game.type("a|b");
+    use("chat/send");
+
+    sandbox::Player& other = newAccount("mary ann");
+    table().join(other);
+    game.advance(1s);
+    server.module<sandbox::Chat>().say(other, "Hello");
+    server.module<sandbox::Chat>().say(player("Ingrid"), "At another table");
+    game.advance(1s);
+    EXPECT_EQ(bubbleAt(*table().seatOf(other)), "Hello");
+    EXPECT_THAT(rows("chat"), ElementsAre("Mary: Hello", EndsWith(": a|b"), EndsWith(": " + longest), EndsWith(": Good luck")));
+}
+
+TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
+{
+    sitDown(Machine::LuckyDials);
+    engine::Lifetime test;
+    std::vector<std::pair<int, int>> news;
+    Services::bus().on<PlayerLevelUpMessage>(test, [&](const PlayerLevelUpMessage& up) { news.emplace_back(up.level, up.chipReward); });
+    server.player().experience = sandbox::Level::experienceFor(2) - 1;
+    game.tap("spinButton");
+    game.advance(15s);
+    EXPECT_THAT(news, ElementsAre(Pair(2, 1000)));
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
+TEST_F(SocialScenario, AnInvitationIsSentAndItsRejectionShown)
+{
+    startInLobby();
+    PopupManager::getInstance().addPopup(PopupManager::ENTER_EMAIL);
+    game.advance(1s);
+    game.tap("textbox_email");
+    game.type("nobody");
+    use("button_send");
+    EXPECT_THAT(server.lastRequest("inviteViaEmail").body, StartsWith("emails%5B%5D=nobody&"));
+    EXPECT_THAT(game.text("ERROR"), HasSubstr("nobody"));
+}
+
+TEST_F(SocialScreens, InTheLobby)
+{
+    startInLobby();
+    game.screenshot("social-lobby-closed");
+    for (const char* name : {"Maximiliana Wolfeschlegelstein", "анастасия щербакова", "Zoë Ñandú", "山田 太郎"}) {
+        relationships().befriend(newAccount(name), server.player());
+    }
+    relationships().request(newAccount("WWWWWWWWWWWWWWWWWWWWWWWW"), server.player());
+    game.advance(2s);
+    tapTab("buddy");
+    game.screenshot("social-buddies");
+    use("buddy108/background");
+    game.screenshot("social-buddy-details");
+    game.drag("buddy/list", {0, -300}, 0.1s);
+    game.advance(2s);
+    game.screenshot("social-buddies-scrolled");
+
+    tapTab("gift");
+    game.screenshot("social-gifts");
+    use("gift_1/fixed");
+    game.advance(1.5s);
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(1s);
+    game.tap("gift_2/mystery");
+    game.advance(0.55s);
+    game.screenshot("social-gifts-collecting");
+}
+
+TEST_F(SocialScreens, AtATable)
+{
+    sitDown(Machine::LuckyDials);
+    game.screenshot("social-table-closed");
+    tapTab("chat");
+    player("Rosa").name = "анастасия щербакова";
+    sandbox::Chat& chat = server.module<sandbox::Chat>();
+    chat.say(player("анастасия щербакова"), "Всем привет и удачи!");
+    chat.say(player("Whiskers"), "That was the longest run of wheels I have ever seen in my life");
+    chat.say(player("Marco"), std::string(50, 'W'));
+    use("chat/Great spin");
+    game.screenshot("social-chat");
+}
+
+}
+
+}
