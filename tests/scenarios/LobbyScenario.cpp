@@ -358,12 +358,14 @@ TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)
 
 TEST_F(LobbyScenario, AfterALossOfTheGpuContextTheLobbyLooksTheSameAndFetchesItsAvatarAgain)
 {
+    // Each new side panel's tabs glow for a while.
     enterLobby();
+    game.advance(1s);
     const engine::Bitmap before = game.picture();
     const engine::TexturePtr avatar = game.node<GizmoAvatar>("avatarPicture").texture();
     runtime.gpu.loseContext();
     game.picture();
-    game.advance(1s);
+    game.advance(2s);
     EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture(), avatar);
     EXPECT_TRUE(game.picture().pixels == before.pixels);
 }

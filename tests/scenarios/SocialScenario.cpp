@@ -20,7 +20,6 @@ namespace {
 
 using namespace testing;
 using sandbox::Gifting;
-using testing_support::Machine;
 
 class SocialScenario : public testing_support::TableScenario {
 protected:
@@ -169,8 +168,9 @@ TEST_F(SocialScenario, ARowShowsItsDetailsAndLeadsToTheBuddysTable)
 
     game.tap("buddy108/join");
     game.advanceUntil([this] { return game.shows("gameView") && !game.shows("iris"); });
-    EXPECT_EQ(table().id(), player("Ingrid").location->tableId);
-    const std::string seatOfBuddy = "seat" + std::to_string(table().seatOf(player("Ingrid"))->number);
+    sandbox::Table& joined = *server.module<sandbox::Tables>().tableOf(player("Ingrid"));
+    EXPECT_TRUE(joined.seatOf(server.player()));
+    const std::string seatOfBuddy = "seat" + std::to_string(joined.seatOf(player("Ingrid"))->number);
     EXPECT_EQ(game.node<GizmoFrame>(seatOfBuddy + "/frame").type(), GizmoFrame::TYPE_FRIEND);
     tapTab("buddy");
     EXPECT_TRUE(game.shows("buddy104/onlineRing") && !game.shows("buddy104/join"));
@@ -294,7 +294,7 @@ TEST_F(SocialScenario, RepliesThatOutliveTheirRowsStillBringTheBalance)
 
 TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
 {
-    sitDown(Machine::LuckyDials);
+    sitDown();
     tapTab("chat");
     use("chat/Good luck");
     EXPECT_EQ(bubbleAt(seat()), "Good luck");
@@ -320,7 +320,7 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
 
 TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
 {
-    sitDown(Machine::LuckyDials);
+    sitDown();
     engine::Lifetime test;
     std::vector<std::pair<int, int>> news;
     Services::bus().on<PlayerLevelUpMessage>(test, [&](const PlayerLevelUpMessage& up) { news.emplace_back(up.level, up.chipReward); });
@@ -373,7 +373,7 @@ TEST_F(SocialScreens, InTheLobby)
 
 TEST_F(SocialScreens, AtATable)
 {
-    sitDown(Machine::LuckyDials);
+    sitDown();
     game.screenshot("social-table-closed");
     tapTab("chat");
     player("Rosa").name = "анастасия щербакова";
