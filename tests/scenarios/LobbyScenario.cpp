@@ -358,16 +358,19 @@ TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)
 
 TEST_F(LobbyScenario, AfterALossOfTheGpuContextTheLobbyLooksTheSameAndFetchesItsAvatarAgain)
 {
-    // Each new side panel's tabs glow for a while.
+    // The side panel is built anew, and its tabs glow meanwhile.
+    const auto pictureWithoutPanel = [this] {
+        game.node("socialCenter").setVisible(false);
+        return game.picture();
+    };
     enterLobby();
-    game.advance(1s);
-    const engine::Bitmap before = game.picture();
+    const engine::Bitmap before = pictureWithoutPanel();
     const engine::TexturePtr avatar = game.node<GizmoAvatar>("avatarPicture").texture();
     runtime.gpu.loseContext();
     game.picture();
-    game.advance(2s);
+    game.advance(1s);
     EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture(), avatar);
-    EXPECT_TRUE(game.picture().pixels == before.pixels);
+    EXPECT_TRUE(pictureWithoutPanel().pixels == before.pixels);
 }
 
 TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)
