@@ -13,6 +13,10 @@
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 #include "games/slots/leaderboard/ChatBubble.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/community/CommunityService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
 
 namespace reelhaven {
 
@@ -341,6 +345,34 @@ TEST_F(SocialScenario, AnInvitationIsSentAndItsRejectionShown)
     use("button_send");
     EXPECT_THAT(server.lastRequest("inviteViaEmail").body, StartsWith("emails%5B%5D=nobody&"));
     EXPECT_THAT(game.text("ERROR"), HasSubstr("nobody"));
+}
+
+TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)
+{
+    startInLobby();
+    EXPECT_EQ(Services::buddyRelationshipService().getTotalBuddiesCount(), 5);
+    server.hang("social/");
+    Services::playerService().playerChanged(newAccount("Other").id, "Other", false, "ORVANE", false);
+    EXPECT_THAT(Services::buddyService().getAllBuddies(), IsEmpty());
+    EXPECT_EQ(Services::buddyRelationshipService().getTotalBuddiesCount(), 0);
+}
+
+TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
+{
+    startInLobby();
+    auto& community = game.service<CommunityService>();
+    EXPECT_EQ(community.onlineFriendsCount().get(), 4);
+
+    relationships().separate(server.player(), player("Honey"));
+    server.pushToPlayer("PLAYER_STATUS", R"({"104": {"online": false}, "9": {"online": true, "nickname": "al b"}})");
+    game.advance(1s);
+    EXPECT_EQ(community.onlineFriendsCount().get(), 3);
+    std::vector<std::string> names;
+    for (const FriendPtr& online : community.sortedFriendList()) {
+        names.push_back(online->firstName.get());
+    }
+    EXPECT_THAT(names, ElementsAre("al", "Honey", "Ingrid", "Pixel"));
+    EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions, ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
 }
 
 TEST_F(SocialScreens, InTheLobby)
