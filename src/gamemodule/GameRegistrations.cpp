@@ -5,9 +5,9 @@
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "gamemodule/services/ReelhavenService.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
-#include "infrastructure/services/Services.hpp"
-#include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/mediators/BuddyMediator.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 

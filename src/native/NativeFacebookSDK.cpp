@@ -2,10 +2,10 @@
 
 #include "engine/runtime/extensions/SocialNetworkSdk.hpp"
 #include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/invitation/InvitationTrackingService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
-#include "infrastructure/invitation/InvitationTrackingService.hpp"
 
 #include <fmt/core.h>
 
@@ -23,7 +23,8 @@ constexpr OrvaneLogger LOG("NativeFacebookSDK");
 }
 
 NativeFacebookSDK::NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars,
-                                     engine::NativeExtensions& extensions, InvitationTrackingService& invitationTracking)
+                                     engine::NativeExtensions& extensions,
+                                     InvitationTrackingService& invitationTracking)
     : _promises(promises)
     , _globalVars(globalVars)
     , _extensions(extensions)

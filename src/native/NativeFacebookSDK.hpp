@@ -17,7 +17,8 @@ class ManagedPromiseFactory;
 /// The client's use of the social network, over the device's SDK.
 class NativeFacebookSDK final : public engine::Service, public FacebookAPI {
 public:
-    NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars, engine::NativeExtensions& extensions, InvitationTrackingService& invitationTracking);
+    NativeFacebookSDK(ManagedPromiseFactory& promises, GlobalVars& globalVars, engine::NativeExtensions& extensions,
+                      InvitationTrackingService& invitationTracking);
 
     void init(const std::string& appId) override;
     void openInviteFriendsPopup() override;

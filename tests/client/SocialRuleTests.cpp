@@ -15,9 +15,11 @@ using testing::ElementsAre;
 
 TEST(SocialTexts, NamesAreCapitalisedAndCut)
 {
-    for (const auto& [name, shown] : {std::pair("jo  ann", "Jo  Ann "), std::pair("abcdefghijklmnop", "Abcdefghijklmnop "),
-                                      std::pair("abcdefghijklmnopq", "Abcdefghijklmnopq..."), std::pair("abcdefghijklmnop rst", "Abcdefghijklmnop Rst "),
-                                      std::pair("анастасия щербакова", "Анастасия Щербако..."), std::pair("", " ")}) {
+    for (const auto& [name, shown] :
+         {std::pair("jo  ann", "Jo  Ann "), std::pair("abcdefghijklmnop", "Abcdefghijklmnop "),
+          std::pair("abcdefghijklmnopq", "Abcdefghijklmnopq..."),
+          std::pair("abcdefghijklmnop rst", "Abcdefghijklmnop Rst "),
+          std::pair("анастасия щербакова", "Анастасия Щербако..."), std::pair("", " ")}) {
         EXPECT_EQ(formatPlayerName(name), shown);
     }
 }
@@ -46,14 +48,18 @@ TEST(PlayerBuddies, EachRecountReversesTheRequestsAndThoseAtATable)
 
 TEST(AppToUserGift, IsReadInTheNewFormWithoutAPromotionId)
 {
-    const auto gift = AppToUserGift::fromObject(engine::Json::parse(R"({"promoId": null, "id": "7", "name": "Hi", "expiryEpochSecond": 1800000000})"), "c/");
+    const auto gift = AppToUserGift::fromObject(
+        engine::Json::parse(R"({"promoId": null, "id": "7", "name": "Hi", "expiryEpochSecond": 1800000000})"), "c/");
     EXPECT_EQ(gift.type, AppToUserGift::GIFT_TYPE_NEW);
-    EXPECT_THAT((std::vector{gift.giftId(), gift.title, gift.expiryMillis, gift.avatarUrl}), ElementsAre("7", "Hi", "1800000000000", "c/images/top-bar/logo.png"));
+    EXPECT_THAT((std::vector{gift.giftId(), gift.title, gift.expiryMillis, gift.avatarUrl}),
+                ElementsAre("7", "Hi", "1800000000000", "c/images/top-bar/logo.png"));
 }
 
 TEST(RequestDialogResponseParser, TakesOnlyIndexedRecipients)
 {
-    EXPECT_THAT(RequestDialogResponseParser::extractFacebookUserIds(R"({"to[0]": "a", "request": "b", "to[]": "c", "to[1": "d", "to[12]": "e"})"), ElementsAre("a", "e"));
+    EXPECT_THAT(RequestDialogResponseParser::extractFacebookUserIds(
+                    R"({"to[0]": "a", "request": "b", "to[]": "c", "to[1": "d", "to[12]": "e"})"),
+                ElementsAre("a", "e"));
 }
 
 TEST(RelationshipStatus, IsReadInAnyCaseAndComparedExactly)

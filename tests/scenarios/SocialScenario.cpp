@@ -1,10 +1,15 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 #include "games/slots/commands/TableCommands.hpp"
+#include "games/slots/leaderboard/ChatBubble.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/community/CommunityService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Chat.hpp"
@@ -12,11 +17,6 @@
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
-#include "games/slots/leaderboard/ChatBubble.hpp"
-#include "games/trellion/mediators/BuddyService.hpp"
-#include "infrastructure/buddy/BuddyRelationshipService.hpp"
-#include "infrastructure/community/CommunityService.hpp"
-#include "infrastructure/player/PlayerService.hpp"
 
 namespace reelhaven {
 
@@ -65,8 +65,14 @@ protected:
         return titles;
     }
 
-    sandbox::Player& player(const std::string& name) { return *std::ranges::find(server.players().all(), name, &sandbox::Player::name); }
-    sandbox::Player& newAccount(const std::string& name) { return server.players().create({.name = name, .avatar = "Cat"}); }
+    sandbox::Player& player(const std::string& name)
+    {
+        return *std::ranges::find(server.players().all(), name, &sandbox::Player::name);
+    }
+    sandbox::Player& newAccount(const std::string& name)
+    {
+        return server.players().create({.name = name, .avatar = "Cat"});
+    }
     sandbox::Relationships& relationships() { return server.module<sandbox::Relationships>(); }
 
     void receiveGifts(int count, engine::Seconds life = 1h)
@@ -210,7 +216,9 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 {
     const auto pushRemaining = [this](int count) {
-        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS", R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" + std::to_string(count) + "}}");
+        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS",
+                            R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" +
+                                std::to_string(count) + "}}");
     };
     startInLobby();
     receiveGifts(1, 6s);
@@ -250,7 +258,9 @@ TEST_F(SocialScenario, GiftsAreSentFromARowBackToASenderAndFromAProfile)
 
     for (const auto& [id, sent] : {std::pair("108", 0), std::pair("126", 1)}) {
         server.forgetRequests();
-        PopupManager::getInstance().addPopup<RHPlayerProfileInGamePopup>(PopupManager::PLAYER_PROFILE_IN_GAME)->init(id);
+        PopupManager::getInstance()
+            .addPopup<RHPlayerProfileInGamePopup>(PopupManager::PLAYER_PROFILE_IN_GAME)
+            ->init(id);
         game.advance(1s);
         use("button_send_gift");
         use("button_send_gift");
@@ -283,7 +293,8 @@ TEST_F(SocialScenario, RepliesThatOutliveTheirRowsStillBringTheBalance)
     tapTab("gift");
     server.hang("gifting/");
     server.hang("bonus/collect");
-    for (const char* button : {"gift_bonus_gift_id/collect", "gift_welcome/collect", "gift_1/fixed", "sendTo108/send"}) {
+    for (const char* button :
+         {"gift_bonus_gift_id/collect", "gift_welcome/collect", "gift_1/fixed", "sendTo108/send"}) {
         game.tap(button);
         game.advance(0.1s);
         EXPECT_FALSE(game.canTap(button));
@@ -319,7 +330,8 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
     server.module<sandbox::Chat>().say(player("Ingrid"), "At another table");
     game.advance(1s);
     EXPECT_EQ(bubbleAt(*table().seatOf(other)), "Hello");
-    EXPECT_THAT(rows("chat"), ElementsAre("Mary: Hello", EndsWith(": a|b"), EndsWith(": " + longest), EndsWith(": Good luck")));
+    EXPECT_THAT(rows("chat"),
+                ElementsAre("Mary: Hello", EndsWith(": a|b"), EndsWith(": " + longest), EndsWith(": Good luck")));
 }
 
 TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
@@ -327,7 +339,8 @@ TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
     sitDown();
     engine::Lifetime test;
     std::vector<std::pair<int, int>> news;
-    Services::bus().on<PlayerLevelUpMessage>(test, [&](const PlayerLevelUpMessage& up) { news.emplace_back(up.level, up.chipReward); });
+    Services::bus().on<PlayerLevelUpMessage>(
+        test, [&](const PlayerLevelUpMessage& up) { news.emplace_back(up.level, up.chipReward); });
     server.player().experience = sandbox::Level::experienceFor(2) - 1;
     game.tap("spinButton");
     game.advance(15s);
@@ -372,7 +385,8 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
         names.push_back(online->firstName.get());
     }
     EXPECT_THAT(names, ElementsAre("al", "Honey", "Ingrid", "Pixel"));
-    EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions, ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
+    EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions,
+                ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
 }
 
 TEST_F(SocialScreens, InTheLobby)

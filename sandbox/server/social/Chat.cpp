@@ -31,7 +31,8 @@ Reply Chat::runCommand(const Player& player, const Request& request)
         return textReply("OK");
     }
     if (player.location) {
-        if (const std::string start = "sendMessage|" + channelOf(*player.location) + "|"; request.body.starts_with(start)) {
+        if (const std::string start = "sendMessage|" + channelOf(*player.location) + "|";
+            request.body.starts_with(start)) {
             say(player, request.body.substr(start.size()));
             return textReply("OK");
         }
@@ -44,7 +45,10 @@ void Chat::say(const Player& player, const std::string& text)
     if (!player.location || engine::trimmed(text).empty()) {
         return;
     }
-    const Json line = Json::object({{"playerId", player.id}, {"nickname", player.name}, {"channelId", channelOf(*player.location)}, {"message", text}});
+    const Json line = Json::object({{"playerId", player.id},
+                                    {"nickname", player.name},
+                                    {"channelId", channelOf(*player.location)},
+                                    {"message", text}});
     for (const Player* listener : companyOf(player)) {
         server().push().toPlayer(listener->id, "CHAT_MESSAGE", line);
     }
@@ -60,7 +64,11 @@ void Chat::pushChannel(const Player& player)
         participants.push(Json::object({{"playerId", participant->id}, {"nickname", participant->name}}));
     }
     server().push().toPlayer(player.id, "CHAT_CHANNEL_STATUS",
-        Json::object({{"id", channelOf(*player.location)}, {"type", "table"}, {"locationId", player.location->tableId}, {"canAddParticipant", false}, {"chatParticipants", participants}}));
+                             Json::object({{"id", channelOf(*player.location)},
+                                           {"type", "table"},
+                                           {"locationId", player.location->tableId},
+                                           {"canAddParticipant", false},
+                                           {"chatParticipants", participants}}));
 }
 
 std::vector<const Player*> Chat::companyOf(const Player& player) const

@@ -79,7 +79,8 @@ Gifting::Gifting(Server& server)
     : Module(server)
 {
     server.addPlayerRoute("GET api/1.1/gifting/get", [](const Player& player, const Request&) {
-        return jsonReply(Json::object({{"appToUserGifts", player.state[PROMOTIONS]}, {"userToUserGifts", player.state[PLAYER_GIFTS]}}));
+        return jsonReply(Json::object(
+            {{"appToUserGifts", player.state[PROMOTIONS]}, {"userToUserGifts", player.state[PLAYER_GIFTS]}}));
     });
     server.addPlayerRoute("GET gifting/v1/app-gifts", [](const Player& player, const Request&) {
         return jsonReply(Json::object({{"appGifts", player.state[APP_GIFTS]}}));
@@ -114,8 +115,18 @@ void Gifting::welcome(Player& player)
         return;
     }
     const double expiry = engine::epochMillis() + 30 * PERIOD.count();
-    player.state.set(PROMOTIONS, Json::array({Json::object({{"promoId", "welcome"}, {"gameType", "SLOTS"}, {"expiry", engine::numberToText(expiry)}, {"amount", 10'000}, {"title", "Welcome to the show"}, {"description", "10,000 chips on the house"}})}));
-    player.state.set(APP_GIFTS, Json::array({Json::object({{"id", "lucky-start"}, {"gameType", "SLOTS"}, {"expiryEpochSecond", std::ceil(expiry / 1000)}, {"amount", 2'500}, {"name", "A lucky start"}, {"description", "2,500 chips for your first spins"}})}));
+    player.state.set(PROMOTIONS, Json::array({Json::object({{"promoId", "welcome"},
+                                                            {"gameType", "SLOTS"},
+                                                            {"expiry", engine::numberToText(expiry)},
+                                                            {"amount", 10'000},
+                                                            {"title", "Welcome to the show"},
+                                                            {"description", "10,000 chips on the house"}})}));
+    player.state.set(APP_GIFTS, Json::array({Json::object({{"id", "lucky-start"},
+                                                           {"gameType", "SLOTS"},
+                                                           {"expiryEpochSecond", std::ceil(expiry / 1000)},
+                                                           {"amount", 2'500},
+                                                           {"name", "A lucky start"},
+                                                           {"description", "2,500 chips for your first spins"}})}));
     for (const char* id : FIRST_SENDERS) {
         if (const Player* sender = server().players().find(id)) {
             deliver(*sender, player);
@@ -130,7 +141,10 @@ void Gifting::deliver(const Player& sender, Player& recipient, engine::Milliseco
     }
     const int number = engine::toInt32(recipient.state[GIFTS_RECEIVED].number()) + 1;
     Json gifts = recipient.state[PLAYER_GIFTS];
-    gifts.push(Json::object({{"giftId", std::to_string(number)}, {"sender", sender.id}, {"expiry", engine::numberToText(engine::epochMillis() + life.count())}, {"acknowledged", false}}));
+    gifts.push(Json::object({{"giftId", std::to_string(number)},
+                             {"sender", sender.id},
+                             {"expiry", engine::numberToText(engine::epochMillis() + life.count())},
+                             {"acknowledged", false}}));
     recipient.state.set(GIFTS_RECEIVED, number).set(PLAYER_GIFTS, gifts);
     server().push().toPlayer(recipient.id, "GIFT_RECEIVED", Json::object());
     pushStatus(recipient);
@@ -141,9 +155,11 @@ Reply Gifting::statuses(const Player& player, const Request& request) const
     Json list = Json::array();
     for (const std::string& id : engine::split(request.text("csvPlayerIds"), ",")) {
         if (const Player* other = server().players().find(id)) {
-            list.push(Json::object({{"playerId", id}, {"displayName", other->name},
-                                    {"urlForImage", server().module<Profiles>().detailsOf(*other, "picture")["pictureUrl"]},
-                                    {"giftable", maySend(player, *other) ? "GIFTABLE" : "GIFTED"}}));
+            list.push(
+                Json::object({{"playerId", id},
+                              {"displayName", other->name},
+                              {"urlForImage", server().module<Profiles>().detailsOf(*other, "picture")["pictureUrl"]},
+                              {"giftable", maySend(player, *other) ? "GIFTABLE" : "GIFTED"}}));
         }
     }
     return jsonReply(list);
@@ -173,7 +189,8 @@ Reply Gifting::collect(Player& player, const std::string& giftId, const std::str
     Json activity = activityOf(player);
     player.state.set(ACTIVITY, activity.set("collected", activity["collected"].number() + 1));
 
-    const double reward = way == "GAMBLE" ? MYSTERY_REWARDS[server().random().below(std::size(MYSTERY_REWARDS))] : FIXED_REWARD;
+    const double reward =
+        way == "GAMBLE" ? MYSTERY_REWARDS[server().random().below(std::size(MYSTERY_REWARDS))] : FIXED_REWARD;
     pay(player, reward);
     return jsonReply(Json::object({{"reward", reward}}));
 }
@@ -206,11 +223,14 @@ void Gifting::pay(Player& player, double chips)
 
 void Gifting::pushStatus(const Player& player)
 {
-    const auto waiting = [&player](const char* list) { return std::ranges::count(player.state[list].items(), false, hasExpired); };
+    const auto waiting = [&player](const char* list) {
+        return std::ranges::count(player.state[list].items(), false, hasExpired);
+    };
     const Json counts = Json::object({{"collectionsRemainingForCurrentPeriod", collectionsLeft(player)},
                                       {"giftsWaitingToBeCollected", waiting(PLAYER_GIFTS)},
                                       {"appToUserGiftsWaitingToBeCollected", waiting(PROMOTIONS)}});
-    server().push().toPlayer(player.id, "GIFTING_PLAYER_COLLECTION_STATUS", Json::object({{"PLAYER_COLLECTION_STATUS", counts}}));
+    server().push().toPlayer(player.id, "GIFTING_PLAYER_COLLECTION_STATUS",
+                             Json::object({{"PLAYER_COLLECTION_STATUS", counts}}));
 }
 
 void Gifting::awaitRollOver()

@@ -24,7 +24,8 @@ Reply inviteByEmail(Players& players, const Request& request)
             rejections.push(Json::object({{"email", address}, {"resultCode", "ALREADY_REGISTERED"}}));
         }
     }
-    return jsonReply(Json::object({{"successful", rejections.items().empty() ? addresses : 0}, {"rejections", rejections}}));
+    return jsonReply(
+        Json::object({{"successful", rejections.items().empty() ? addresses : 0}, {"rejections", rejections}}));
 }
 
 }
@@ -32,7 +33,9 @@ Reply inviteByEmail(Players& players, const Request& request)
 Invitations::Invitations(Server& server)
     : Module(server)
 {
-    server.addPlayerRoute("POST invitation/inviteViaEmail", [&server](const Player&, const Request& request) { return inviteByEmail(server.players(), request); });
+    server.addPlayerRoute("POST invitation/inviteViaEmail", [&server](const Player&, const Request& request) {
+        return inviteByEmail(server.players(), request);
+    });
     server.addPlayerRoute("GET invitation/text", [](const Player&, const Request&) {
         return jsonReply(Json::object({{"title", "Reelhaven"}, {"message", "Come and join me on the show!"}}));
     });

@@ -15,9 +15,15 @@ News::News(Server& server)
         Players::addChips(player, reward);
 
         // The client finds the two numbers by the words around them.
-        const std::string prose = "You reached level " + std::to_string(level) + " and won a bonus of " + std::to_string(reward) + " chips";
+        const std::string prose =
+            "You reached level " + std::to_string(level) + " and won a bonus of " + std::to_string(reward) + " chips";
         const Json text = Json::object({{"message", prose}});
-        server.push().toPlayer(player.id, "NEWS_EVENT", Json::object({{"type", "LEVEL"}, {"playerId", player.id}, {"gameType", "SLOTS"}, {"news", text}, {"shortDescription", text}}));
+        server.push().toPlayer(player.id, "NEWS_EVENT",
+                               Json::object({{"type", "LEVEL"},
+                                             {"playerId", player.id},
+                                             {"gameType", "SLOTS"},
+                                             {"news", text},
+                                             {"shortDescription", text}}));
     });
 }
 

@@ -58,7 +58,8 @@ const char* relationshipOf(const Player& player, const Player& other)
 Relationships::Relationships(Server& server)
     : Module(server)
 {
-    server.addPlayerRoute("POST api/1.0/social/send-command", [this](Player& player, const Request& request) { return runCommand(player, request); });
+    server.addPlayerRoute("POST api/1.0/social/send-command",
+                          [this](Player& player, const Request& request) { return runCommand(player, request); });
 
     Players& players = server.players();
     for (Player& player : players.all()) {
@@ -147,7 +148,8 @@ void Relationships::pushRelationships(const Player& player, const std::vector<st
     for (const std::string& id : otherIds) {
         if (const Player* other = server().players().find(id)) {
             Json entry = server().module<Profiles>().detailsOf(*other, "name,picture");
-            body.set(id, entry.set("relationshipType", relationshipOf(player, *other)).set("status", presenceOf(*other)));
+            body.set(id,
+                     entry.set("relationshipType", relationshipOf(player, *other)).set("status", presenceOf(*other)));
         }
     }
     server().push().toPlayer(player.id, "PLAYER_RELATIONSHIP", body);
@@ -165,7 +167,8 @@ Json Relationships::presenceOf(const Player& player) const
 {
     // A seat is kept for a while after its client has gone, but nobody should be led to it.
     const bool online = server().players().isOnline(player);
-    return server().module<Profiles>().detailsOf(player, online ? "name,picture,balance,online,locations" : "name,picture,balance,online");
+    return server().module<Profiles>().detailsOf(player, online ? "name,picture,balance,online,locations"
+                                                                : "name,picture,balance,online");
 }
 
 }

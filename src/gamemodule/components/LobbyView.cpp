@@ -17,6 +17,7 @@
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "games/trellion/social/SocialCenter.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/facebook/FacebookMessage.hpp"
@@ -27,7 +28,6 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
-#include "games/trellion/social/SocialCenter.hpp"
 
 namespace reelhaven {
 namespace {
@@ -142,9 +142,9 @@ void LobbyView::listen()
 
     engine::MessageBus& bus = Services::bus();
     bus.on<ClientMessage>(lifetime(), ClientMessage::LOGGED_IN, [this] {
- badge().updateDisplay();
- rebuildSocialCenter();
- });
+        badge().updateDisplay();
+        rebuildSocialCenter();
+    });
     bus.on<FacebookMessage>(lifetime(), FacebookMessage::GUEST_ACCOUNT_CONVERTED, [this] { badge().updateDisplay(); });
     bus.on<TexturesRestoredMessage>(lifetime(), [this] { onTexturesRestored(); });
     bus.on(this, &LobbyView::onBalance);

@@ -3,12 +3,12 @@
 #include "engine/display/Image.hpp"
 #include "gamemodule/data/RHColours.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
+#include "games/trellion/mediators/BuddyMediator.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
-#include "games/trellion/mediators/BuddyMediator.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 
 #include "games/trellion/components/ButtonOrvane.hpp"
+#include "games/trellion/mediators/BuddyEvent.hpp"
+#include "games/trellion/mediators/GiftingMediator.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
-#include "games/trellion/mediators/BuddyEvent.hpp"
-#include "games/trellion/mediators/GiftingMediator.hpp"
 
 namespace reelhaven {
 

@@ -18,6 +18,7 @@
 #include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "games/trellion/social/SocialCenter.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
@@ -30,7 +31,6 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
-#include "games/trellion/social/SocialCenter.hpp"
 
 #include <algorithm>
 

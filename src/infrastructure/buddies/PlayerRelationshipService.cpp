@@ -19,14 +19,16 @@ Page<Buddy> readPage(const engine::Json& reply)
                      .pageIndex = engine::toInt32(reply["pageIndex"].number()),
                      .pageCount = engine::toInt32(reply["pageCount"].number())};
     for (const engine::Json& buddy : reply["buddies"].items()) {
-        page.items.push_back({.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});
+        page.items.push_back(
+            {.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});
     }
     return page;
 }
 
 }
 
-engine::Promise<Page<Buddy>> PlayerRelationshipService::loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex, std::uint32_t pageSize)
+engine::Promise<Page<Buddy>>
+PlayerRelationshipService::loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex, std::uint32_t pageSize)
 {
     engine::Form fields{{"pageSize", std::to_string(pageSize)}, {"pageIndex", std::to_string(pageIndex)}};
     if (!filter.empty()) {
@@ -36,7 +38,8 @@ engine::Promise<Page<Buddy>> PlayerRelationshipService::loadPageOfBuddies(const 
     call.withLabel("playerRelationshipService#loadBuddies")
         .withOrvaneError(OrvaneErrorCodes::GIFTING_SERVICE_UNABLE_TO_LOAD_BUDDIES, "Unable to load buddy.")
         .withLogger(LOG);
-    _webApi.execute(lifetime(), HttpRequest::GET, BUDDIES_PER_PAGE_ENDPOINT, std::move(fields), call.resolveWithTransformedArg(readPage), call.reject());
+    _webApi.execute(lifetime(), HttpRequest::GET, BUDDIES_PER_PAGE_ENDPOINT, std::move(fields),
+                    call.resolveWithTransformedArg(readPage), call.reject());
     return call.promise();
 }
 
@@ -48,10 +51,12 @@ void PlayerRelationshipService::synchroniseBuddies(std::vector<std::string> exte
         return;
     }
     const auto onFailure = [](const engine::ErrorPtr& cause) {
-        const engine::ErrorPtr error = makeError(OrvaneErrorCodes::UNABLE_TO_SYNCHRONISE_BUDDIES, "Unable to synchronise buddy.", cause);
+        const engine::ErrorPtr error =
+            makeError(OrvaneErrorCodes::UNABLE_TO_SYNCHRONISE_BUDDIES, "Unable to synchronise buddy.", cause);
         LOG.error(error->message(), error);
     };
-    _webApi.execute(lifetime(), HttpRequest::POST, fill(SYNC_BUDDIES_ENDPOINT, {std::string(nameOf(provider))}), {{"externalIds", engine::join(externalIds, ",")}}, {}, onFailure);
+    _webApi.execute(lifetime(), HttpRequest::POST, fill(SYNC_BUDDIES_ENDPOINT, {std::string(nameOf(provider))}),
+                    {{"externalIds", engine::join(externalIds, ",")}}, {}, onFailure);
 }
 
 }

@@ -35,9 +35,13 @@ struct Page {
 class PlayerRelationshipService final : public engine::Service {
 public:
     PlayerRelationshipService(OrvaneWebApi& webApi, ManagedPromiseFactory& promises)
-        : _webApi(webApi), _promises(promises) {}
+        : _webApi(webApi)
+        , _promises(promises)
+    {
+    }
 
-    engine::Promise<Page<Buddy>> loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex, std::uint32_t pageSize);
+    engine::Promise<Page<Buddy>> loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex,
+                                                   std::uint32_t pageSize);
     void synchroniseBuddies(std::vector<std::string> externalIds, ProviderEnum provider);
 
 private:

@@ -1,11 +1,11 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 
-#include "infrastructure/login/LoginMessages.hpp"
 #include "engine/container/Wiring.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 
@@ -133,7 +133,8 @@ void BuddyRelationshipService::markGiftable(const std::vector<GiftableBuddy>& st
 {
     for (const std::string& id : _playerBuddies.buddyIds()) {
         const auto status = std::ranges::find(statuses, id, &GiftableBuddy::playerId);
-        _playerBuddies.getBuddy(id)->giftable = status != statuses.end() && status->giftingStatus != GiftableBuddy::GIFTED;
+        _playerBuddies.getBuddy(id)->giftable =
+            status != statuses.end() && status->giftingStatus != GiftableBuddy::GIFTED;
     }
     _updateGiftableList = false;
 }
@@ -149,8 +150,9 @@ std::vector<PlayerDetails> BuddyRelationshipService::getSortedBuddies(int limit)
 {
     std::vector<PlayerDetails> buddies = getAllBuddies();
     std::erase_if(buddies, [this](const PlayerDetails& buddy) {
-        return buddy.location ? _playerBuddies.onlineBuddiesCount() == 0
-                              : _playerBuddies.offlineBuddiesCount() == 0 || buddy.relationshipType != PlayerDetails::FRIEND;
+        return buddy.location
+                   ? _playerBuddies.onlineBuddiesCount() == 0
+                   : _playerBuddies.offlineBuddiesCount() == 0 || buddy.relationshipType != PlayerDetails::FRIEND;
     });
     std::ranges::stable_partition(buddies, [](const PlayerDetails& buddy) { return buddy.location.has_value(); });
     if (limit >= 0 && std::cmp_less(limit, buddies.size())) {

@@ -20,7 +20,11 @@ public:
     static constexpr std::string_view BUDDIES_UPDATE = "OrvaneBuddiesChanged";
     static constexpr std::string_view BUDDIES_DETAIL_UPDATE = "BUDDIES_DETAIL_UPDATE";
 
-    BuddyRelationshipService(PlayerService& players, GiftingService& gifting) : _players(players), _gifting(gifting) {}
+    BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
+        : _players(players)
+        , _gifting(gifting)
+    {
+    }
     static void wire(engine::Wiring<BuddyRelationshipService>& wiring);
 
     void acceptFriendInvite(const std::string& playerId, bool accept);

@@ -16,8 +16,14 @@ namespace reelhaven {
 
 using engine::Json;
 
-CommunityService::CommunityService(PlayerService& players, GlobalVars& globalVars, engine::Storage& storage, OrvaneMessageDispatcher& dispatcher)
-    : _players(players), _globalVars(globalVars), _storage(storage), _dispatcher(dispatcher) {}
+CommunityService::CommunityService(PlayerService& players, GlobalVars& globalVars, engine::Storage& storage,
+                                   OrvaneMessageDispatcher& dispatcher)
+    : _players(players)
+    , _globalVars(globalVars)
+    , _storage(storage)
+    , _dispatcher(dispatcher)
+{
+}
 
 void CommunityService::wire(engine::Wiring<CommunityService>& wiring)
 {
@@ -67,7 +73,8 @@ void CommunityService::handleCommunityRelationshipMessage(const CommunityRelatio
         } else if (status.relationshipType == RelatedPlayerStatus::FRIEND) {
             addFriend(status);
         } else if (status.relationshipType == RelatedPlayerStatus::INVITATION_RECEIVED) {
-            _dispatcher.dispatch(RelatedPlayerStatusChangedEvent{status, previous, Friend::create(status, 0, getPictureUrl(id))});
+            _dispatcher.dispatch(
+                RelatedPlayerStatusChangedEvent{status, previous, Friend::create(status, 0, getPictureUrl(id))});
         }
         _dispatcher.dispatch(RelatedPlayerStatusChangedEvent{status, previous, friendOf(id)});
     }
@@ -76,7 +83,8 @@ void CommunityService::handleCommunityRelationshipMessage(const CommunityRelatio
 void CommunityService::fileDetails(const RelatedPlayerStatus& status, const Json& presence)
 {
     const std::string& id = status.playerId;
-    BuddyDetail detail{id, status.nickname, presence["pictureUrl"].optionalText(), presence["locations"], status.relationshipType};
+    BuddyDetail detail{id, status.nickname, presence["pictureUrl"].optionalText(), presence["locations"],
+                       status.relationshipType};
     for (const Details* known : {&_onlineDetails, &_offlineDetails}) {
         if (!detail.relationshipType && known->contains(id)) {
             detail.relationshipType = known->at(id).relationshipType;
@@ -136,7 +144,9 @@ void CommunityService::handleChatChannelStatusMessage(const ChatChannelStatusMes
     if (!channel || channel->type != ChatChannel::TABLE_CHAT) {
         return;
     }
-    const bool takesPart = std::ranges::any_of(channel->participants, [this](const ChatChannelParticipant& player) { return player.playerId == _players.playerId(); });
+    const bool takesPart = std::ranges::any_of(channel->participants, [this](const ChatChannelParticipant& player) {
+        return player.playerId == _players.playerId();
+    });
     _tableChatChannelId = takesPart ? channel->id : "";
     tableChatChannelIdChanged.emit();
 }
@@ -144,7 +154,8 @@ void CommunityService::handleChatChannelStatusMessage(const ChatChannelStatusMes
 void CommunityService::handleChatMessage(const ChatMessage& message)
 {
     const Json& line = message.data;
-    _dispatcher.dispatch(TableChatMsgReceivedMessage{line["playerId"].text(), line["nickname"].text(), line["channelId"].text(), line["message"].text()});
+    _dispatcher.dispatch(TableChatMsgReceivedMessage{line["playerId"].text(), line["nickname"].text(),
+                                                     line["channelId"].text(), line["message"].text()});
 }
 
 std::optional<RelatedPlayerStatus> CommunityService::storedStatus(const std::string& playerId) const

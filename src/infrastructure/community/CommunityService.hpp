@@ -29,7 +29,8 @@ public:
     static constexpr const char* ACCEPT_FRIEND = "ACCEPT_FRIEND";
     static constexpr const char* REJECT_FRIEND = "REJECT_FRIEND";
 
-    CommunityService(PlayerService& players, GlobalVars& globalVars, engine::Storage& storage, OrvaneMessageDispatcher& dispatcher);
+    CommunityService(PlayerService& players, GlobalVars& globalVars, engine::Storage& storage,
+                     OrvaneMessageDispatcher& dispatcher);
     static void wire(engine::Wiring<CommunityService>& wiring);
 
     const std::map<std::string, FriendPtr>& friends() const override { return _friends; }

@@ -21,7 +21,8 @@ void AndroidFacebookFriendInvitationHelper::setFriends(const std::vector<Faceboo
         }
     }
     _registrations.lookupStatusesByIds(FacebookService::FACEBOOK_PROVIDER_NAME, ids)
-        .then(_lookup, [this](const std::vector<ExternalPlayerRegistrationStatus>& statuses) { applyStatuses(statuses); });
+        .then(_lookup,
+              [this](const std::vector<ExternalPlayerRegistrationStatus>& statuses) { applyStatuses(statuses); });
 }
 
 void AndroidFacebookFriendInvitationHelper::applyStatuses(const std::vector<ExternalPlayerRegistrationStatus>& statuses)

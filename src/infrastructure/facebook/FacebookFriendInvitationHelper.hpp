@@ -8,7 +8,10 @@ class ExternalPlayerRegistrationStatusService;
 
 struct FacebookFriendForInvite : ExternalPlayer {
     FacebookFriendForInvite(std::string id, std::string name, std::string picture, RegistrationStatusEnum status)
-        : ExternalPlayer{FacebookService::FACEBOOK_PROVIDER_NAME, std::move(id), std::move(name), status}, pictureUrl(std::move(picture)) {}
+        : ExternalPlayer{FacebookService::FACEBOOK_PROVIDER_NAME, std::move(id), std::move(name), status}
+        , pictureUrl(std::move(picture))
+    {
+    }
 
     std::string pictureUrl;
 };
@@ -25,7 +28,10 @@ class AndroidFacebookFriendInvitationHelper final : public engine::Service, publ
 public:
     static constexpr std::size_t MAXIMUM_NUMBER_OF_FACEBOOK_FRIENDS_IN_LIST = 50;
 
-    explicit AndroidFacebookFriendInvitationHelper(ExternalPlayerRegistrationStatusService& registrations) : _registrations(registrations) {}
+    explicit AndroidFacebookFriendInvitationHelper(ExternalPlayerRegistrationStatusService& registrations)
+        : _registrations(registrations)
+    {
+    }
 
     void listChanged() override { _needsRenewal = true; }
     bool needsRenewal() const { return _needsRenewal; }

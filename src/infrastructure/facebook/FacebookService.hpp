@@ -19,7 +19,10 @@ class FacebookService final : public engine::Service {
 public:
     static constexpr const char* FACEBOOK_PROVIDER_NAME = "FACEBOOK";
 
-    explicit FacebookService(FacebookAPI& facebook) : _facebook(facebook) {}
+    explicit FacebookService(FacebookAPI& facebook)
+        : _facebook(facebook)
+    {
+    }
 
     void openInviteFriendsPopup() { _facebook.openInviteFriendsPopup(); }
 

@@ -24,17 +24,20 @@ std::vector<GiftableBuddy> readStatuses(const engine::Json& reply)
 
 }
 
-engine::Promise<std::vector<GiftableBuddy>> BuddyGiftingStatusService::lookupStatusesByIds(const std::vector<std::string>& playerIds)
+engine::Promise<std::vector<GiftableBuddy>>
+BuddyGiftingStatusService::lookupStatusesByIds(const std::vector<std::string>& playerIds)
 {
     if (playerIds.empty()) {
         return engine::Promise<std::vector<GiftableBuddy>>::resolved(std::vector<GiftableBuddy>());
     }
     PromiseTemplate<std::vector<GiftableBuddy>> call(_promises);
     call.withLabel("buddyGiftingStatusService#lookupStatusesByIds")
-        .withOrvaneError(OrvaneErrorCodes::GIFTING_SERVICE_STATUS_CHECK_FAILED, "Unable to retrieve player gifting statuses.")
+        .withOrvaneError(OrvaneErrorCodes::GIFTING_SERVICE_STATUS_CHECK_FAILED,
+                         "Unable to retrieve player gifting statuses.")
         .withLogger(LOG);
     _webApi.execute(lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::GIFTING_STATUS_ENDPOINT,
-                    {{"csvPlayerIds", engine::join(playerIds, ",")}}, call.resolveWithTransformedArg(readStatuses), call.reject());
+                    {{"csvPlayerIds", engine::join(playerIds, ",")}}, call.resolveWithTransformedArg(readStatuses),
+                    call.reject());
     return call.promise();
 }
 

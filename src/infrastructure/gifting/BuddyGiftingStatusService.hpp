@@ -13,7 +13,10 @@ class OrvaneWebApi;
 class BuddyGiftingStatusService final : public engine::Service {
 public:
     BuddyGiftingStatusService(OrvaneWebApi& webApi, ManagedPromiseFactory& promises)
-        : _webApi(webApi), _promises(promises) {}
+        : _webApi(webApi)
+        , _promises(promises)
+    {
+    }
 
     /// Gives whatever the server lists, in its order.
     engine::Promise<std::vector<GiftableBuddy>> lookupStatusesByIds(const std::vector<std::string>& playerIds);

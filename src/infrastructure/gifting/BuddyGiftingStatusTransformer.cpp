@@ -19,7 +19,8 @@ engine::Promise<Rows> inOrderOf(const std::vector<std::string>& ids, const Rows&
     for (const std::string& id : ids) {
         const auto status = std::ranges::find(statuses, id, &GiftableBuddy::playerId);
         if (status == statuses.end()) {
-            return engine::Promise<Rows>::rejected(std::make_shared<engine::Error>("Unknown status for player with id " + id));
+            return engine::Promise<Rows>::rejected(
+                std::make_shared<engine::Error>("Unknown status for player with id " + id));
         }
         rows.push_back(*status);
     }
@@ -35,9 +36,11 @@ engine::Promise<Rows> BuddyGiftingStatusTransformer::transform(const std::vector
 
     PromiseTemplate<Rows> call(_promises);
     call.withLabel("buddyGiftingStatusTransformer#transform")
-        .withOrvaneError(OrvaneErrorCodes::FRIENDS_GIFTING_STATUS_TRANSFORM_FAILED, "Unable to check buddy gifting statuses")
+        .withOrvaneError(OrvaneErrorCodes::FRIENDS_GIFTING_STATUS_TRANSFORM_FAILED,
+                         "Unable to check buddy gifting statuses")
         .withLogger(LOG);
-    const auto match = call.resolveWithDeferredTransformedArg([ids](const Rows& statuses) { return inOrderOf(ids, statuses); });
+    const auto match =
+        call.resolveWithDeferredTransformedArg([ids](const Rows& statuses) { return inOrderOf(ids, statuses); });
     _statuses.lookupStatusesByIds(ids).then(lifetime(), match, call.reject());
     return call.promise();
 }

@@ -12,7 +12,10 @@ class ManagedPromiseFactory;
 class BuddyGiftingStatusTransformer final : public engine::Service, public AsyncArrayTransformer {
 public:
     BuddyGiftingStatusTransformer(BuddyGiftingStatusService& statuses, ManagedPromiseFactory& promises)
-        : _statuses(statuses), _promises(promises) {}
+        : _statuses(statuses)
+        , _promises(promises)
+    {
+    }
 
     engine::Promise<Rows> transform(const std::vector<ListedPlayer>& players) override;
 

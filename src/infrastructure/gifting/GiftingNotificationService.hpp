@@ -14,8 +14,14 @@ struct PlayerProviderInfo;
 /// Tells the recipients of gifts through the social network, when the client runs on its canvas.
 class GiftingNotificationService final : public engine::Service {
 public:
-    GiftingNotificationService(PlayerProviderLookupService& providers, FacebookAPI& facebook, ConfigurationService& configuration, ManagedPromiseFactory& promises)
-        : _providers(providers), _facebook(facebook), _configuration(configuration), _promises(promises) {}
+    GiftingNotificationService(PlayerProviderLookupService& providers, FacebookAPI& facebook,
+                               ConfigurationService& configuration, ManagedPromiseFactory& promises)
+        : _providers(providers)
+        , _facebook(facebook)
+        , _configuration(configuration)
+        , _promises(promises)
+    {
+    }
 
     /// Stays pending if there is nobody to tell.
     engine::Promise<> notifyRecipients(const std::vector<std::string>& playerIds);

@@ -48,8 +48,22 @@ engine::Form collectionFields()
 
 }
 
-GiftingService::GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, AuthenticatedRequest& authenticated, JsonRequest& json, SessionService& session, ConfigurationService& configuration, BuddyGiftingStatusService& statuses, GiftingNotificationService& notifications, ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher)
-    : _webApi(webApi), _client(client), _authenticated(authenticated), _json(json), _session(session), _configuration(configuration), _statuses(statuses), _notifications(notifications), _promises(promises), _dispatcher(dispatcher) {}
+GiftingService::GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, AuthenticatedRequest& authenticated,
+                               JsonRequest& json, SessionService& session, ConfigurationService& configuration,
+                               BuddyGiftingStatusService& statuses, GiftingNotificationService& notifications,
+                               ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher)
+    : _webApi(webApi)
+    , _client(client)
+    , _authenticated(authenticated)
+    , _json(json)
+    , _session(session)
+    , _configuration(configuration)
+    , _statuses(statuses)
+    , _notifications(notifications)
+    , _promises(promises)
+    , _dispatcher(dispatcher)
+{
+}
 
 void GiftingService::wire(engine::Wiring<GiftingService>& wiring)
 {
@@ -58,7 +72,8 @@ void GiftingService::wire(engine::Wiring<GiftingService>& wiring)
 
 Promise<GiftLists> GiftingService::loadGifts()
 {
-    auto call = operation<GiftLists>(_promises, "loadGifts", GIFTING_SERVICE_LOAD_GIFTS_FAILED, "Unable to load gifts.");
+    auto call =
+        operation<GiftLists>(_promises, "loadGifts", GIFTING_SERVICE_LOAD_GIFTS_FAILED, "Unable to load gifts.");
     const auto onLoaded = [this, resolve = call.resolveWithArgFromDelegate()](const GiftLists& lists) {
         resolve(lists);
         announceStatus();
@@ -109,7 +124,8 @@ Promise<> GiftingService::enhanceWithGiftingStatus(const std::shared_ptr<GiftLis
         }
         enhanced.resolve();
     };
-    _statuses.lookupStatusesByIds(senders).then(lifetime(), enhance, [enhanced](const engine::ErrorPtr& error) { enhanced.reject(error); });
+    _statuses.lookupStatusesByIds(senders).then(lifetime(), enhance,
+                                                [enhanced](const engine::ErrorPtr& error) { enhanced.reject(error); });
     return enhanced.promise();
 }
 
@@ -138,18 +154,23 @@ std::vector<AppToUserGift> GiftingService::readAppGifts(const Json& list) const
 
 Promise<GiftReward> GiftingService::collectGift(const std::string& giftId, const std::string& giftType)
 {
-    auto call = operation<GiftReward>(_promises, "collectGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED, "Unable to collect gift.");
+    auto call =
+        operation<GiftReward>(_promises, "collectGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED, "Unable to collect gift.");
     const auto readReward = [=](const Json& reply) { return GiftReward{reply["reward"].number(), giftType, giftId}; };
-    _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_GIFT_ENDPOINT, {giftId, giftType}), collectionFields(), call.resolveWithTransformedArg(readReward), call.reject());
+    _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_GIFT_ENDPOINT, {giftId, giftType}), collectionFields(),
+                    call.resolveWithTransformedArg(readReward), call.reject());
     return call.promise();
 }
 
-Promise<GiftReward> GiftingService::collectAppToUserGift(const std::string& promoId, double reward, std::string_view type)
+Promise<GiftReward> GiftingService::collectAppToUserGift(const std::string& promoId, double reward,
+                                                         std::string_view type)
 {
-    auto call = operation<GiftReward>(_promises, "collectAppToUserGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED, "Unable to collect gift.");
+    auto call = operation<GiftReward>(_promises, "collectAppToUserGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED,
+                                      "Unable to collect gift.");
     const auto resolve = call.resolveWith(GiftReward{reward, GiftReward::APP_TO_USER, promoId});
     if (type == AppToUserGift::GIFT_TYPE_OLD) {
-        _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_APP_TO_USER_GIFT_ENDPOINT, {promoId}), collectionFields(), resolve, call.reject());
+        _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_APP_TO_USER_GIFT_ENDPOINT, {promoId}),
+                        collectionFields(), resolve, call.reject());
         return call.promise();
     }
 
@@ -158,7 +179,8 @@ Promise<GiftReward> GiftingService::collectAppToUserGift(const std::string& prom
         announceStatus();
         resolve();
     };
-    HttpRequest request = HttpRequestBuilder(giftingApiUrl(fill(GIFTING_API_COLLECT_GIFT, {promoId})), onCollected, call.reject())
+    HttpRequest request =
+        HttpRequestBuilder(giftingApiUrl(fill(GIFTING_API_COLLECT_GIFT, {promoId})), onCollected, call.reject())
             .withMethod(HttpRequest::POST)
             .withParameters(engine::Form{{"issue_stats", "FIXED"}})
             .build();
@@ -182,29 +204,37 @@ Promise<> GiftingService::sendGifts(const std::vector<std::string>& playerIds)
         _notifications.notifyRecipients(playerIds);
         resolve();
     };
-    _webApi.execute(lifetime(), HttpRequest::POST, SEND_GIFTS_ENDPOINT, {{"csvPlayerIds", engine::join(playerIds, ",")}}, onSent, call.reject());
+    _webApi.execute(lifetime(), HttpRequest::POST, SEND_GIFTS_ENDPOINT,
+                    {{"csvPlayerIds", engine::join(playerIds, ",")}}, onSent, call.reject());
     return call.promise();
 }
 
 Promise<> GiftingService::acknowledgeExpiredGifts(const std::vector<std::string>& giftIds)
 {
-    auto call = operation(_promises, "acknowledgeExpiredGifts", GIFTING_SERVICE_ACKNOWLEDGE_EXPIRED_GIFTS_FAILED, "Unable to acknowledge expired gifts.");
-    _webApi.execute(lifetime(), HttpRequest::POST, ACKNOWLEDGE_GIFTS_ENDPOINT, {{"csvGiftIds", engine::join(giftIds, ",")}}, call.resolveWithNoArgs(), call.reject());
+    auto call = operation(_promises, "acknowledgeExpiredGifts", GIFTING_SERVICE_ACKNOWLEDGE_EXPIRED_GIFTS_FAILED,
+                          "Unable to acknowledge expired gifts.");
+    _webApi.execute(lifetime(), HttpRequest::POST, ACKNOWLEDGE_GIFTS_ENDPOINT,
+                    {{"csvGiftIds", engine::join(giftIds, ",")}}, call.resolveWithNoArgs(), call.reject());
     return call.promise();
 }
 
 Promise<std::vector<GiftableBuddy>> GiftingService::checkPlayerGiftingStatus(const std::vector<std::string>& playerIds)
 {
-    auto call = operation<std::vector<GiftableBuddy>>(_promises, "checkPlayerGiftingStatus", GIFTING_SERVICE_STATUS_CHECK_FAILED, "Unable to check buddy gifting statuses");
+    auto call = operation<std::vector<GiftableBuddy>>(_promises, "checkPlayerGiftingStatus",
+                                                      GIFTING_SERVICE_STATUS_CHECK_FAILED,
+                                                      "Unable to check buddy gifting statuses");
     _statuses.lookupStatusesByIds(playerIds).then(lifetime(), call.resolveWithArgFromDelegate(), call.reject());
     return call.promise();
 }
 
 Promise<double> GiftingService::loadGiftCollectionRolloverTime()
 {
-    auto call = operation<double>(_promises, "loadGiftCollectionRolloverTime", GIFTING_SERVICE_CANNOT_LOOKUP_GIFT_COLLECTION_ROLLOVER_TIME, "Unable to lookup gift collection rollover time.");
+    auto call = operation<double>(_promises, "loadGiftCollectionRolloverTime",
+                                  GIFTING_SERVICE_CANNOT_LOOKUP_GIFT_COLLECTION_ROLLOVER_TIME,
+                                  "Unable to lookup gift collection rollover time.");
     const auto readTime = [](const Json& reply) { return reply["endOfGiftingPeriod"].number(); };
-    _webApi.execute(lifetime(), HttpRequest::GET, COLLECTION_ROLLOVER_TIME, {}, call.resolveWithTransformedArg(readTime), call.reject());
+    _webApi.execute(lifetime(), HttpRequest::GET, COLLECTION_ROLLOVER_TIME, {},
+                    call.resolveWithTransformedArg(readTime), call.reject());
     return call.promise();
 }
 
@@ -218,7 +248,8 @@ void GiftingService::updateCollectionStatus(const GiftingPlayerCollectionStatusM
     _collectionStatus = {
         .collectionsRemainingForCurrentPeriod = message.collectionsRemainingForCurrentPeriod,
         .giftsWaitingToBeCollected = message.giftsWaitingToBeCollected,
-        .collectionsThatCanBeMadeImmediately = std::min(message.giftsWaitingToBeCollected, message.collectionsRemainingForCurrentPeriod),
+        .collectionsThatCanBeMadeImmediately =
+            std::min(message.giftsWaitingToBeCollected, message.collectionsRemainingForCurrentPeriod),
         .appToUserGiftsWaitingToBeCollected = message.appToUserGiftsWaitingToBeCollected,
     };
     announceStatus();
@@ -231,14 +262,16 @@ std::int32_t GiftingService::remainingGiftsToCollectToday() const
 
 std::int32_t GiftingService::waitingGiftsForCollection() const
 {
-    return engine::clampToInt(static_cast<double>(_newAppGiftCount) + _collectionStatus.giftsWaitingToBeCollected + _collectionStatus.appToUserGiftsWaitingToBeCollected, 0);
+    return engine::clampToInt(static_cast<double>(_newAppGiftCount) + _collectionStatus.giftsWaitingToBeCollected +
+                                  _collectionStatus.appToUserGiftsWaitingToBeCollected,
+                              0);
 }
 
 void GiftingService::announceStatus() const
 {
-    _dispatcher.dispatch(GiftingStatusMessage{
-        .giftsWaitingForCollection = static_cast<std::uint32_t>(waitingGiftsForCollection()),
-        .remainingGiftsCollectionLimit = _collectionStatus.collectionsRemainingForCurrentPeriod});
+    _dispatcher.dispatch(
+        GiftingStatusMessage{.giftsWaitingForCollection = static_cast<std::uint32_t>(waitingGiftsForCollection()),
+                             .remainingGiftsCollectionLimit = _collectionStatus.collectionsRemainingForCurrentPeriod});
 }
 
 }

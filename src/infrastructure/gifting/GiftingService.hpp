@@ -23,7 +23,10 @@ struct HttpRequest;
 /// Loads, collects and sends gifts, and keeps the counters that the server pushes.
 class GiftingService final : public engine::Service {
 public:
-    GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, AuthenticatedRequest& authenticated, JsonRequest& json, SessionService& session, ConfigurationService& configuration, BuddyGiftingStatusService& statuses, GiftingNotificationService& notifications, ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher);
+    GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, AuthenticatedRequest& authenticated,
+                   JsonRequest& json, SessionService& session, ConfigurationService& configuration,
+                   BuddyGiftingStatusService& statuses, GiftingNotificationService& notifications,
+                   ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher);
     static void wire(engine::Wiring<GiftingService>& wiring);
 
     /// Does without the gifting API's gifts if that fails.

@@ -17,7 +17,8 @@ AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::s
             .title = object[old ? "title" : "name"].textOr(""),
             .description = object["description"].textOr(""),
             .type = old ? GIFT_TYPE_OLD : GIFT_TYPE_NEW,
-            .avatarUrl = contentUrl + "images/top-bar/" + (gameType.isText() ? "game-" + gameType.text() : "logo") + ".png"};
+            .avatarUrl =
+                contentUrl + "images/top-bar/" + (gameType.isText() ? "game-" + gameType.text() : "logo") + ".png"};
 }
 
 double secondsUntilExpiry(std::string_view expiryMillis)

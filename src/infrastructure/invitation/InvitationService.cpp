@@ -27,9 +27,11 @@ engine::Promise<EmailInvitationsResult> InvitationService::emailInvitations(cons
     fields.add("requireAllValidToSend", "true").add("source", "ANDROID").add("gameType", _configuration.gameType());
 
     const auto result = _promises.create<EmailInvitationsResult>("invitationService#emailInvites");
-    _webApi.execute(lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::EMAIL_INVITATIONS_ENDPOINT, std::move(fields),
+    _webApi.execute(
+        lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::EMAIL_INVITATIONS_ENDPOINT, std::move(fields),
         [result](const engine::Json& reply) { result.resolve(EmailInvitationsResult(reply)); },
-        failInvitation(result, LOG, OrvaneErrorCodes::INVITE_FAILED_TO_TRACK_INVITATIONS, "Failed to send invitations."));
+        failInvitation(result, LOG, OrvaneErrorCodes::INVITE_FAILED_TO_TRACK_INVITATIONS,
+                       "Failed to send invitations."));
     return result.promise();
 }
 
@@ -48,7 +50,8 @@ engine::Promise<> InvitationService::inviteFacebookFriends(const std::vector<std
         tracked.fail(lifetime(), reject);
     };
     const auto invite = [this, userIds, onInvited, reject](const InvitationText& text) {
-        _facebook.inviteFacebookFriendsViaUserToUserRequest(userIds, text.title, text.message).then(lifetime(), onInvited, reject);
+        _facebook.inviteFacebookFriendsViaUserToUserRequest(userIds, text.title, text.message)
+            .then(lifetime(), onInvited, reject);
     };
     _texts.fetchInvitationText().then(lifetime(), invite, reject);
     return call.promise();

@@ -16,8 +16,16 @@ class OrvaneWebApi;
 /// Invites people who do not play yet, by e-mail or on the social network.
 class InvitationService final : public engine::Service {
 public:
-    InvitationService(OrvaneWebApi& webApi, ConfigurationService& configuration, ManagedPromiseFactory& promises, FacebookAPI& facebook, InvitationTextService& texts, InvitationTrackingService& tracking)
-        : _webApi(webApi), _configuration(configuration), _promises(promises), _facebook(facebook), _texts(texts), _tracking(tracking) {}
+    InvitationService(OrvaneWebApi& webApi, ConfigurationService& configuration, ManagedPromiseFactory& promises,
+                      FacebookAPI& facebook, InvitationTextService& texts, InvitationTrackingService& tracking)
+        : _webApi(webApi)
+        , _configuration(configuration)
+        , _promises(promises)
+        , _facebook(facebook)
+        , _texts(texts)
+        , _tracking(tracking)
+    {
+    }
 
     /// A rejected address is part of the result, and no failure.
     engine::Promise<EmailInvitationsResult> emailInvitations(const std::vector<std::string>& addresses);

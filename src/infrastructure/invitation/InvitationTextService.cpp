@@ -20,7 +20,9 @@ engine::Promise<InvitationText> InvitationTextService::fetchInvitationText()
     const auto onReply = [result](const engine::Json& reply) {
         result.resolve(InvitationText{reply["title"].textOr(""), reply["message"].textOr("")});
     };
-    _webApi.execute(lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::INVITATIONS_TEXT, {{"gameType", _configuration.gameType()}}, onReply,
+    _webApi.execute(
+        lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::INVITATIONS_TEXT, {{"gameType", _configuration.gameType()}},
+        onReply,
         failInvitation(result, LOG, OrvaneErrorCodes::INVITE_FAILED_TO_FETCH_TEXT, "Failed to fetch invite text."));
     return result.promise();
 }

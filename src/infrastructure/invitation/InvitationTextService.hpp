@@ -18,7 +18,11 @@ struct InvitationText {
 class InvitationTextService final : public engine::Service {
 public:
     InvitationTextService(OrvaneWebApi& webApi, ConfigurationService& configuration, ManagedPromiseFactory& promises)
-        : _webApi(webApi), _configuration(configuration), _promises(promises) {}
+        : _webApi(webApi)
+        , _configuration(configuration)
+        , _promises(promises)
+    {
+    }
 
     engine::Promise<InvitationText> fetchInvitationText();
 

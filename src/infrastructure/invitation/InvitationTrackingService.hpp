@@ -15,11 +15,17 @@ class InvitationTrackingService final : public engine::Service {
 public:
     static constexpr const char* FACEBOOK_SOURCE = "facebook";
 
-    InvitationTrackingService(OrvanePlainTextWebApi& webApi, ConfigurationService& configuration, ManagedPromiseFactory& promises)
-        : _webApi(webApi), _configuration(configuration), _promises(promises) {}
+    InvitationTrackingService(OrvanePlainTextWebApi& webApi, ConfigurationService& configuration,
+                              ManagedPromiseFactory& promises)
+        : _webApi(webApi)
+        , _configuration(configuration)
+        , _promises(promises)
+    {
+    }
 
     /// Resolves with an empty object.
-    engine::Promise<engine::Json> trackInvitations(const std::string& source, const std::vector<std::string>& sourceIds);
+    engine::Promise<engine::Json> trackInvitations(const std::string& source,
+                                                   const std::vector<std::string>& sourceIds);
 
 private:
     OrvanePlainTextWebApi& _webApi;

@@ -70,7 +70,10 @@ public:
 
     // Social
     static class BuddyService& buddyService() { return context().get<BuddyService>(); }
-    static class BuddyRelationshipService& buddyRelationshipService() { return context().get<BuddyRelationshipService>(); }
+    static class BuddyRelationshipService& buddyRelationshipService()
+    {
+        return context().get<BuddyRelationshipService>();
+    }
     static class BuddyGiftingStatusService& buddyGiftingStatus() { return context().get<BuddyGiftingStatusService>(); }
     static class GiftingService& giftingService() { return context().get<GiftingService>(); }
     static class InvitationService& invitationService() { return context().get<InvitationService>(); }

@@ -15,7 +15,10 @@ public:
     using Statuses = std::vector<ExternalPlayerRegistrationStatus>;
 
     ExternalPlayerRegistrationStatusService(OrvaneWebApi& webApi, ManagedPromiseFactory& promises)
-        : _webApi(webApi), _promises(promises) {}
+        : _webApi(webApi)
+        , _promises(promises)
+    {
+    }
 
     /// Gives one status for each id, in the same order.
     engine::Promise<Statuses> lookupStatusesByIds(const std::string& providerName, const std::vector<std::string>& ids);

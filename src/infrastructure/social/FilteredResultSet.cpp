@@ -17,8 +17,13 @@ std::string sortKeyOf(const ListedPlayer& player)
 
 }
 
-FilteredResultSet::FilteredResultSet(std::vector<ListedPlayer> items, AsyncArrayTransformer& transformer, ManagedPromiseFactory& promises)
-    : _items(std::move(items)), _transformer(transformer), _promises(promises) {}
+FilteredResultSet::FilteredResultSet(std::vector<ListedPlayer> items, AsyncArrayTransformer& transformer,
+                                     ManagedPromiseFactory& promises)
+    : _items(std::move(items))
+    , _transformer(transformer)
+    , _promises(promises)
+{
+}
 
 engine::Promise<AsyncArrayTransformer::Rows> FilteredResultSet::getResults(std::size_t start, std::size_t count)
 {

@@ -10,7 +10,8 @@ class ManagedPromiseFactory;
 /// A list of players in the order of their names, filtered by the start of the name and read page by page.
 class FilteredResultSet {
 public:
-    FilteredResultSet(std::vector<ListedPlayer> items, AsyncArrayTransformer& transformer, ManagedPromiseFactory& promises);
+    FilteredResultSet(std::vector<ListedPlayer> items, AsyncArrayTransformer& transformer,
+                      ManagedPromiseFactory& promises);
 
     engine::Promise<AsyncArrayTransformer::Rows> getResults(std::size_t start, std::size_t count);
 
@@ -32,9 +33,15 @@ private:
 class TransformingResultSetFactory final : public engine::Service {
 public:
     TransformingResultSetFactory(AsyncArrayTransformer& transformer, ManagedPromiseFactory& promises)
-        : _transformer(transformer), _promises(promises) {}
+        : _transformer(transformer)
+        , _promises(promises)
+    {
+    }
 
-    FilteredResultSet create(std::vector<ListedPlayer> items) const { return {std::move(items), _transformer, _promises}; }
+    FilteredResultSet create(std::vector<ListedPlayer> items) const
+    {
+        return {std::move(items), _transformer, _promises};
+    }
 
 private:
     AsyncArrayTransformer& _transformer;

@@ -126,7 +126,10 @@ protected:
                 fmt::print("The game has ended by its own rules.\n");
                 return;
             }
-            if (!canSpin()) {
+            if (game.shows("socialCenter/content") && game.canTap("gift/tab")) {
+                // The open side panel covers the spin button. A second tap on the same tab closes it.
+                game.tap("gift/tab");
+            } else if (!canSpin()) {
                 stepTowardsATable(game, random);
             } else if (sandbox::Table* table = server.module<sandbox::Tables>().tableOf(player()); !table) {
                 // A "Leave" that was held up has taken the new seat away, of which no client is told.

@@ -7,6 +7,8 @@
 #include "games/slots/leaderboard/ScatterCounter.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
+#include "games/trellion/mediators/BuddyMediator.hpp"
+#include "games/trellion/mediators/ChatEvent.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/Animation.hpp"
@@ -16,8 +18,6 @@
 #include "infrastructure/player/IPlayer.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/services/Services.hpp"
-#include "games/trellion/mediators/BuddyMediator.hpp"
-#include "games/trellion/mediators/ChatEvent.hpp"
 
 #include <cmath>
 
@@ -86,7 +86,8 @@ void Gizmo::setUp()
     _frame->addEventListener(TOUCH, this, &Gizmo::onTouch);
 
     addEventListener(BuddyEvent::PLAYER_DETAILS_LOADED, this, &Gizmo::onPlayerDetailsLoaded);
-    on(ChatEvent::NEW_MESSAGE, lifetime(), [this](const ChatEntry& line) { onChatMessage(line.playerId, line.message); });
+    on(ChatEvent::NEW_MESSAGE, lifetime(),
+       [this](const ChatEntry& line) { onChatMessage(line.playerId, line.message); });
     Services::buddyMediator().startObserving(*this);
 }
 

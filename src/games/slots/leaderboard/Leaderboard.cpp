@@ -8,8 +8,8 @@
 #include "games/slots/leaderboard/Gizmo.hpp"
 #include "games/slots/leaderboard/LeaderboardTimer.hpp"
 #include "games/slots/leaderboard/StaticGizmoInLeaderboard.hpp"
-#include "games/trellion/resources/GameArea.hpp"
 #include "games/trellion/mediators/ChatMediator.hpp"
+#include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/services/Services.hpp"
 
 #include <algorithm>

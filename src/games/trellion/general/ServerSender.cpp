@@ -1,8 +1,8 @@
 #include "games/trellion/general/ServerSender.hpp"
 
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/game/GameCommandService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
-#include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {

@@ -31,18 +31,23 @@ BuddyMediator::BuddyMediator(BuddyService& store, OrvaneMessageDispatcher& dispa
     const auto answer = [this](const auto& request, const auto& reply, auto read) {
         listenFor(request, [reply, read](Node& asker) { asker.dispatchEvent(reply, read()); });
     };
-    answer(E::REQUEST_NUMBER_OF_ONLINE_BUDDIES, E::UPDATE_NUMBER_OF_ONLINE_BUDDIES, [this] { return countOf(buddiesWhoAre(ONLINE)); });
-    answer(E::REQUEST_NUMBER_OF_OFFLINE_BUDDIES, E::UPDATE_NUMBER_OF_OFFLINE_BUDDIES, [this] { return countOf(buddiesWhoAre(OFFLINE)); });
+    answer(E::REQUEST_NUMBER_OF_ONLINE_BUDDIES, E::UPDATE_NUMBER_OF_ONLINE_BUDDIES,
+           [this] { return countOf(buddiesWhoAre(ONLINE)); });
+    answer(E::REQUEST_NUMBER_OF_OFFLINE_BUDDIES, E::UPDATE_NUMBER_OF_OFFLINE_BUDDIES,
+           [this] { return countOf(buddiesWhoAre(OFFLINE)); });
     answer(E::REQUEST_ALL_BUDDIES, E::UPDATE_BUDDIES, [this] { return _store.getAllBuddies(); });
     answer(E::REQUEST_ONLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(ONLINE); });
     answer(E::REQUEST_OFFLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(OFFLINE); });
     answer(E::REQUEST_BUDDY_REQUESTS, E::UPDATE_BUDDIES, [this] { return _store.getRequests(); });
-    answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS, [this] { return countOf(_store.getRequests()); });
+    answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS,
+           [this] { return countOf(_store.getRequests()); });
 
     listenFor(E::REQUEST_ONLINE_RANDOM_PLAYERS, [this](Node& asker) { answerRandomPlayers(asker); });
     listenFor(E::REQUEST_PLAYER_DETAILS, [this](Node& asker, const std::string& id) { answerDetails(asker, id); });
     listenFor(E::REQUEST_PLAYER_GIFTABLE, [this](Node& asker, const std::string& id) { answerGiftable(asker, id); });
-    listenFor(E::JOIN_BUDDY, [&dispatcher](Node&, const PlayerLocation& table) { dispatcher.dispatch(JoinBuddyButtonPressed{table}); });
+    listenFor(E::JOIN_BUDDY, [&dispatcher](Node&, const PlayerLocation& table) {
+        dispatcher.dispatch(JoinBuddyButtonPressed{table});
+    });
     listenFor(E::ACCEPT_REQUEST, [this](Node&, const std::string& id) { _store.acceptInvitation(id); });
     listenFor(E::REJECT_REQUEST, [this](Node&, const std::string& id) { _store.rejectInvitation(id); });
 }
@@ -106,13 +111,13 @@ Buddies BuddyMediator::readRandomPlayers(const engine::Json& reply) const
         const bool isBuddy = std::ranges::count(buddies, id, &PlayerDetails::playerId) > 0;
         for (const engine::Json& location : entry["locations"].items()) {
             if (location["gameType"].text() == "SLOTS") {
-                players.push_back(std::make_shared<PlayerDetails>(PlayerDetails{
-                    .playerId = id,
-                    .playerName = entry["nickname"].optionalText(),
-                    .pictureUrl = entry["pictureUrl"].optionalText(),
-                    .location = PlayerLocation::fromObject(location),
-                    .online = true,
-                    .relationshipType = isBuddy ? PlayerDetails::FRIEND : PlayerDetails::RANDOM_PLAYER}));
+                players.push_back(std::make_shared<PlayerDetails>(
+                    PlayerDetails{.playerId = id,
+                                  .playerName = entry["nickname"].optionalText(),
+                                  .pictureUrl = entry["pictureUrl"].optionalText(),
+                                  .location = PlayerLocation::fromObject(location),
+                                  .online = true,
+                                  .relationshipType = isBuddy ? PlayerDetails::FRIEND : PlayerDetails::RANDOM_PLAYER}));
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 
-#include "infrastructure/login/LoginMessages.hpp"
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
@@ -10,6 +9,7 @@
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
@@ -48,8 +48,15 @@ void takePresence(PlayerDetails& player, const Json& presence)
 
 }
 
-BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi, SessionService& session)
-    : _playerService(playerService), _gifting(gifting), _dispatcher(dispatcher), _webApi(webApi), _session(session) {}
+BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher,
+                           OrvaneWebApi& webApi, SessionService& session)
+    : _playerService(playerService)
+    , _gifting(gifting)
+    , _dispatcher(dispatcher)
+    , _webApi(webApi)
+    , _session(session)
+{
+}
 
 void BuddyService::wire(engine::Wiring<BuddyService>& wiring)
 {
@@ -66,7 +73,8 @@ Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool u
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerDetails, playerId);
-    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS), [this](const Json& reply) { storeDetails(reply); });
+    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
+                      [this](const Json& reply) { storeDetails(reply); });
 }
 
 void BuddyService::storeDetails(const Json& reply)
@@ -90,11 +98,12 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerGiftable, playerId);
-    return whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}), [this](const std::vector<GiftableBuddy>& statuses) {
-        for (const GiftableBuddy& status : statuses) {
-            recordOf(status.playerId)->giftable = status.eligible();
-        }
-    });
+    return whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
+                      [this](const std::vector<GiftableBuddy>& statuses) {
+                          for (const GiftableBuddy& status : statuses) {
+                              recordOf(status.playerId)->giftable = status.eligible();
+                          }
+                      });
 }
 
 void BuddyService::acceptInvitation(const std::string& playerId)
@@ -112,8 +121,10 @@ void BuddyService::rejectInvitation(const std::string& playerId)
 Promise<Json> BuddyService::getRandomOnlinePlayers()
 {
     const engine::Deferred<Json> result;
-    _webApi.execute(lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::RANDOM_PLAYERS, {},
-        [result](const Json& reply) { result.resolve(reply); }, [result](const engine::ErrorPtr& error) { result.reject(error); });
+    _webApi.execute(
+        lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::RANDOM_PLAYERS, {},
+        [result](const Json& reply) { result.resolve(reply); },
+        [result](const engine::ErrorPtr& error) { result.reject(error); });
     return result.promise();
 }
 
@@ -139,7 +150,8 @@ void BuddyService::onPlayerBalanceMessage(const PlayerBalanceMessage& message)
 {
     // A new guest's first balance is pushed between the registration and the log-in, when the server would refuse.
     if (const engine::OptionalText id = _playerService.playerId(); id && _session.sessionActive()) {
-        requestPlayerDetails(*id).then(_requests, [this, id, balance = message.balance] { recordOf(*id)->balance = balance; });
+        requestPlayerDetails(*id).then(_requests,
+                                       [this, id, balance = message.balance] { recordOf(*id)->balance = balance; });
     }
 }
 

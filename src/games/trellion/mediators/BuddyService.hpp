@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view PLAYER_STATUS_CHANGED = "player_status_changed";
     static constexpr std::string_view RELATIONSHIP_STATUS_CHANGED = "relationship_status_changed";
 
-    BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher, OrvaneWebApi& webApi, SessionService& session);
+    BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher,
+                 OrvaneWebApi& webApi, SessionService& session);
     static void wire(engine::Wiring<BuddyService>& wiring);
 
     /// Makes an empty record on first use.

@@ -28,7 +28,8 @@ std::vector<AnyGift> takeExpired(std::vector<AnyGift>& gifts)
         const double expiry = engine::textToNumber(gift.expiryMillis);
         return std::isnan(expiry) ? std::numeric_limits<double>::infinity() : expiry;
     });
-    const auto firstActive = std::ranges::find_if_not(gifts, [](const AnyGift& gift) { return secondsUntilExpiry(gift.expiryMillis) <= 0; });
+    const auto firstActive =
+        std::ranges::find_if_not(gifts, [](const AnyGift& gift) { return secondsUntilExpiry(gift.expiryMillis) <= 0; });
     std::vector<AnyGift> expired(gifts.begin(), firstActive);
     gifts.erase(gifts.begin(), firstActive);
     return expired;
@@ -36,15 +37,22 @@ std::vector<AnyGift> takeExpired(std::vector<AnyGift>& gifts)
 
 }
 
-GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players, OrvaneMessageDispatcher& dispatcher)
-    : _gifting(gifting), _bonus(bonus), _players(players), _dispatcher(dispatcher)
+GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players,
+                                 OrvaneMessageDispatcher& dispatcher)
+    : _gifting(gifting)
+    , _bonus(bonus)
+    , _players(players)
+    , _dispatcher(dispatcher)
 {
     using E = GiftEvent;
     listenFor(E::SEND_GIFT, [this](Node& asker, const std::string& playerId) { sendGift(asker, playerId); });
     listenFor(E::REQUEST_GIFTS, [this](Node& asker) { answerGifts(asker); });
-    listenFor(E::COLLECT_FIXED, [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::TAKE_MONEY); });
-    listenFor(E::COLLECT_RANDOM, [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::GAMBLE); });
-    listenFor(E::COLLECT_APP_TO_USER_GIFT, [this](Node& asker, const AppToUserGift& gift) { collectAppGift(asker, gift); });
+    listenFor(E::COLLECT_FIXED,
+              [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::TAKE_MONEY); });
+    listenFor(E::COLLECT_RANDOM,
+              [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::GAMBLE); });
+    listenFor(E::COLLECT_APP_TO_USER_GIFT,
+              [this](Node& asker, const AppToUserGift& gift) { collectAppGift(asker, gift); });
     listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { _gifting.acknowledgeExpiredGifts({id}); });
     listenFor(E::REQUEST_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) { answerGiftCount(asker); });
     listenFor(E::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) {
@@ -75,7 +83,10 @@ void GiftingMediator::sendGift(Node& asker, const std::string& playerId)
 {
     _gifting.sendGifts({playerId})
         .then(asker.lifetime(), [&asker, playerId] { asker.dispatchEvent(GiftEvent::GIFT_SENT, playerId); })
-        .then(lifetime(), [this, playerId] { _dispatcher.dispatch(GiftEvent{GiftEvent::GIFT_SENT.name, playerId}); })
+        .then(lifetime(),
+              [this, playerId] {
+                  _dispatcher.dispatch(GiftEvent{GiftEvent::GIFT_SENT.name, playerId});
+              })
         .fail(asker.lifetime(), [&asker, playerId] { asker.dispatchEvent(GiftEvent::FAILED_TO_SEND_GIFT, playerId); });
 }
 
@@ -102,7 +113,8 @@ void GiftingMediator::collect(Node& asker, const std::string& giftId, const std:
         return;
     }
     _gifting.collectGift(giftId, giftType)
-        .then(asker.lifetime(), [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
+        .then(asker.lifetime(),
+              [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
         .then(lifetime(), [this] { _players.requestLatestBalance(); })
         .fail(asker.lifetime(), refuse);
 }
@@ -110,15 +122,15 @@ void GiftingMediator::collect(Node& asker, const std::string& giftId, const std:
 void GiftingMediator::collectAppGift(Node& asker, const AppToUserGift& gift)
 {
     _gifting.collectAppToUserGift(gift.promoId, gift.amount, gift.type)
-        .then(asker.lifetime(), [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
+        .then(asker.lifetime(),
+              [&asker](const GiftReward& reward) { asker.dispatchEvent(GiftEvent::GIFT_COLLECTED, reward); })
         .fail(asker.lifetime(), [&asker] { asker.dispatchEvent(GiftEvent::FAILED_TO_COLLECT_GIFT); });
 }
 
 void GiftingMediator::answerRollOverTime(Node& asker)
 {
-    _gifting.loadGiftCollectionRolloverTime().then(asker.lifetime(), [&asker](double time) {
-        asker.dispatchEvent(GiftEvent::UPDATE_ROLL_OVER_TIME, time);
-    });
+    _gifting.loadGiftCollectionRolloverTime().then(
+        asker.lifetime(), [&asker](double time) { asker.dispatchEvent(GiftEvent::UPDATE_ROLL_OVER_TIME, time); });
 }
 
 void GiftingMediator::answerBonus(Node& asker)
@@ -132,20 +144,22 @@ void GiftingMediator::collectBonus(Node& asker)
 {
     _bonus.collectBonus()
         .then(lifetime(), [this] { _players.requestLatestBalance(); })
-        .then(asker.lifetime(), [&asker](const BonusStatus& status) { asker.dispatchEvent(GiftEvent::BONUS_GIFT_COLLECTED, status); });
+        .then(asker.lifetime(),
+              [&asker](const BonusStatus& status) { asker.dispatchEvent(GiftEvent::BONUS_GIFT_COLLECTED, status); });
 }
 
 engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
 {
     const engine::Deferred<GiftLists> active;
     _gifting.loadGifts()
-        .then(lifetime(), [this, active](GiftLists gifts) {
-            takeExpired(gifts.appToUserGifts);
-            for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
-                _gifting.acknowledgeExpiredGifts({gift.giftId});
-            }
-            active.resolve(std::move(gifts));
-        })
+        .then(lifetime(),
+              [this, active](GiftLists gifts) {
+                  takeExpired(gifts.appToUserGifts);
+                  for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
+                      _gifting.acknowledgeExpiredGifts({gift.giftId});
+                  }
+                  active.resolve(std::move(gifts));
+              })
         .fail(lifetime(), [active](const engine::ErrorPtr& error) { active.reject(error); });
     return active.promise();
 }

@@ -13,7 +13,8 @@ class PlayerService;
 /// balance, happens even if the view that asked is gone.
 class GiftingMediator final : public SocialMediator {
 public:
-    GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players, OrvaneMessageDispatcher& dispatcher);
+    GiftingMediator(GiftingService& gifting, BonusService& bonus, PlayerService& players,
+                    OrvaneMessageDispatcher& dispatcher);
     static void wire(engine::Wiring<GiftingMediator>& wiring);
 
 private:

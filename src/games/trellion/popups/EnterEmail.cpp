@@ -1,10 +1,10 @@
 #include "games/trellion/popups/EnterEmail.hpp"
 
+#include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/popups/ErrorPopup.hpp"
 #include "games/trellion/popups/PopupLayers.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/invitation/EmailInvitationsResult.hpp"
-#include "games/trellion/components/TextBox.hpp"
 #include "infrastructure/invitation/InvitationService.hpp"
 #include "infrastructure/services/Services.hpp"
 

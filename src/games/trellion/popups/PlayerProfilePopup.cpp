@@ -7,7 +7,9 @@
 #include "games/trellion/popups/PopupLayers.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
 #include "infrastructure/goodies/MathsUtils.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
@@ -16,8 +18,6 @@
 #include "infrastructure/table/TableService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
-#include "infrastructure/buddy/BuddyRelationshipService.hpp"
-#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
 
 namespace reelhaven {
 namespace {
@@ -142,9 +142,11 @@ void PlayerProfilePopup::fillData(const engine::Json& reply)
 
     BuddyRelationshipService& buddies = Services::buddyRelationshipService();
     showRelationship(buddies.isBuddy(_playerId) ? buddies.getBuddy(_playerId) : nullptr);
-    Services::buddyGiftingStatus().lookupStatusesByIds({_playerId}).then(lifetime(), [this](const std::vector<GiftableBuddy>& statuses) {
-        setEnabled(BUTTON_GIFT, !statuses.empty() && statuses.front().eligible());
-    });
+    Services::buddyGiftingStatus()
+        .lookupStatusesByIds({_playerId})
+        .then(lifetime(), [this](const std::vector<GiftableBuddy>& statuses) {
+            setEnabled(BUTTON_GIFT, !statuses.empty() && statuses.front().eligible());
+        });
 }
 
 void PlayerProfilePopup::showRelationship(const PlayerDetails* stored)

@@ -11,7 +11,8 @@ constexpr engine::Color DESCRIPTION_COLOR = 0xD9CCFF;
 }
 
 AppToUserGiftListElement::AppToUserGiftListElement(std::size_t index, const AppToUserGift& gift)
-    : GiftRow(Kind::FromGame, index, gift.title, gift.giftId()), _gift(gift)
+    : GiftRow(Kind::FromGame, index, gift.title, gift.giftId())
+    , _gift(gift)
 {
     watchExpiry(gift.expiryMillis);
 }

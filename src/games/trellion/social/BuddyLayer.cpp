@@ -22,7 +22,12 @@ constexpr engine::Seconds ANSWER_TIME{2};
 }
 
 BuddyLayer::BuddyLayer()
-    : SocialLayer({.name = SocialCenter::BUDDY, .title = "Friends", .background = SocialBackground::BUDDY, .tab = SocialTab::BUDDY, .tabY = 400, .openEvent = SocialCenter::OPEN_BUDDIES})
+    : SocialLayer({.name = SocialCenter::BUDDY,
+                   .title = "Friends",
+                   .background = SocialBackground::BUDDY,
+                   .tab = SocialTab::BUDDY,
+                   .tabY = 400,
+                   .openEvent = SocialCenter::OPEN_BUDDIES})
     , _list(content().add<BuddyList>())
     , _inviteButton(content().add<engine::Button>(AssetsManager::getTexture("social_plus")))
 {
@@ -44,7 +49,8 @@ BuddyLayer::BuddyLayer()
 
 void BuddyLayer::setLoginType(std::string_view loginType)
 {
-    _inviteButton->setVisible(Services::globalVars().platform() == PlatformEnum::FACEBOOK_CANVAS && loginType == LoginTypeEnum::WITH_FACEBOOK);
+    _inviteButton->setVisible(Services::globalVars().platform() == PlatformEnum::FACEBOOK_CANVAS &&
+                              loginType == LoginTypeEnum::WITH_FACEBOOK);
 }
 
 void BuddyLayer::onAddedToStage()

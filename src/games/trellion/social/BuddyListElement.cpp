@@ -19,7 +19,8 @@ struct Rank {
     int minimumLevel;
 };
 
-constexpr Rank LEVEL_RANKS[]{{"Millionaire", 24}, {"Royalty", 12}, {"High Roller", 10}, {"Shark", 8}, {"Rookie", 6}, {"Beginner", 1}};
+constexpr Rank LEVEL_RANKS[]{{"Millionaire", 24}, {"Royalty", 12}, {"High Roller", 10},
+                             {"Shark", 8},        {"Rookie", 6},   {"Beginner", 1}};
 
 constexpr double BAND_HEIGHT = BuddyListElement::HEIGHT_OF_DETAILS / BuddyListElement::NUMBER_OF_DETAILS;
 constexpr std::string_view BAND_ICONS[]{"social_levelspot", "social_buddies", "social_chip"};
@@ -32,11 +33,13 @@ constexpr engine::Seconds FADE_STEP{0.1};
 }
 
 BuddyListElement::BuddyListElement(std::size_t index, BuddyPtr details)
-    : SocialListElement(index, details->playerName.value_or(""), details->playerId), _buddy(std::move(details))
+    : SocialListElement(index, details->playerName.value_or(""), details->playerId)
+    , _buddy(std::move(details))
 {
     setName("buddy" + getPlayerId());
     addEventListener(BuddyEvent::PLAYER_DETAILS_LOADED, this, &BuddyListElement::onPlayerDetailsLoaded);
-    on(SocialEvent::SOCIAL_VIEW_UPDATE, lifetime(), [this](const std::string_view& type) { _mayJoin = type == SocialEvent::LOBBY; });
+    on(SocialEvent::SOCIAL_VIEW_UPDATE, lifetime(),
+       [this](const std::string_view& type) { _mayJoin = type == SocialEvent::LOBBY; });
 }
 
 void BuddyListElement::buildParts()
@@ -53,9 +56,12 @@ void BuddyListElement::buildParts()
             dispatchEvent(BuddyEvent::JOIN_BUDDY, *table);
         }
     });
-    _acceptButton->on(engine::TRIGGERED, lifetime(), [this] { answerRequest(*_acceptButton, BuddyEvent::ACCEPT_REQUEST); });
-    _rejectButton->on(engine::TRIGGERED, lifetime(), [this] { answerRequest(*_rejectButton, BuddyEvent::REJECT_REQUEST); });
-    background().on(engine::TRIGGERED, lifetime(), [this](const engine::Touch& touch) { dispatchEvent(SHOW_DETAILS, touch); });
+    _acceptButton->on(engine::TRIGGERED, lifetime(),
+                      [this] { answerRequest(*_acceptButton, BuddyEvent::ACCEPT_REQUEST); });
+    _rejectButton->on(engine::TRIGGERED, lifetime(),
+                      [this] { answerRequest(*_rejectButton, BuddyEvent::REJECT_REQUEST); });
+    background().on(engine::TRIGGERED, lifetime(),
+                    [this](const engine::Touch& touch) { dispatchEvent(SHOW_DETAILS, touch); });
 }
 
 void BuddyListElement::buildDetails()
@@ -103,7 +109,8 @@ void BuddyListElement::updateState()
         return;
     }
     const bool isRequest = isRelationshipType(RelationshipStatusEnum::INVITATION_RECEIVED, _buddy->relationshipType);
-    const bool atTable = isRelationshipType(RelationshipStatusEnum::FRIEND, _buddy->relationshipType) && _buddy->location;
+    const bool atTable =
+        isRelationshipType(RelationshipStatusEnum::FRIEND, _buddy->relationshipType) && _buddy->location;
     _acceptButton->setVisible(isRequest);
     _rejectButton->setVisible(isRequest);
     _joinButton->setVisible(atTable && _mayJoin);
@@ -151,7 +158,9 @@ void BuddyListElement::showLocation()
 {
     // The family is the server's word, and may be one that this client has no picture of.
     _locationLayer->disposeChildren();
-    if (const auto texture = _buddy->location ? AssetsManager::findTexture("social_corner_" + engine::toLowerCase(_buddy->location->family)) : nullptr) {
+    if (const auto texture = _buddy->location ? AssetsManager::findTexture(
+                                                    "social_corner_" + engine::toLowerCase(_buddy->location->family))
+                                              : nullptr) {
         const auto picture = _locationLayer->add<engine::Image>(texture);
         picture->alignPivot(engine::HAlign::Right, engine::VAlign::Bottom);
         picture->setPosition(WIDTH, rowHeight());
@@ -180,8 +189,12 @@ void BuddyListElement::fade(Node& piece, double alpha, engine::Seconds time, eng
 {
     engine::killTweensOf(piece);
     piece.setVisible(true);
-    Tween(piece, time).to(ALPHA, alpha).delay(delay).ease(overshoot ? engine::ease::backOut : engine::ease::quadOut)
-        .onComplete([&piece, alpha] { piece.setVisible(alpha > 0); }).start(lifetime());
+    Tween(piece, time)
+        .to(ALPHA, alpha)
+        .delay(delay)
+        .ease(overshoot ? engine::ease::backOut : engine::ease::quadOut)
+        .onComplete([&piece, alpha] { piece.setVisible(alpha > 0); })
+        .start(lifetime());
 }
 
 void BuddyListElement::onPlayerDetailsLoaded()

@@ -11,7 +11,8 @@ namespace reelhaven {
 
 namespace {
 
-constexpr std::string_view PHRASES[]{"Hi", "Good luck", "Thanks", "Way to go", "Great spin", "So sorry", "Deal with it", "Winning", "LoL"};
+constexpr std::string_view PHRASES[]{"Hi",       "Good luck",    "Thanks",  "Way to go", "Great spin",
+                                     "So sorry", "Deal with it", "Winning", "LoL"};
 constexpr int PHRASE_COLUMNS = 3;
 constexpr engine::Point FIRST_PHRASE{30, 520};
 constexpr engine::Point PHRASE_PITCH{190, 75};
@@ -28,15 +29,22 @@ constexpr double LIST_Y = 150;
 }
 
 ChatButton::ChatButton(std::string_view message)
-    : ButtonOrvane(PHRASE_SIZE.x, PHRASE_SIZE.y, "", nullptr), _message(message)
+    : ButtonOrvane(PHRASE_SIZE.x, PHRASE_SIZE.y, "", nullptr)
+    , _message(message)
 {
     setName(_message);
-    content().addChild(Services::componentFactory().getScale9Image("slice9_button_blue", PHRASE_SIZE.x, PHRASE_SIZE.y, PHRASE_GRID));
+    content().addChild(
+        Services::componentFactory().getScale9Image("slice9_button_blue", PHRASE_SIZE.x, PHRASE_SIZE.y, PHRASE_GRID));
     addSocialText(*this, {0, -2, PHRASE_SIZE.x, PHRASE_SIZE.y}, 25, message)->center();
 }
 
 ChatLayer::ChatLayer(bool withSendButton)
-    : SocialLayer({.name = SocialCenter::CHAT, .title = "Chat", .background = SocialBackground::CHAT, .tab = SocialTab::CHAT, .tabY = 510, .openEvent = SocialCenter::OPEN_CHAT})
+    : SocialLayer({.name = SocialCenter::CHAT,
+                   .title = "Chat",
+                   .background = SocialBackground::CHAT,
+                   .tab = SocialTab::CHAT,
+                   .tabY = 510,
+                   .openEvent = SocialCenter::OPEN_CHAT})
 {
     addTextBox(withSendButton);
     ChatList& list = *content().add<ChatList>();
@@ -52,7 +60,8 @@ ChatLayer::ChatLayer(bool withSendButton)
 void ChatLayer::addTextBox(bool withSendButton)
 {
     const double width = withSendButton ? TEXT_BOX_WIDTH_BESIDE_BUTTON : SocialListElement::WIDTH;
-    const auto picture = Services::componentFactory().getScale9Image("text_input_box", width, TEXT_BOX_HEIGHT, TEXT_BOX_GRID);
+    const auto picture =
+        Services::componentFactory().getScale9Image("text_input_box", width, TEXT_BOX_HEIGHT, TEXT_BOX_GRID);
     _textBox = content().add<TextBox>(width, TEXT_BOX_HEIGHT, picture, "Arial");
     _textBox->setName("textBox");
     _textBox->setPosition(BODY_POSITION);
@@ -75,7 +84,8 @@ void ChatLayer::addPhrases()
         const int column = index++ % PHRASE_COLUMNS;
         ChatButton& button = *content().add<ChatButton>(phrase);
         button.setPosition(FIRST_PHRASE + engine::Point{column * PHRASE_PITCH.x, row * PHRASE_PITCH.y});
-        button.on(engine::TRIGGERED, lifetime(), [this, &button] { dispatchEvent(ChatEvent::SEND_MESSAGE, button.message()); });
+        button.on(engine::TRIGGERED, lifetime(),
+                  [this, &button] { dispatchEvent(ChatEvent::SEND_MESSAGE, button.message()); });
     }
 }
 

@@ -5,7 +5,10 @@
 namespace reelhaven {
 
 ChatListElement::ChatListElement(std::size_t index, const ChatEntry& entry)
-    : SocialListElement(index, StringUtils::shorterGizmoName(entry.playerName) + ": " + entry.message, entry.playerId), _message(entry.message) {}
+    : SocialListElement(index, StringUtils::shorterGizmoName(entry.playerName) + ": " + entry.message, entry.playerId)
+    , _message(entry.message)
+{
+}
 
 void ChatListElement::buildParts()
 {
@@ -16,7 +19,9 @@ void ChatListElement::buildParts()
 }
 
 ChatList::ChatList()
-    : ScrollComponent(SocialListElement::WIDTH, HEIGHT, BACKGROUND_COLOR) {}
+    : ScrollComponent(SocialListElement::WIDTH, HEIGHT, BACKGROUND_COLOR)
+{
+}
 
 void ChatList::addMessage(const ChatEntry& entry)
 {

@@ -18,7 +18,12 @@ constexpr double OVERDUE_PAUSE = 5;
 }
 
 GiftLayer::GiftLayer()
-    : SocialLayer({.name = SocialCenter::GIFT, .title = "Collect and send gifts", .background = SocialBackground::GIFT, .tab = SocialTab::GIFT, .tabY = 290, .openEvent = SocialCenter::OPEN_GIFTING})
+    : SocialLayer({.name = SocialCenter::GIFT,
+                   .title = "Collect and send gifts",
+                   .background = SocialBackground::GIFT,
+                   .tab = SocialTab::GIFT,
+                   .tabY = 290,
+                   .openEvent = SocialCenter::OPEN_GIFTING})
     , _gifts(content().add<GiftList>())
 {
     _gifts->setPosition(BODY_POSITION);
@@ -85,14 +90,15 @@ void GiftLayer::onRollOverTime(double time)
     _rollOverTime = time;
     const double left = secondsToRollOver();
     _rollOver.cancel();
-    _rollOver = engine::after(lifetime(), engine::Seconds(left > 0 ? left + ROLL_OVER_MARGIN : OVERDUE_PAUSE), [this] {
-        dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY);
-    });
+    _rollOver = engine::after(lifetime(), engine::Seconds(left > 0 ? left + ROLL_OVER_MARGIN : OVERDUE_PAUSE),
+                              [this] { dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY); });
 }
 
 void GiftLayer::updateTitle()
 {
-    const std::string when = _giftsRemainingToCollectToday == 0 ? "in " + formatCountdown(secondsToRollOver()) : "(" + std::to_string(_giftsRemainingToCollectToday) + ")";
+    const std::string when = _giftsRemainingToCollectToday == 0
+                                 ? "in " + formatCountdown(secondsToRollOver())
+                                 : "(" + std::to_string(_giftsRemainingToCollectToday) + ")";
     if (const std::string text = "Collect " + when + " and send gifts"; text != title().text()) {
         title().setText(text);
     }

@@ -27,7 +27,9 @@ std::pair<Kind, std::string> sortKeyOf(const RowPtr& row)
 }
 
 GiftList::GiftList()
-    : ChapteredList({"COLLECT GIFTS", "SEND GIFTS"}) {}
+    : ChapteredList({"COLLECT GIFTS", "SEND GIFTS"})
+{
+}
 
 void GiftList::addGift(const AppToUserGift& gift)
 {

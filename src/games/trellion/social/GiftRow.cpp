@@ -53,7 +53,9 @@ private:
 }
 
 GiftRow::GiftRow(Kind kind, std::size_t index, std::string title, std::string giftId, std::string playerId)
-    : SocialListElement(index, std::move(title), std::move(playerId)), _kind(kind), _giftId(std::move(giftId))
+    : SocialListElement(index, std::move(title), std::move(playerId))
+    , _kind(kind)
+    , _giftId(std::move(giftId))
 {
     setName(kind == Kind::Send ? "sendTo" + getPlayerId() : "gift_" + _giftId);
 }

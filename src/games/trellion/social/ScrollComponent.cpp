@@ -27,7 +27,8 @@ constexpr double GLIDE_FACTOR = 10;
 }
 
 ScrollComponent::ScrollComponent(double width, double height, engine::Color color, double rowHeight)
-    : _window{0, 0, width, height}, _rowHeight(rowHeight)
+    : _window{0, 0, width, height}
+    , _rowHeight(rowHeight)
 {
     setName("list");
     setMask(_window);

@@ -8,7 +8,9 @@ namespace reelhaven {
 class SendGiftListElement final : public GiftRow {
 public:
     SendGiftListElement(std::size_t index, std::string playerId, std::string playerName)
-        : GiftRow(Kind::Send, index, std::move(playerName), "", std::move(playerId)) {}
+        : GiftRow(Kind::Send, index, std::move(playerName), "", std::move(playerId))
+    {
+    }
 
 private:
     void buildParts() override { addSendButton(RIGHT_SLOT); }

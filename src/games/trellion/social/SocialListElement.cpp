@@ -18,7 +18,9 @@ constexpr engine::Seconds SHORTEST_WAIT{1};
 }
 
 SocialListElement::SocialListElement(std::size_t index, std::string title, std::string playerId)
-    : _index(index), _title(std::move(title)), _playerId(std::move(playerId))
+    : _index(index)
+    , _title(std::move(title))
+    , _playerId(std::move(playerId))
 {
     addEventListener(engine::ADDED_TO_STAGE, this, &SocialListElement::onAddedToStage);
 }
@@ -55,7 +57,8 @@ void SocialListElement::loadAvatarByPlayerId(const std::string& playerId)
 {
     if (!_avatarMask) {
         _avatarRequest.cancelAll();
-        AvatarHandler::getInstance().add(playerId).then(_avatarRequest, [this](const engine::TexturePtr& texture) { showAvatar(texture); });
+        AvatarHandler::getInstance().add(playerId).then(
+            _avatarRequest, [this](const engine::TexturePtr& texture) { showAvatar(texture); });
     }
 }
 
@@ -92,7 +95,8 @@ void SocialListElement::updateColor()
     }
 }
 
-RowButtonPtr SocialListElement::addButton(std::string name, engine::Point slot, std::string_view picture, std::string_view disabledPicture)
+RowButtonPtr SocialListElement::addButton(std::string name, engine::Point slot, std::string_view picture,
+                                          std::string_view disabledPicture)
 {
     RowButtonPtr button = add<RowButton>(picture, disabledPicture);
     button->setName(std::move(name));

@@ -6,7 +6,8 @@ namespace reelhaven {
 
 class ButtonOrvane;
 
-/// A row of the side panel's lists. It builds its parts when it is first shown, and keeps them while it is scrolled away.
+/// A row of the side panel's lists. It builds its parts when it is first shown, and keeps them while it is scrolled
+/// away.
 class SocialListElement : public engine::Sprite {
 public:
     static constexpr double WIDTH = 550;
@@ -19,7 +20,10 @@ public:
     void updateIndex(std::size_t index);
 
     /// The row's own size, whatever it draws.
-    engine::Rectangle boundsUnder(const engine::Matrix& matrix) const override { return matrix.apply(engine::Rectangle{0, 0, WIDTH, rowHeight()}); }
+    engine::Rectangle boundsUnder(const engine::Matrix& matrix) const override
+    {
+        return matrix.apply(engine::Rectangle{0, 0, WIDTH, rowHeight()});
+    }
 
 protected:
     static constexpr double TEXT_X = 85;
@@ -46,7 +50,8 @@ protected:
 
     void showAvatar(const engine::TexturePtr& texture);
     void updateColor();
-    RowButtonPtr addButton(std::string name, engine::Point slot, std::string_view picture, std::string_view disabledPicture = {});
+    RowButtonPtr addButton(std::string name, engine::Point slot, std::string_view picture,
+                           std::string_view disabledPicture = {});
 
     /// Turns the wait ring over the button.
     void addCircle(const Node& button);

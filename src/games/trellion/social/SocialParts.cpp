@@ -7,8 +7,9 @@
 #include "infrastructure/goodies/StringUtils.hpp"
 #include "infrastructure/services/Services.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace reelhaven {
 
