@@ -3,6 +3,7 @@
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/scenarios/monkey/Chance.hpp"
 #include "tests/scenarios/monkey/Wayfinding.hpp"
+#include "tests/support/NodeSearch.hpp"
 
 #include <fmt/core.h>
 
@@ -206,8 +207,25 @@ Point Monkey::anyPoint()
     return {x, _random.between(0, stage().height())};
 }
 
-/// Each node that a few probes hit has the same chance, so that a small button is not lost beside a large background.
+/// Probes seldom hit a small button, so most touches go to something that is named like one.
 Point Monkey::anyControl()
+{
+    constexpr int ATTEMPTS = 4;
+    std::vector<std::string> names = testing_support::shownNames(stage());
+    std::erase_if(names, [](const std::string& name) { return !contains(toLowerCase(name), "button"); });
+    for (int attempt = 0; attempt < ATTEMPTS && !names.empty() && _random.chance(0.7); ++attempt) {
+        const auto nodes = testing_support::nodesAt(stage(), anyOf(_random, names));
+        const auto point =
+            nodes.empty() ? std::nullopt : testing_support::touchPointOf(stage(), *anyOf(_random, nodes));
+        if (point) {
+            return *point;
+        }
+    }
+    return anyNode();
+}
+
+/// Each node that a few probes hit has the same chance, so that a large background does not take all the touches.
+Point Monkey::anyNode()
 {
     constexpr int PROBES = 40;
     std::vector<std::pair<const Node*, Point>> hits;

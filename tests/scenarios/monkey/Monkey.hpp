@@ -34,6 +34,7 @@ private:
 
     engine::Point anyPoint();
     engine::Point anyControl();
+    engine::Point anyNode();
 
     engine::Random _random;
     testing_support::Game& _game;
