@@ -8,7 +8,7 @@
 #include "gamemodule/games/cavernQuest/CQGameConfig.hpp"
 #include "gamemodule/games/cavernQuest/CQLeaderboard.hpp"
 #include "gamemodule/games/cavernQuest/CQReels.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusGame.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusGame.hpp"
 #include "gamemodule/games/cavernQuest/playerFeedback/CQPlayerFeedbackComponent.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/slots/commands/TableCommands.hpp"

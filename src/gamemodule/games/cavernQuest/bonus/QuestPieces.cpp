@@ -1,4 +1,4 @@
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Random.hpp"

@@ -1,8 +1,8 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/Cage.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/Cage.hpp"
 
 #include "engine/tween/Timeline.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "games/slots/Pieces.hpp"
 
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "gamemodule/games/cavernQuest/bonusGame/RoundTypes.hpp"
+#include "gamemodule/games/cavernQuest/bonus/RoundTypes.hpp"
 
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundBoulder.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundChalice.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundCrocodile.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundSpikes.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundTombs.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundBoulder.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundChalice.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundCrocodile.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundSpikes.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundTombs.hpp"
 
 #include <algorithm>
 

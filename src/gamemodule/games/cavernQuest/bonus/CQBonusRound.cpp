@@ -1,9 +1,9 @@
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusRound.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusRound.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "gamemodule/games/cavernQuest/MirroredScene.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/SandClockCountdown.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/SandClockCountdown.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "games/slots/Pieces.hpp"

@@ -1,9 +1,9 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/SpikesAndStatue.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/SpikesAndStatue.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/slots/Pieces.hpp"
 

@@ -1,9 +1,9 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundBoulder.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundBoulder.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusRound.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusRound.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 
 namespace reelhaven {

@@ -1,8 +1,8 @@
-#include "gamemodule/games/cavernQuest/bonusGame/RoundHints.hpp"
+#include "gamemodule/games/cavernQuest/bonus/RoundHints.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Timeline.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 

@@ -1,4 +1,4 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundSpikes.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundSpikes.hpp"
 
 #include "gamemodule/services/RHSoundManager.hpp"
 

@@ -1,7 +1,7 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/Gem.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/Gem.hpp"
 
 #include "engine/core/Loop.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "games/slots/Pieces.hpp"
 
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusRound.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/Cage.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusRound.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/Cage.hpp"
 
 namespace reelhaven {
 

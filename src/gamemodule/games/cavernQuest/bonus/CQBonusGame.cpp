@@ -1,12 +1,12 @@
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusGame.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusGame.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Loop.hpp"
 #include "engine/display/Color.hpp"
 #include "engine/tween/Tween.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/BonusMap.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/RoundTypes.hpp"
+#include "gamemodule/games/cavernQuest/bonus/BonusMap.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/RoundTypes.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundCrocodile.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundCrocodile.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 

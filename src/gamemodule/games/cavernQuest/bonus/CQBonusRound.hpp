@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/display/Color.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/RoundHints.hpp"
+#include "gamemodule/games/cavernQuest/bonus/RoundHints.hpp"
 #include "games/slots/data/Seats.hpp"
 #include "games/slots/leaderboard/ISlotsGizmo.hpp"
 

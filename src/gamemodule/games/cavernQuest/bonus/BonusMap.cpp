@@ -1,8 +1,8 @@
-#include "gamemodule/games/cavernQuest/bonusGame/BonusMap.hpp"
+#include "gamemodule/games/cavernQuest/bonus/BonusMap.hpp"
 
 #include "engine/core/Loop.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/RoundTypes.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/RoundTypes.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/slots/controlpanel/AnimatedNumber.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/Promise.hpp"
 #include "gamemodule/commands/BonusGameCommands.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/CQBonusRound.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusRound.hpp"
 
 namespace reelhaven {
 

@@ -1,9 +1,9 @@
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/CQBonusRoundChalice.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/CQBonusRoundChalice.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/rounds/Gem.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/rounds/Gem.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 
 namespace reelhaven {

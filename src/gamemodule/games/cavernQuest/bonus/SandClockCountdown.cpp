@@ -1,9 +1,9 @@
-#include "gamemodule/games/cavernQuest/bonusGame/SandClockCountdown.hpp"
+#include "gamemodule/games/cavernQuest/bonus/SandClockCountdown.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/cavernQuest/bonusGame/QuestPieces.hpp"
+#include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "games/slots/Pieces.hpp"
 
 namespace reelhaven {
