@@ -66,6 +66,7 @@ protected:
         game.advance(8s);
         EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
         EXPECT_EQ(engine::textToNumber(game.text("bonusBankPanel/value")), 0);
+        EXPECT_TRUE(game.shows("reels"));
         expectEveryGizmoAtHome();
 
         const std::vector<std::string> names{"quest", "wild",    "mask_silver", "mask_gold", "ring", "chalis",
@@ -187,14 +188,28 @@ TEST_F(CavernQuestScenario, ANewGameAtAnyStageGivesTheTableBack)
     table().startGame();
     expectPlayResumes();
 
-    // In the intro, before the map, under the map, while gizmos travel, and while the trap is sprung.
-    for (const engine::Seconds time : {1s, 5s, 10s, 13s, 21s, 23s}) {
+    // In the intro, as the reels slide out, before the map, under it, while gizmos travel, and as the trap is sprung.
+    for (const engine::Seconds time : {1.0s, 3.4s, 5.0s, 10.0s, 13.0s, 21.0s, 23.0s}) {
         SCOPED_TRACE(time.count());
         startQuest(BY_WATER);
         game.advance(time);
         table().startGame();
         expectPlayResumes();
     }
+}
+
+TEST_F(CavernQuestScenario, TheTorchesFallSilentWhenTheirRoundIsCutShort)
+{
+    const auto fire = testing::Contains("CavernQuestBonusBoulderFire");
+    sitDown();
+    startQuest(BY_LAND);
+    pick("Spikes", 1);
+    waitForRound("Boulder");
+    EXPECT_THAT(runtime.audio.playing(), fire);
+
+    table().startGame();
+    game.advanceUntil([&] { return !game.shows("bonusGame"); });
+    EXPECT_THAT(runtime.audio.playing(), testing::Not(fire));
 }
 
 TEST_F(CavernQuestScenario, ABadRoundOrderLeavesTheTablePlayable)
