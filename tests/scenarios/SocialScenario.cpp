@@ -9,6 +9,7 @@
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/community/CommunityService.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/players/Level.hpp"
@@ -109,6 +110,15 @@ TEST_F(SocialScenario, TabsOpenSwitchDragAndCloseThePanel)
     game.drag("gift/tab", {300, 0});
     game.advance(0.5s);
     EXPECT_EQ(panelX(), edge);
+
+    // A tab is caught while the panel closes, and let go when it has closed.
+    tapTab("gift");
+    game.tap("gift/tab");
+    game.advance(0.15s);
+    game.drag("gift/tab", {-50, 0});
+    game.advance(0.5s);
+    EXPECT_EQ(panelX(), edge - 600);
+    EXPECT_TRUE(game.shows("gift/content"));
 }
 
 TEST_F(SocialScenario, AFlungListGlidesToItsEndAndAttachesOnlyTheRowsNearTheWindow)
@@ -165,6 +175,20 @@ TEST_F(SocialScenario, RequestsAreAcceptedAndRejectedAndAFormerBuddyLosesTheRow)
     game.advance(2s);
     EXPECT_THAT(rows("buddy"), ElementsAre("Priya", "Bruno", "Ingrid", "Pixel"));
     EXPECT_FALSE(game.shows("buddy108/join"));
+}
+
+TEST_F(SocialScenario, ABuddyWhosePresenceComesBeforeTheNamesGetsARow)
+{
+    startInLobby();
+    const std::string id = newAccount("Early").id;
+    server.player().buddies.insert(server.player().buddies.end(), id);
+    server.pushToPlayer("PLAYER_STATUS", R"({")" + id + R"(": {"online": true}})");
+    game.advance(2s);
+    EXPECT_THAT(rows("buddy"), Not(Contains("Early")));
+
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    game.advance(2s);
+    EXPECT_THAT(rows("buddy"), Contains("Early"));
 }
 
 TEST_F(SocialScenario, ARowShowsItsDetailsAndLeadsToTheBuddysTable)

@@ -4,6 +4,7 @@
 #include "infrastructure/buddy/RelationshipStatusEnum.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace reelhaven {
 
@@ -36,7 +37,12 @@ BuddyList::BuddyList()
 
 void BuddyList::addElement(const BuddyPtr& buddy, bool sortNow)
 {
-    if (!isListed(*buddy) || std::ranges::count(_elements, buddy->playerId, &Row::getPlayerId) > 0) {
+    if (!isListed(*buddy)) {
+        _strangers.insert(buddy);
+        return;
+    }
+    _strangers.erase(buddy);
+    if (std::ranges::count(_elements, buddy->playerId, &Row::getPlayerId) > 0) {
         return;
     }
     // Scrolling may attach it before it is sorted, so it waits at the end.
@@ -62,6 +68,9 @@ BuddyPtr BuddyList::removeElement(const std::string& playerId)
 
 void BuddyList::sortList()
 {
+    for (const BuddyPtr& player : std::exchange(_strangers, {})) {
+        addElement(player, false);
+    }
     for (const RowPtr& row : _elements) {
         if (!isListed(*asBuddyRow(row).buddy())) {
             row->dispose();
@@ -124,7 +133,13 @@ void BuddyList::closeRow(Row& row, double touchY)
     sortList();
 
     const double offset = container().y();
-    const double target = offset + Row::HALF_OF_OPENED + touchY > 0 ? 0 : offset + touchY - Row::HEIGHT / 2;
+    double target = offset + touchY - Row::HEIGHT / 2;
+    if (offset + Row::HALF_OF_OPENED + touchY > 0) {
+        target = 0;
+    } else if (!validPosition()) {
+        // The list has become too short for its offset, and stays at its end.
+        target = offset;
+    }
     scrollTo(nearestValid(target), Row::OPENING_TIME);
 }
 

@@ -91,9 +91,11 @@ void SocialCenter::onTabTouch(engine::Event<engine::Touch>& event)
     }
 }
 
-void SocialCenter::onTabReleased(const SocialLayer& layer)
+void SocialCenter::onTabReleased(SocialLayer& layer)
 {
     if (_closed) {
+        // If the panel finished closing under the finger, that has hidden the content again.
+        showContentOf(&layer);
         open();
     } else if (!_currentTabHasChanged || x() > CLOSING_THRESHOLD * _openPosition) {
         close();

@@ -39,7 +39,7 @@ public:
 private:
     void onAddedToStage();
     void onTabTouch(engine::Event<engine::Touch>& event);
-    void onTabReleased(const SocialLayer& layer);
+    void onTabReleased(SocialLayer& layer);
 
     void open();
     void close();
