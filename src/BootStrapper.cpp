@@ -5,14 +5,16 @@
 #include "infrastructure/configuration/ClientMetadata.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/network/NetworkMonitor.hpp"
+#include "infrastructure/payments/PaymentsService.hpp"
 
 namespace reelhaven {
 
 BootStrapper::BootStrapper(GlobalVars& globalVars, BootstrapService& bootstrapService, NetworkMonitor& networkMonitor,
-                           engine::SystemFacts& descriptor)
+                           PaymentsService& payments, engine::SystemFacts& descriptor)
     : _globalVars(globalVars)
     , _bootstrapService(bootstrapService)
     , _networkMonitor(networkMonitor)
+    , _payments(payments)
     , _descriptor(descriptor)
 {
 }
@@ -32,6 +34,7 @@ engine::Promise<> BootStrapper::loadRemoteConfiguration()
         .clientId = _descriptor.applicationId,
         .version = _descriptor.versionNumber,
     };
+    _payments.init();
     _networkMonitor.start();
     return _bootstrapService.bootstrap(metadata, _baseConfigurationUrl + "/");
 }

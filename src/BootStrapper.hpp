@@ -13,12 +13,13 @@ namespace reelhaven {
 class BootstrapService;
 class GlobalVars;
 class NetworkMonitor;
+class PaymentsService;
 
 /// Prepares and starts each bootstrap attempt for the shell.
 class BootStrapper final : public engine::Service {
 public:
     BootStrapper(GlobalVars& globalVars, BootstrapService& bootstrapService, NetworkMonitor& networkMonitor,
-                 engine::SystemFacts& descriptor);
+                 PaymentsService& payments, engine::SystemFacts& descriptor);
 
     /// Takes the game type and the server's address from the packaged configuration.
     void initialise(const engine::XmlElement& configuration);
@@ -29,6 +30,7 @@ private:
     GlobalVars& _globalVars;
     BootstrapService& _bootstrapService;
     NetworkMonitor& _networkMonitor;
+    PaymentsService& _payments;
     engine::SystemFacts& _descriptor;
     std::string _gameType;
     std::string _baseConfigurationUrl;

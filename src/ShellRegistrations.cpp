@@ -63,10 +63,13 @@
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/monitoring/MonitorService.hpp"
 #include "infrastructure/network/NetworkMonitor.hpp"
+#include "infrastructure/payments/PaymentsService.hpp"
+#include "infrastructure/payments/SpecialOfferMediator.hpp"
 #include "infrastructure/player/InternalPlayerStatisticsService.hpp"
 #include "infrastructure/player/PlayerInformationService.hpp"
 #include "infrastructure/player/PlayerProviderLookupService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/purchasing/ProductService.hpp"
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/social/ExternalPlayerRegistrationStatusService.hpp"
 #include "infrastructure/social/FilteredResultSet.hpp"
@@ -82,12 +85,27 @@
 #include "native/AmazonAchievementPublisher.hpp"
 #include "native/DeviceInformationService.hpp"
 #include "native/NativeDevicePropertyService.hpp"
+#include "native/NativeFacebookPayments.hpp"
 #include "native/NativeFacebookSDK.hpp"
 #include "native/NativePlatformSupport.hpp"
 #include "native/NativeStorageService.hpp"
 #include "native/NativeTrackingService.hpp"
 #include "native/OrvaneNativeContext.hpp"
 #include "native/OrvaneNativeExtension.hpp"
+#include "native/infrastructure/purchasing/AmazonPurchaseHandler.hpp"
+#include "native/infrastructure/purchasing/OrvanePurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/OrvanePurchaseService.hpp"
+#include "native/infrastructure/purchasing/google/GoogleBillingAdapter.hpp"
+#include "native/infrastructure/purchasing/google/inventory/GoogleInventoryProcessor.hpp"
+#include "native/infrastructure/purchasing/google/inventory/InventoryLoader.hpp"
+#include "native/infrastructure/purchasing/google/inventory/PurchaseConsumer.hpp"
+#include "native/infrastructure/purchasing/google/inventory/PurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/google/purchase/GooglePurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/google/purchase/InitiatePurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/google/purchase/MakePurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/google/purchase/PostPurchaseInventoryProcessor.hpp"
+#include "native/infrastructure/purchasing/google/purchase/PrePurchaseInventoryProcessor.hpp"
+#include "native/infrastructure/purchasing/ios/IosPurchaseHandler.hpp"
 #include "webserver/OrvaneWebServer.hpp"
 #include "webserver/PollingManager.hpp"
 #include "webserver/RpcCommonLoaderRequestHandler.hpp"
@@ -95,6 +113,21 @@
 namespace reelhaven {
 
 using engine::addSingleton;
+
+namespace {
+
+void addPurchaseHandler(engine::Container& container, PlatformEnum platform)
+{
+    if (platform == PlatformEnum::ANDROID) {
+        addSingleton<GooglePurchaseProcessor, IPurchaseHandler>(container);
+    } else if (platform == PlatformEnum::AMAZON) {
+        addSingleton<AmazonPurchaseHandler, IPurchaseHandler>(container);
+    } else {
+        addSingleton<IosPurchaseHandler, IPurchaseHandler>(container);
+    }
+}
+
+}
 
 // Handlers of one message run in the order of these lines, so each keeps its numbered place.
 void addShellRegistrations(engine::Container& container, PlatformEnum platform)
@@ -136,6 +169,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<LightstreamerClientFactory>(container); // 34
     addSingleton<SubscriptionManager>(container); // 35
     addSingleton<OrvaneGameServer>(container); // 36
+    addSingleton<ProductService>(container); // 37
     addSingleton<OrvaneLogContext>(container); // 38
     addSingleton<OrvaneRemoteLogger>(container); // 39
     addSingleton<TournamentService>(container); // 40
@@ -164,7 +198,28 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<ApplicationStatusPublisher>(container); // 63
     addSingleton<NativePlatformSupport, PlatformSupport>(container); // 64
     addSingleton<BootstrapService>(container); // 65
+    addSingleton<OrvanePurchaseService, IPurchaseService>(container); // 66
+    addSingleton<InitiatePurchaseProcessor>(container); // 67
+    addSingleton<GoogleBillingAdapter>(container); // 68
+    addSingleton<PurchaseConsumerSuccessHandler>(container); // 69
+    addSingleton<PurchaseConsumerFailureHandler>(container); // 70
+    addSingleton<PurchaseConsumer>(container); // 71
+    addSingleton<PurchaseProcessor>(container); // 72
+    addSingleton<PurchaseProcessorSuccessHandler>(container); // 73
+    addSingleton<PurchaseProcessorFailureHandler>(container); // 74
+    addSingleton<OrvanePurchaseProcessor, IOrvaneGooglePurchaseProcessor>(container); // 75
+    addSingleton<InventoryLoaderSuccessHandler>(container); // 76
+    addSingleton<InventoryLoaderFailureHandler>(container); // 77
+    addSingleton<InventoryLoader>(container); // 78
+    addSingleton<GoogleInventoryProcessor>(container); // 79
+    addSingleton<PrePurchaseInventoryProcessor>(container); // 80
+    addSingleton<MakePurchaseProcessorSuccessHandler>(container); // 81
+    addSingleton<MakePurchaseProcessorFailureHandler>(container); // 82
+    addSingleton<MakePurchaseProcessor>(container); // 83
+    addSingleton<PostPurchaseInventoryProcessor>(container); // 84
+    addSingleton<PaymentsService>(container); // 85
     if (isMobile(platform)) {
+        addPurchaseHandler(container, platform); // 86
         addSingleton<OrvaneNativeContext>(container); // 87
         addSingleton<AmazonAchievementPublisher>(container); // 88
     }
@@ -185,6 +240,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<OrvaneWebServer>(container); // 103
     addSingleton<BuddyRelationshipService>(container); // 104
     addSingleton<AndroidFacebookFriendInvitationHelper, FacebookFriendInvitationHelper>(container); // 105
+    addSingleton<NativeFacebookPayments, FacebookPaymentsPlatformSupport>(container); // 106
     addSingleton<PlayNowOperation>(container); // 107
     addSingleton<ChatMediator>(container); // 108
     addSingleton<GiftingMediator>(container, engine::Creation::Lazy); // 109
@@ -192,6 +248,7 @@ void addShellRegistrations(engine::Container& container, PlatformEnum platform)
     addSingleton<SupportMediator>(container); // 111
     addSingleton<MobileOverlayMediator>(container); // 112
     addSingleton<PushNotificationService>(container); // 113
+    addSingleton<SpecialOfferMediator>(container); // 114
     // clang-format on
 }
 

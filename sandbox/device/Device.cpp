@@ -1,10 +1,16 @@
 #include "sandbox/device/Device.hpp"
 
+#include "engine/core/Crypto.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/runtime/Storage.hpp"
 #include "sandbox/device/AndroidExtension.hpp"
 #include "sandbox/device/IosDeviceInfo.hpp"
+#include "sandbox/device/StandInAmazonStore.hpp"
+#include "sandbox/device/StandInAppleStore.hpp"
+#include "sandbox/device/StandInGooglePlay.hpp"
+#include "sandbox/device/StandInOfferWall.hpp"
 #include "sandbox/device/StandInPush.hpp"
+#include "sandbox/device/StandInRewardedVideo.hpp"
 #include "sandbox/device/StandInSocialNetwork.hpp"
 
 #include <fmt/core.h>
@@ -14,6 +20,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view IDENTITY_STORE = "device.identity";
+constexpr std::size_t STORE_ACCOUNT_LENGTH = 12;
 
 /// Random digits that are drawn once for each installation.
 std::string lastingSecret(std::string_view key, engine::Storage& storage, engine::Random& random)
@@ -39,7 +46,20 @@ Device::Device(std::string_view platform, engine::Storage& storage, engine::Rand
     } else {
         install<AndroidExtension>(storage, _deviceId, amazon ? "Amazon" : "Sandbox");
     }
+
+    // The device's id is a secret, and order ids are not.
+    const std::string storeAccount = engine::sha1Hex("store" + _deviceId).substr(0, STORE_ACCOUNT_LENGTH);
+    if (ios) {
+        install<StandInAppleStore>(storage, storeAccount);
+    } else if (amazon) {
+        install<StandInAmazonStore>(storage, storeAccount);
+    } else {
+        install<StandInGooglePlay>(storage, storeAccount);
+    }
+
     if (!amazon) {
+        install<StandInRewardedVideo>();
+        install<StandInOfferWall>();
         install<StandInPush>("push-" + lastingSecret("pushToken", storage, random));
     }
     install<StandInSocialNetwork>("social-" + lastingSecret("socialToken", storage, random));

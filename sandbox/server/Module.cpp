@@ -12,6 +12,7 @@
 #include "sandbox/server/social/Invitations.hpp"
 #include "sandbox/server/social/News.hpp"
 #include "sandbox/server/social/Relationships.hpp"
+#include "sandbox/server/payments/Payments.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
 namespace sandbox {
@@ -24,6 +25,7 @@ void addModules(Server& server)
     server.addModule<Profiles>();
     server.addModule<Pictures>();
     server.addModule<TimedBonus>();
+    server.addModule<Payments>();
     server.addModule<Housekeeping>();
     server.addModule<Tables>();
     server.addModule<Relationships>();

@@ -23,6 +23,7 @@
 #include "infrastructure/facebook/FacebookMessage.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
+#include "infrastructure/payments/SpecialOfferMediator.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -154,11 +155,13 @@ void LobbyView::requestLevel()
 {
     PlayerService& players = Services::playerService();
     if (const engine::OptionalText id = players.playerId()) {
-        players.requestPlayerDetails({*id}, "level").then(lifetime(), [this] { onLevel(); });
+        players.requestPlayerDetails({*id}, "level").then(lifetime(), [this](const engine::Json& reply) {
+            onLevel(reply);
+        });
     }
 }
 
-void LobbyView::onLevel()
+void LobbyView::onLevel(const engine::Json& reply)
 {
     badge().setPlayer(Services::playerService().player());
 
@@ -170,6 +173,9 @@ void LobbyView::onLevel()
         showMaintenance(ShowMaintenanceMessage::MAINTENANCE_SCHEDULED, maintenance.getMaintenanceCountdownTimeString());
     } else {
         Services::dispatcher().dispatch(PromotionMessage{PromotionMessage::CHECK_PROMOTION});
+        if (!reply.items().empty()) {
+            Services::specialOfferMediator().showLobbyOffer(engine::toInt32(reply.items().front()["level"].number()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.hpp"
 #include "games/trellion/components/SpriteWithDescriptor.hpp"
 
 namespace reelhaven {
@@ -30,7 +31,7 @@ private:
     void rebuildSocialCenter();
     void listen();
     void requestLevel();
-    void onLevel();
+    void onLevel(const engine::Json& reply);
     void onPlayGame(const std::string& buttonId);
     void onBalance(const PlayerBalanceMessage& message);
     void onTexturesRestored();

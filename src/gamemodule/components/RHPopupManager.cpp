@@ -1,13 +1,19 @@
 #include "gamemodule/components/RHPopupManager.hpp"
 
 #include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
+#include "gamemodule/popups/FyberVideoAdsPopup.hpp"
 #include "gamemodule/popups/KickedNotificationPopup.hpp"
+#include "gamemodule/popups/LevelUpPopup.hpp"
+#include "gamemodule/popups/OfferPopup.hpp"
 #include "gamemodule/popups/RHChangePlayerPicturePopup.hpp"
 #include "gamemodule/popups/RHConfirmationPopup.hpp"
 #include "gamemodule/popups/RHEnterEmail.hpp"
 #include "gamemodule/popups/RHForceUpdatePopup.hpp"
+#include "gamemodule/popups/RHGetChipsFeedbackPopup.hpp"
+#include "gamemodule/popups/RHGetChipsPopup.hpp"
 #include "gamemodule/popups/RHLeaveGameConfirmationPopup.hpp"
 #include "gamemodule/popups/RHLoginGuest.hpp"
+#include "gamemodule/popups/RHLowChipsPopup.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
 #include "gamemodule/popups/RHOrvaneLoginEnterEmailPopup.hpp"
 #include "gamemodule/popups/RHOrvaneLoginEnterPasswordPopup.hpp"
@@ -26,6 +32,12 @@ PopupPtr RHPopupManager::createPopup(std::string_view type)
 {
     const PopupPtr own = createFrom(
         {
+            {GET_CHIPS_POPUP, makePopup<RHGetChipsPopup>},
+            {GET_CHIPS_FEEDBACK_POPUP, makePopup<RHGetChipsFeedbackPopup>},
+            {LOW_ON_CHIPS, makePopup<RHLowChipsPopup>},
+            {OFFER_POPUP, makePopup<OfferPopup>},
+            {LEVELUP_POPUP, makePopup<LevelUpPopup>},
+            {FYBER_VIDEO, makePopup<FyberVideoAdsPopup>},
             {HOW_TO_PLAY, makePopup<HowToPlayPopup>},
             {KICKED_NOTIFICATION, makePopup<KickedNotificationPopup>},
             {CONFIRMATION, makePopup<RHConfirmationPopup>},

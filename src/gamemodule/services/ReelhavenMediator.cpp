@@ -28,6 +28,9 @@
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/monetization/fyber/FyberAdsSDK.hpp"
+#include "infrastructure/monetization/fyber/FyberVideoAdsCustom.hpp"
+#include "infrastructure/monetization/tapjoy/TapjoyAdsSDK.hpp"
 #include "infrastructure/network/ConnectivityService.hpp"
 #include "infrastructure/player/InternalPlayerStatisticsService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -231,7 +234,22 @@ void ReelhavenMediator::onBootstrapSuccess()
     closeErrorPopups(_waitingErrors);
     if (platform() == PlatformEnum::ANDROID || platform() == PlatformEnum::IOS) {
         Services::pushNotificationService().registerPushToken();
+        startAdServices();
     }
+}
+
+void ReelhavenMediator::startAdServices()
+{
+    const engine::OptionalText playerId = Services::playerService().playerId();
+    if (!playerId) {
+        return;
+    }
+    const GlobalVars& globalVars = Services::globalVars();
+    const FyberVideoAds::Account account{globalVars.fyber().appId, globalVars.fyber().token, *playerId};
+    Services::fyberAds().init(account);
+    FyberVideoAdsCustom::init(account, globalVars.config().textAt("fyber/placementId"));
+    PopupManager::whenInstalled(lifetime(),
+                                [playerId](PopupManager& popups) { Services::tapjoyAds().init(*playerId, popups); });
 }
 
 void ReelhavenMediator::onBootstrapFailed(const BootstrapFailed& message)

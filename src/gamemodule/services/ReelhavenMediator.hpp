@@ -57,6 +57,7 @@ private:
 
     void onRetryingToBootstrap();
     void onBootstrapSuccess();
+    void startAdServices();
     void onBootstrapFailed(const BootstrapFailed& message);
     void onError(const OrvaneError& error);
     void onGeneralError(const GeneralErrorMessage& message);

@@ -5,6 +5,7 @@
 #include "gamemodule/Device.hpp"
 #include "gamemodule/commands/BonusGameCommands.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/popups/LevelUpPopup.hpp"
 #include "gamemodule/popups/RHMaintenancePopup.hpp"
 #include "games/slots/commands/WheelCommands.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
@@ -26,6 +27,7 @@
 #include "infrastructure/goodies/StringUtils.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
+#include "infrastructure/payments/PaymentMessages.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -120,6 +122,9 @@ void SlotsGameView::listenToTable()
     bus.on<ReelsMessage>(lifetime(), ReelsMessage::REELS_PRESSED, [this] { _controlPanel->onReelsPressed(); });
     bus.on<PlayerBalanceMessage>(lifetime(), [this](const PlayerBalanceMessage& message) {
         _controlPanel->onPlayerBalanceMessage(message.balance);
+    });
+    bus.on<ChipPackagePurchasedMessage>(lifetime(), [this](const ChipPackagePurchasedMessage& message) {
+        _controlPanel->updateBalance(message.newBalance, true);
     });
 }
 
@@ -340,7 +345,7 @@ std::string_view SlotsGameView::levelUpPopupName() const
 
 void SlotsGameView::announceLevelUp()
 {
-    PopupManager::getInstance().addPopup(levelUpPopupName());
+    PopupManager::getInstance().addPopup<LevelUpPopup>(levelUpPopupName())->init(*_levelUpWaiting, _gameConfig->family);
     if (const PlayerPtr& player = Services::playerService().player()) {
         showBalanceAfter(SlidingPopup::SLIDING_UP_TIME, player->balance());
     }

@@ -67,6 +67,12 @@ public:
     static class SupportMediator& supportMediator() { return context().get<SupportMediator>(); }
 
     // Store
+    static class ProductService& productService() { return context().get<ProductService>(); }
+    static class PaymentsService& paymentsService() { return context().get<PaymentsService>(); }
+    static class IPurchaseHandler& purchaseHandler() { return context().get<IPurchaseHandler>(); }
+    static class SpecialOfferMediator& specialOfferMediator() { return context().get<SpecialOfferMediator>(); }
+    static class FyberAdsSDK& fyberAds();
+    static class TapjoyAdsSDK& tapjoyAds();
 
     // Social
     static class BuddyService& buddyService() { return context().get<BuddyService>(); }

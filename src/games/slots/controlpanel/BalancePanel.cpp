@@ -2,7 +2,11 @@
 
 #include "games/slots/Pieces.hpp"
 #include "infrastructure/goodies/MathsUtils.hpp"
+#include "infrastructure/payments/PaymentsService.hpp"
+#include "infrastructure/purchasing/ProductService.hpp"
+#include "infrastructure/services/Services.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -36,6 +40,15 @@ BalancePanel::BalancePanel(const Font& font, const NumberStyle& numberStyle, boo
     _loadingIndicator->setName("balanceLoading");
     _loadingIndicator->setSize(LOADING_INDICATOR_SIZE, LOADING_INDICATOR_SIZE);
     startLoadingAnimation();
+
+    on(TOUCH, lifetime(), [](const Touch& touch) {
+        if (touch.phase == TouchPhase::Ended) {
+            Services::paymentsService().showChipPackages();
+        }
+    });
+    Services::productService().requestChipProducts().then(lifetime(), [this](const AvailableChipProducts& catalogue) {
+        setSaleActive(std::ranges::any_of(catalogue.chipProducts, &ChipProduct::isOnSale));
+    });
 }
 
 void BalancePanel::setBalance(double value, bool display)

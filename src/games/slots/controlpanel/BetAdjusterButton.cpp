@@ -7,6 +7,8 @@
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/goodies/MathsUtils.hpp"
+#include "infrastructure/payments/PaymentsService.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 
@@ -79,6 +81,7 @@ BetAdjusterButton::BetAdjusterButton(const Font& font)
     _buyChipsButton = addButton(*this, "buyChipsButton", "total_bet_buychips", BUY_CHIPS_X);
     _buyChipsButton->setVisible(false);
 
+    _buyChipsButton->on(TRIGGERED, lifetime(), [] { Services::paymentsService().showChipPackages(); });
     _increaseButton->addEventListener(TRIGGERED, this, &BetAdjusterButton::onIncrease);
     _decreaseButton->addEventListener(TRIGGERED, this, &BetAdjusterButton::onDecrease);
     _spareDecreaseButton->addEventListener(TRIGGERED, this, &BetAdjusterButton::onDecrease);

@@ -3,7 +3,10 @@
 #include "games/trellion/popups/ErrorPopup.hpp"
 #include "games/trellion/popups/ErrorTableNotFoundPopup.hpp"
 #include "games/trellion/popups/FollowUsPopup.hpp"
+#include "games/trellion/popups/GetChipsFeedbackPopup.hpp"
+#include "games/trellion/popups/GetChipsPopup.hpp"
 #include "games/trellion/popups/LeaveGameConfirmationPopup.hpp"
+#include "games/trellion/popups/LowChipsPopup.hpp"
 #include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "games/trellion/popups/PlayerProfilePopup.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
@@ -19,6 +22,9 @@ PopupPtr PopupManager::createPopup(std::string_view type)
 {
     return createFrom(
         {
+            {GET_CHIPS_POPUP, makePopup<GetChipsPopup>},
+            {GET_CHIPS_FEEDBACK_POPUP, makePopup<GetChipsFeedbackPopup>},
+            {LOW_ON_CHIPS, makePopup<LowChipsPopup>},
             {SETTINGS_GAME, makePopup<SettingsGamePopup>},
             {SETTINGS_LOBBY, makePopup<SettingsLobbyPopup>},
             {SETTINGS, makePopup<SettingsPopup>},

@@ -1,0 +1,165 @@
+#include "native/infrastructure/purchasing/AmazonPurchaseHandler.hpp"
+
+#include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/configuration/ConfigurationService.hpp"
+#include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/payments/PaymentMessages.hpp"
+#include "infrastructure/storage/StorageService.hpp"
+
+#include <utility>
+
+namespace reelhaven {
+
+using engine::AmazonPurchasing;
+using engine::Json;
+
+namespace {
+
+constexpr engine::Seconds RETRY_DELAY{5};
+
+}
+
+AmazonPurchaseHandler::AmazonPurchaseHandler(StorageService& storage, ManagedPromiseFactory& promises,
+                                             ConfigurationService& configuration, OrvaneWebApi& webApi,
+                                             OrvaneMessageDispatcher& dispatcher, engine::NativeExtensions& extensions)
+    : _storage(storage)
+    , _promises(promises)
+    , _configuration(configuration)
+    , _webApi(webApi)
+    , _dispatcher(dispatcher)
+    , _store(extensions.findSdk<AmazonPurchasing>())
+{
+}
+
+void AmazonPurchaseHandler::wire(engine::Wiring<AmazonPurchaseHandler>& wiring)
+{
+    wiring.on<PlayerLoggedIn>(&AmazonPurchaseHandler::getPurchaseUpdates);
+    wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::ACTIVATE, &AmazonPurchaseHandler::onAppReactivated);
+}
+
+void AmazonPurchaseHandler::init(const std::string&)
+{
+    if (!isSupported()) {
+        return;
+    }
+    _store->userDataResponse.connect(lifetime(), [this](const std::string& userId) { _userId = userId; });
+    _store->purchaseResponse.connect(lifetime(), std::bind_front(&AmazonPurchaseHandler::processResponse, this));
+    _store->purchaseUpdatesResponse.connect(lifetime(),
+                                            [this](const std::vector<Receipt>& receipts, const std::string& status) {
+                                                for (const Receipt& receipt : receipts) {
+                                                    processResponse(receipt, status);
+                                                }
+                                            });
+    _store->productDataResponse.connect(lifetime(),
+                                        std::bind_front(&AmazonPurchaseHandler::onProductDataResponse, this));
+    _store->requestUserData();
+}
+
+std::optional<PurchasePromise> AmazonPurchaseHandler::makePurchase(const std::string&, const std::string& productId,
+                                                                   const engine::OptionalText& promotionId)
+{
+    if (!isSupported() || _locked) {
+        return std::nullopt;
+    }
+    _locked = true;
+    _productBeingPurchased = productId;
+    _promiseToPurchase = _promises.create<Json>("amazon-purchase-handler#make-purchase");
+    _storage.store(PROMOTION_ID, promotionId);
+    _store->purchase(productId);
+    return _promiseToPurchase->promise();
+}
+
+void AmazonPurchaseHandler::requestProductDetails(const std::string& productId)
+{
+    if (isSupported()) {
+        _store->requestProductData({productId});
+    }
+}
+
+void AmazonPurchaseHandler::getPurchaseUpdates()
+{
+    if (isSupported()) {
+        _store->requestPurchaseUpdates(true);
+    }
+}
+
+void AmazonPurchaseHandler::onProductDataResponse(const std::vector<AmazonPurchasing::ProductData>& products)
+{
+    for (const AmazonPurchasing::ProductData& product : products) {
+        _dispatcher.dispatch(ProductDetailsMessage{ChipProduct::fromStoreDetails(product.sku, product.price)});
+    }
+}
+
+void AmazonPurchaseHandler::processResponse(const std::optional<Receipt>& receipt, const std::string& status)
+{
+    if (status == SUCCESSFUL && receipt) {
+        if (_receiptsBeingCredited.insert(receipt->receiptId).second) {
+            processReceipt(*receipt);
+        }
+        return;
+    }
+    if (receipt) {
+        _store->notifyFulfillment(receipt->receiptId, UNAVAILABLE);
+    }
+    if (const auto pending = endPurchase()) {
+        pending->reject(makeError(OrvaneErrorCodes::PURCHASE_AMAZON_FAILED, ""));
+    }
+}
+
+void AmazonPurchaseHandler::processReceipt(const Receipt& receipt)
+{
+    if (!_userId) {
+        retryLater(receipt);
+        return;
+    }
+    engine::Form fields{{"productId", receipt.sku},
+                        {"receiptId", receipt.receiptId},
+                        {"userId", *_userId},
+                        {"gameType", _configuration.gameType()}};
+    fields.add("promotionId", _storage.retrieve(PROMOTION_ID));
+
+    const auto credited = _promises.create<bool>("orvane-purchase-service#credit-purchase");
+    credited.promise().then(lifetime(),
+                            [this, receipt](bool accepted) { accepted ? onCredited(receipt) : retryLater(receipt); });
+    const std::string path = OrvaneHttpEndpoints::fill(OrvaneHttpEndpoints::CREDIT_CHIPS_ENDPOINT_AMAZON,
+                                                       {engine::toLowerCase(_configuration.platform())});
+    _webApi.execute(
+        lifetime(), HttpRequest::POST, path, std::move(fields),
+        [credited](const Json& answer) { credited.resolve(answer["status"].text() == "SUCCESS"); },
+        [credited](const engine::ErrorPtr&) { credited.resolve(false); });
+}
+
+void AmazonPurchaseHandler::retryLater(const Receipt& receipt)
+{
+    engine::after(lifetime(), RETRY_DELAY, [this, receipt] { processReceipt(receipt); });
+}
+
+void AmazonPurchaseHandler::onCredited(const Receipt& receipt)
+{
+    _store->notifyFulfillment(receipt.receiptId, FULFILLED);
+    _receiptsBeingCredited.erase(receipt.receiptId);
+
+    // An old receipt says nothing about the purchase of another product.
+    if (_promiseToPurchase && receipt.sku != _productBeingPurchased) {
+        return;
+    }
+    if (const auto pending = endPurchase()) {
+        pending->resolve(Json());
+    }
+}
+
+std::optional<engine::Deferred<Json>> AmazonPurchaseHandler::endPurchase()
+{
+    _locked = false;
+    _storage.store(PROMOTION_ID, "");
+    return std::exchange(_promiseToPurchase, std::nullopt);
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Promise.hpp"
+#include "engine/net/Form.hpp"
+
+namespace reelhaven {
+
+class ConfigurationService;
+class ManagedPromiseFactory;
+class OrvaneWebApi;
+
+/// What the game server is told about a Google Play purchase before it is paid for.
+class IPurchaseService {
+public:
+    struct StartedPurchase {
+        engine::OptionalText purchaseId;
+    };
+
+    virtual ~IPurchaseService() = default;
+
+    virtual engine::Promise<StartedPurchase> initiatePurchase(const std::string& playerId, const std::string& productId,
+                                                              const engine::OptionalText& promotionId) = 0;
+    /// Never settles: crediting is the work of IOrvaneGooglePurchaseProcessor.
+    virtual engine::Promise<> creditPurchase(const engine::Form& parameters) = 0;
+    virtual void logFailedPurchase(engine::Form parameters, int errorCode) = 0;
+};
+
+class OrvanePurchaseService final : public engine::Service, public IPurchaseService {
+public:
+    OrvanePurchaseService(ManagedPromiseFactory& promises, ConfigurationService& configuration, OrvaneWebApi& webApi);
+
+    engine::Promise<StartedPurchase> initiatePurchase(const std::string& playerId, const std::string& productId,
+                                                      const engine::OptionalText& promotionId) override;
+    engine::Promise<> creditPurchase(const engine::Form& parameters) override;
+    void logFailedPurchase(engine::Form parameters, int errorCode) override;
+
+private:
+    ManagedPromiseFactory& _promises;
+    ConfigurationService& _configuration;
+    OrvaneWebApi& _webApi;
+};
+
+}
