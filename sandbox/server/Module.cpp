@@ -7,12 +7,12 @@
 #include "sandbox/server/accounts/Pictures.hpp"
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/accounts/TimedBonus.hpp"
+#include "sandbox/server/payments/Payments.hpp"
 #include "sandbox/server/social/Chat.hpp"
 #include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Invitations.hpp"
 #include "sandbox/server/social/News.hpp"
 #include "sandbox/server/social/Relationships.hpp"
-#include "sandbox/server/payments/Payments.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
 namespace sandbox {

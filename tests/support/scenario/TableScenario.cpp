@@ -49,6 +49,8 @@ void TableScenario::fixSpin(const std::function<bool(const sandbox::Spin&)>& tes
 
 void TableScenario::spin()
 {
+    // The last spin may have brought a level-up, whose popup leaves by itself.
+    game.waitUntilTappable("spinButton");
     game.tap("spinButton");
     waitForSpinToEnd();
 }
