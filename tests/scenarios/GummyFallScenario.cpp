@@ -172,7 +172,7 @@ TEST_F(GummyFallScenario, AnAbortAtAnyMomentEndsAutoSpinAndBringsEverythingBack)
     // An automatic bet can cross the announcement of the bonus on the wire.
     log.allowErrors("betting is not allowed in the bonus game");
     sitDown();
-    for (const engine::Seconds time : {0.1s, 0.7s, 1.6s, 5.0s}) {
+    for (const engine::Seconds time : {0.1s, 0.7s, 1.2s, 1.6s, 5.0s}) {
         reachContest(2);
         game.hold("spinButton", 1.5s);
         game.waitUntilShown("reels");
@@ -184,6 +184,7 @@ TEST_F(GummyFallScenario, AnAbortAtAnyMomentEndsAutoSpinAndBringsEverythingBack)
         server.forgetRequests();
         game.advance(5s);
         EXPECT_THAT(server.commandWords(), IsEmpty());
+        EXPECT_TRUE(game.shows("reels"));
         expectPlayResumes();
         PopupManager::getInstance().closeAllPopups();
     }
@@ -198,6 +199,23 @@ TEST_F(GummyFallScenario, ResultsWithoutASelectionDoNotReachTheNextBonus)
     spinScatters(3);
     waitForSelection();
     EXPECT_TRUE(game.canTap("slot0"));
+}
+
+TEST_F(GummyFallScenario, StepsHeldByASpinDoNotReachTheNextGame)
+{
+    sitDown();
+    game.tap("spinButton");
+    game.advance(0.2s);
+    table().feed().announce({"WheelUnlocked", houseSeats().front()->player->id, 0, 0});
+    table().feed().announce({"SeatedAtWheel", houseSeats().front()->number, 0, 0, "S"});
+    table().startGame();
+    waitForSpinToEnd();
+    spin();
+    EXPECT_EQ(shownCandies(), serverCandies());
+
+    reachContest(0);
+    spinScatters(3);
+    EXPECT_TRUE(game.showsText("You are the star player"));
 }
 
 TEST_F(GummyFallScenario, OddResultsRightAfterTheOpeningKeepTheSelectionClosed)

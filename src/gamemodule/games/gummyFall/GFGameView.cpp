@@ -81,7 +81,7 @@ void GFGameView::showPhaseOneBanner()
 
 void GFGameView::handleWheelUnlockedCommand(const WheelUnlockedCommand& command)
 {
-    if (!isSpinInProgress(&GFGameView::handleWheelUnlockedCommand, command)) {
+    if (!holdWithinGame([this, command] { handleWheelUnlockedCommand(command); })) {
         endRace(command, [this](const ISlotsGizmo& winner) {
             showBanner(Language::MSG_GF_PHASE1_TITLE, phraseAbout(Language::MSG_GF_PHASE1_COMPLETED, winner));
         });
@@ -91,7 +91,7 @@ void GFGameView::handleWheelUnlockedCommand(const WheelUnlockedCommand& command)
 void GFGameView::onSeatedAtWheel(const SeatedAtWheelCommand& command)
 {
     ISlotsGizmo* gizmo = gizmoOfSeat(command.seatNumber);
-    if (!gizmo || isSpinInProgress(&GFGameView::onSeatedAtWheel, command)) {
+    if (!gizmo || holdWithinGame([this, command] { onSeatedAtWheel(command); })) {
         return;
     }
     const bool isStar = !std::exchange(_starPlayerSelected, true);
@@ -141,6 +141,7 @@ void GFGameView::onBonusGameResults(const GFBonusGameResults& results)
 
 void GFGameView::handleGameStartedCommand()
 {
+    ++_gameNumber;
     _gameStartedReceived = true;
     _starPlayerSelected = false;
     _reelsService->updateReelSettingsAccordingToReelsPhase(true);
@@ -164,6 +165,18 @@ void GFGameView::bonusSymbolsCollected(const BonusSymbolsCollectedCommand& comma
     countBonusSymbols(command);
     if (isOwnSeat(command.seatNumber)) {
         _reels->bonusSymbolsCollected(command.bonusSymbolsCollected);
+    }
+}
+
+bool GFGameView::holdWithinGame(std::function<void()> replay)
+{
+    return isSpinInProgress(&GFGameView::replayHeldStep, HeldStep{_gameNumber, std::move(replay)});
+}
+
+void GFGameView::replayHeldStep(const HeldStep& step)
+{
+    if (step.gameNumber == _gameNumber) {
+        step.replay();
     }
 }
 
@@ -229,7 +242,7 @@ GFBonusGameDetails GFGameView::detailsOf(const SelectLuckyPositionsCommand& comm
             continue;
         }
         if (gizmo->me()) {
-            details.starPlayer = details.seatNumbers.empty();
+            details.starPlayer = seat == command.details.front().seat;
             details.spectator = false;
             details.luckyPositionAmount = engine::toInt32(picks);
         }

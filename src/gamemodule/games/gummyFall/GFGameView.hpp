@@ -24,6 +24,11 @@ private:
         bool shown = false;
     };
 
+    struct HeldStep {
+        std::size_t gameNumber;
+        std::function<void()> replay;
+    };
+
     void setUp() override;
     void onGameAssetsLoaded() override;
     void listenToTable() override;
@@ -36,6 +41,11 @@ private:
     void onBonusGameResults(const GFBonusGameResults& results);
     void handleGameStartedCommand();
     void bonusSymbolsCollected(const BonusSymbolsCollectedCommand& command);
+
+    /// During a spin the answer is true, and the step is replayed when the reels have stopped, unless a new game has
+    /// started by then: that one would be left with the second phase's strips and a star player.
+    bool holdWithinGame(std::function<void()> replay);
+    void replayHeldStep(const HeldStep& step);
 
     void addBackground();
     void showBanner(std::string_view titleKey, const std::string& message, std::string_view overlay = {});
@@ -51,6 +61,7 @@ private:
     engine::Handle _intro;
     engine::Handle _resultsRetry;
     std::optional<Settlement> _settlement;
+    std::size_t _gameNumber = 0;
     bool _starPlayerSelected = false;
 
     /// The selection has come and waits for the reels to stop.
