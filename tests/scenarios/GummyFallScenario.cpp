@@ -1,6 +1,6 @@
 #include "gamemodule/games/gummyFall/GFGameConfig.hpp"
 #include "gamemodule/games/gummyFall/GFReels.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFScoreBoard.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFScoreBoard.hpp"
 #include "games/slots/reels/ReelSymbolWithDropEffect.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "sandbox/server/tables/Show.hpp"

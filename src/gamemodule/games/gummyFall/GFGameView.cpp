@@ -8,7 +8,7 @@
 #include "gamemodule/games/gummyFall/GFGameConfig.hpp"
 #include "gamemodule/games/gummyFall/GFLeaderboard.hpp"
 #include "gamemodule/games/gummyFall/GFReels.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFBonusGame.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFBonusGame.hpp"
 #include "gamemodule/games/gummyFall/playerFeedback/GFPlayerFeedbackComponent.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/slots/reels/ReelsService.hpp"

@@ -1,8 +1,8 @@
-#include "gamemodule/games/gummyFall/bonusGame/GFBallsMachine.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFBallsMachine.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFBall.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFBall.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 
 namespace reelhaven {

@@ -1,8 +1,8 @@
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanel.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanel.hpp"
 
 #include "engine/tween/Tween.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanelArrow.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanelTimer.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanelArrow.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanelTimer.hpp"
 
 #include <algorithm>
 

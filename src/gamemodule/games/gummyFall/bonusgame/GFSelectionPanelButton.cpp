@@ -1,8 +1,8 @@
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanelButton.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanelButton.hpp"
 
 #include "engine/tween/Tween.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
-#include "gamemodule/games/gummyFall/bonusGame/GFBall.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFBall.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/slots/Pieces.hpp"
 #include "games/trellion/spriter/Animation.hpp"

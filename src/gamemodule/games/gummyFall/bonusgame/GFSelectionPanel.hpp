@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanelButton.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanelButton.hpp"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "gamemodule/games/gummyFall/bonusGame/GFSelectionPanelTimer.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFSelectionPanelTimer.hpp"
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Tween.hpp"

@@ -1,4 +1,4 @@
-#include "gamemodule/games/gummyFall/bonusGame/GFBall.hpp"
+#include "gamemodule/games/gummyFall/bonusgame/GFBall.hpp"
 
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Random.hpp"
