@@ -71,6 +71,20 @@ protected:
         return slots;
     }
 
+    void expectBoardsToEndOnTheServersFigures(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = "board" + std::to_string(i);
+            const auto isSettled = [&] {
+                const auto seatNumber = game.node<GFScoreBoard>(name).seatNumber;
+                const double paid = seatNumber ? table().seats().at(*seatNumber).lastDrawWin : 0;
+                return paid > 0 && engine::textToNumber(engine::replaceAll(game.text(name + "/reward"), ",", "")) ==
+                                       std::floor(paid + 1e-6);
+            };
+            game.advanceUntil(isSettled, 60s);
+        }
+    }
+
     void expectPlayResumes()
     {
         game.advanceUntil([&] { return !game.shows("ballBonus") && canSpin(); }, 120s);
@@ -130,6 +144,7 @@ TEST_F(GummyFallScenario, AParticipantOnAutoSpinIsPickedForAndKeepsTheNewerBalan
     waitForSelection();
     EXPECT_TRUE(game.showsText("Select 3 lucky positions"));
     game.tap("slot3");
+    expectBoardsToEndOnTheServersFigures(2);
 
     game.advanceUntil([&] { return !game.shows("ballBonus"); }, 120s);
     game.advance(0.8s);
@@ -148,6 +163,7 @@ TEST_F(GummyFallScenario, ASpectatorCannotPickAndKeepsTheBank)
     EXPECT_TRUE(game.showsText("you missed out"));
     game.tap("slot0");
     EXPECT_THAT(picksSent(), IsEmpty());
+    expectBoardsToEndOnTheServersFigures(2);
     expectPlayResumes();
     EXPECT_GT(engine::textToNumber(game.text("bonusBankPanel/value")), 0);
 }
@@ -162,6 +178,7 @@ TEST_F(GummyFallScenario, ALateJoinerWatchesTheSelectionOrTheDraw)
         sitDown();
         EXPECT_TRUE(game.shows("ballBonus"));
         EXPECT_FALSE(canSpin());
+        expectBoardsToEndOnTheServersFigures(3);
         expectPlayResumes();
         leaveTable();
     }

@@ -61,9 +61,12 @@ void BallShow::drawBalls()
 
     engine::Json::Array results;
     for (const BonusPlayer& player : bonusPlayers()) {
+        double win = 0;
         for (const int slot : player.picks) {
-            credit(*player.player, toCents(player.bank * prizes.at(slot)));
+            win += toCents(player.bank * prizes.at(slot));
         }
+        credit(*player.player, win);
+        table().seats().at(player.seat).lastDrawWin = win;
         results.emplace_back(joined({player.seat, player.bank, fieldsOf(player.picks)}, ":"));
     }
     feed().announceShowStep({"GummyFallBonusGameResults", colours, joined(results, "|")});

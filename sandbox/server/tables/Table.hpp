@@ -21,6 +21,9 @@ struct Seat {
     /// Tests put stops here. The seat's next spins take them in order, and random ones after that.
     std::deque<Stops> fixedStops;
     Spin lastSpin;
+
+    /// What the last ball draw with this seat in it paid.
+    double lastDrawWin = 0;
 };
 
 /// Outcomes that a test has decided. What is left empty is drawn.
