@@ -10,9 +10,14 @@
 namespace engine {
 namespace {
 
-/// A software rasteriser samples every texture of a batch for every pixel. From about this many pixels on, a draw call
-/// of their own costs less than a further sampler or than needless blending.
-constexpr double LARGE_AREA = 256.0 * 256.0;
+/// From about this many pixels on, drawing without blending saves a software rasteriser more than the draw call of
+/// their own costs.
+constexpr double OPAQUE_AREA = 256.0 * 256.0;
+
+/// A software rasteriser samples every texture of a batch for every pixel, so a large area gets a draw call of its own
+/// rather than a further sampler. Below about this many pixels the difference is lost in the noise, while a GPU pays
+/// for every draw call, and rows of mid-sized pictures from two atlases would otherwise take two calls a row.
+constexpr double LARGE_AREA = 384.0 * 384.0;
 
 /// From here on an alpha comes to 255 in a colour channel.
 constexpr double FULL_ALPHA = 254.5 / 255;
@@ -147,7 +152,7 @@ void Painter::draw(const Placement& placement, const Texture* texture, Color col
     }
 
     DrawState state = _state;
-    if (state.mode == DrawMode::Blended && area >= LARGE_AREA && placement.alpha >= FULL_ALPHA &&
+    if (state.mode == DrawMode::Blended && area >= OPAQUE_AREA && placement.alpha >= FULL_ALPHA &&
         (!texture || texture->opaque) &&
         std::ranges::all_of(vertices, [](const MeshVertex& vertex) { return vertex.alpha == 1; })) {
         state.mode = DrawMode::Opaque;

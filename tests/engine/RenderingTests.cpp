@@ -18,8 +18,8 @@ constexpr Color YELLOW = 0xFFFF00;
 
 class RenderingTest : public testing_support::StageTest {
 protected:
-    RenderingTest()
-        : StageTest({200, 100})
+    explicit RenderingTest(PictureSize size = {200, 100})
+        : StageTest(size)
     {
     }
 
@@ -61,6 +61,39 @@ TEST_F(RenderingTest, TexturesOfOneBatchKeepTheirOrderTintAndAlpha)
     EXPECT_EQ(stage.paint().batches.size(), 2);
     EXPECT_THAT(colorsAt({{2, 2}, {7, 2}, {12, 2}, {17, 2}, {27, 2}, {2, 12}}),
                 ElementsAre(RED, GREEN, BLUE, 0x204060, 0x333300, BLACK));
+}
+
+class BatchingTest : public RenderingTest {
+protected:
+    BatchingTest()
+        : RenderingTest({1024, 768})
+    {
+    }
+
+    void addPicture(const TexturePtr& texture, Rectangle place)
+    {
+        const auto image = content.add<Image>(texture);
+        image->readjustSize(place.width, place.height);
+        image->setPosition(place.x, place.y);
+
+        // Translucent, so that nothing is drawn unblended in a call of its own.
+        image->setAlpha(0.9);
+    }
+};
+
+TEST_F(BatchingTest, RowsOfMidSizedPicturesFromTwoAtlasesShareOneCallUntilAPictureIsLarge)
+{
+    const TexturePtr frames = blocks({{RED}});
+    const TexturePtr names = blocks({{GREEN}});
+    for (int row = 0; row < 3; ++row) {
+        addPicture(frames, {0, 250.0 * row, 330, 230});
+        addPicture(names, {10, 250.0 * row + 10, 200, 40});
+    }
+    EXPECT_EQ(stage.paint().batches.size(), 1);
+
+    // Sampling two textures over all of these pixels would cost a software rasteriser more than a call.
+    addPicture(frames, {0, 0, 1024, 768});
+    EXPECT_EQ(stage.paint().batches.size(), 2);
 }
 
 TEST_F(RenderingTest, NestedMasksCutTogetherAndLeaveNoTrace)
