@@ -74,7 +74,8 @@ template <typename... Args>
 std::function<void(Args...)> owned(Lifetime& owner, typename Callback<Args...>::Function function)
 {
     return [callback = std::make_shared<Callback<Args...>>(owner, std::move(function))](Args... args) {
-        const auto held = callback;
+        // The copy keeps the callback alive through a call that destroys this wrapper.
+        const auto held = callback; // NOLINT(performance-unnecessary-copy-initialization)
         (*held)(std::forward<Args>(args)...);
     };
 }
