@@ -451,8 +451,16 @@ TEST_F(PurchaseScreens, StoreOfferAndResult)
     game.advance(1s);
     game.screenshot("chips-offer");
     press("button_close");
-    open<FyberVideoAdsPopup>(Type::FYBER_VIDEO).chipsAwarded();
+    auto& video = open<FyberVideoAdsPopup>(Type::FYBER_VIDEO);
+    video.chipsAwarded();
     game.screenshot("chips-video");
+    video.videoLoadingStarted();
+    game.screenshot("chips-video-loading");
+    video.reachedDailyLimit();
+    game.screenshot("chips-video-limit");
+    video.videoAborted();
+    game.screenshot("chips-video-aborted");
+    video.close();
 
     installFrameworkRegistry();
     open(Type::LOW_ON_CHIPS);
