@@ -1,5 +1,6 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/monitoring/MonitorService.hpp"
+#include "infrastructure/purchasing/ChipProduct.hpp"
 #include "infrastructure/tracking/TrackingService.hpp"
 #include "native/NativeFacebookPayments.hpp"
 #include "native/api/purchasing/PurchaseService.hpp"
@@ -53,6 +54,21 @@ TEST_F(PurchaseDispatch, APlatformWithoutAStoreBuysNothingAndAnUnknownOneIsRefus
     dispatcher.init("key", "WEB");
     EXPECT_FALSE(dispatcher.makePurchase("1001", "slots_usd3_buys_5k"));
     EXPECT_THAT(google.calls, IsEmpty());
+}
+
+TEST(StoreDetails, TheChipsAreTheThousandsRightBeforeTheFirstLowerCaseK)
+{
+    const std::pair<const char*, double> CASES[]{{"slots_usd3_buys_25k_p400", 25'000},
+                                                 {"slots_usd3_buys_5.5k_p10", 5'000},
+                                                 {"slots_usd90_buys_1200k_p300", 1'200'000},
+                                                 {"USD3_BUYS_25K_P400", engine::NOT_A_NUMBER},
+                                                 {"slots_usd3_buys_k", engine::NOT_A_NUMBER}};
+    for (const auto& [id, chips] : CASES) {
+        const ChipProduct product = ChipProduct::fromStoreDetails(id, "$2.99");
+        EXPECT_THAT(product.chips, testing::NanSensitiveDoubleEq(chips)) << id;
+        EXPECT_EQ(product.fullPrice, "$2.99");
+        EXPECT_FALSE(product.hasPromotion());
+    }
 }
 
 struct NoTracking : TrackingService {
