@@ -186,6 +186,17 @@ TEST_F(PurchaseScenario, GoogleIsToldThePurchaseIdAndTheLogNoSecrets)
     EXPECT_FALSE(log.contains(crediting.text("signature")));
     EXPECT_FALSE(log.contains(engine::Json::parse(crediting.text("orderData"))["purchaseToken"].text()));
     EXPECT_FALSE(log.contains(game.device().get<sandbox::StandInGooglePlay>().billingKey()));
+
+    // Only the store's answer comes after the server has given the purchase its id.
+    std::vector<std::string> statusLines;
+    for (const sandbox::Request& request : server.requests("log/error")) {
+        if (request.text("message").find("STATUS") != std::string::npos) {
+            statusLines.push_back(request.field("purchaseId").value_or("none") + " " + request.text("message"));
+        }
+    }
+    EXPECT_THAT(statusLines,
+                ElementsAre("none PURCHASE_STATUS: Initiating a purchase", "1 STATUS_SUCCESS: Purchase successful.",
+                            "none PURCHASE_STATUS: Initiating a purchase"));
 }
 
 TEST_F(PurchaseScenario, GoogleReportsACancelAndSurvivesAFailedReload)
