@@ -314,6 +314,17 @@ TEST_F(PurchaseScenario, ALateCatalogueDoesNothingToAClosedStore)
     EXPECT_FALSE(game.shows(PACKAGE));
 }
 
+TEST_F(PurchaseScenario, OpeningTheOpenStoreAgainShowsEachPackageOnce)
+{
+    startInLobby();
+    openStore();
+    const std::vector<std::string> shown = game.texts(Type::GET_CHIPS_POPUP);
+    Services::paymentsService().showChipPackages();
+    game.advance(1.2s);
+    EXPECT_EQ(game.texts(Type::GET_CHIPS_POPUP), shown);
+    EXPECT_THAT(stack(), ElementsAre(Type::GET_CHIPS_POPUP));
+}
+
 TEST_F(PurchaseScenario, TheLobbyOfferComesFromLevelFiveAndCanBeBought)
 {
     startInLobby();
