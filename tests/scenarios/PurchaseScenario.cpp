@@ -1,11 +1,14 @@
 #include "gamemodule/popups/FyberVideoAdsPopup.hpp"
 #include "games/slots/commands/TableCommands.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monetization/fyber/FyberAdsSDK.hpp"
 #include "infrastructure/monetization/fyber/FyberEvent.hpp"
 #include "infrastructure/monetization/fyber/FyberVideoAdsCustom.hpp"
 #include "infrastructure/monetization/tapjoy/TapjoyAdsSDK.hpp"
 #include "infrastructure/payments/PaymentsService.hpp"
 #include "infrastructure/payments/SpecialOfferMediator.hpp"
+#include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/purchasing/ProductService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/storage/StorageService.hpp"
@@ -183,6 +186,17 @@ TEST_F(PurchaseScenario, GoogleIsToldThePurchaseIdAndTheLogNoSecrets)
     EXPECT_FALSE(log.contains(crediting.text("signature")));
     EXPECT_FALSE(log.contains(engine::Json::parse(crediting.text("orderData"))["purchaseToken"].text()));
     EXPECT_FALSE(log.contains(game.device().get<sandbox::StandInGooglePlay>().billingKey()));
+
+    // Only the store's answer comes after the server has given the purchase its id.
+    std::vector<std::string> statusLines;
+    for (const sandbox::Request& request : server.requests("log/error")) {
+        if (request.text("message").find("STATUS") != std::string::npos) {
+            statusLines.push_back(request.field("purchaseId").value_or("none") + " " + request.text("message"));
+        }
+    }
+    EXPECT_THAT(statusLines,
+                ElementsAre("none PURCHASE_STATUS: Initiating a purchase", "1 STATUS_SUCCESS: Purchase successful.",
+                            "none PURCHASE_STATUS: Initiating a purchase"));
 }
 
 TEST_F(PurchaseScenario, GoogleReportsACancelAndSurvivesAFailedReload)
@@ -300,6 +314,17 @@ TEST_F(PurchaseScenario, ALateCatalogueDoesNothingToAClosedStore)
     EXPECT_FALSE(game.shows(PACKAGE));
 }
 
+TEST_F(PurchaseScenario, OpeningTheOpenStoreAgainShowsEachPackageOnce)
+{
+    startInLobby();
+    openStore();
+    const std::vector<std::string> shown = game.texts(Type::GET_CHIPS_POPUP);
+    Services::paymentsService().showChipPackages();
+    game.advance(1.2s);
+    EXPECT_EQ(game.texts(Type::GET_CHIPS_POPUP), shown);
+    EXPECT_THAT(stack(), ElementsAre(Type::GET_CHIPS_POPUP));
+}
+
 TEST_F(PurchaseScenario, TheLobbyOfferComesFromLevelFiveAndCanBeBought)
 {
     startInLobby();
@@ -355,6 +380,84 @@ TEST_F(PurchaseScenario, TheAdServicesAreStartedAndAnswer)
     EXPECT_EQ(videos.lastParameters["placementId"], "100001");
 }
 
+TEST_F(PurchaseScenario, AnOrderThatTheServerCallsCancelledIsConsumedWithoutChips)
+{
+    log.expectError("Not crediting chips for cancelled purchase");
+    startOn("ANDROID");
+    server.answer(CREDITING, R"({"canConsume":true,"status":"CANCELLED","errorMessage":"Refunded"})");
+    EXPECT_THAT(outcomeOf(game, buy(PACKAGE_ID)), HasSubstr("11024"));
+    EXPECT_TRUE(log.contains("errorMessage (Refunded)"));
+    EXPECT_THAT(store().heldOrders(), IsEmpty());
+    EXPECT_EQ(chipsGained(), 0);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
+TEST_F(PurchaseScenario, AmazonWaitsForItsUserAndCreditsAReceiptInOneLoop)
+{
+    game.setPlatform("AMAZON");
+    store().pay(PACKAGE_ID);
+    store().delay(Step::UserData, 20s);
+    server.hang(CREDITING);
+    startInLobby();
+    EXPECT_EQ(server.count(CREDITING), 0);
+    game.advanceUntil([&] { return server.count(CREDITING) > 0; });
+    const std::string orderId = store().heldOrders().at(0).id;
+    EXPECT_EQ(server.lastRequest(CREDITING).text("userId"), orderId.substr(0, orderId.find('-')));
+
+    // The store hands the receipt over again while it is still being credited.
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    game.advance(6s);
+    server.behave();
+    server.release();
+    game.advance(2s);
+    EXPECT_EQ(server.count(CREDITING), 1);
+    EXPECT_EQ(chipsGained(), PACKAGE_CHIPS);
+    EXPECT_THAT(store().heldOrders(), IsEmpty());
+}
+
+TEST_F(PurchaseScenario, OnTheWebTheNextBalanceAfterTheCashierCountsAsAPurchase)
+{
+    // The client does not start as a web build, so the web's cashier is reached from a phone's lobby.
+    startInLobby();
+    Services::globalVars().setPlatform(PlatformEnum::WEB);
+    std::vector<std::string> announced;
+    Services::bus().on<ChipPackagePurchasedMessage>(
+        owner, [&](const ChipPackagePurchasedMessage& message) { announced.push_back(message.toString()); });
+    Services::paymentsService().showChipPackages();
+    game.advance(1s);
+    EXPECT_THAT(stack(), IsEmpty());
+    for (int request = 0; request < 2; ++request) {
+        Services::playerService().requestLatestBalance();
+        game.advance(1s);
+    }
+    EXPECT_THAT(announced, ElementsAre("[ChipPackagePurchasedMessage]: newBalance=100000, chipsPurchased=0"));
+}
+
+TEST_F(PurchaseScenario, TheVideoPopupShowsOneStateAtATime)
+{
+    startInLobby();
+    auto& popup = open<FyberVideoAdsPopup>(Type::FYBER_VIDEO);
+    const struct {
+        void (FyberVideoAdsPopup::*show)();
+        std::vector<std::string> texts;
+        bool icon;
+        bool chips;
+    } STATES[]{
+        {&FyberVideoAdsPopup::videoLoadingStarted, {"Loading video..."}, true, false},
+        {&FyberVideoAdsPopup::chipsAwarded, {"Congratulations", "You just earned 1000 chips."}, false, true},
+        {&FyberVideoAdsPopup::videoAborted, {"Video aborted", "To get chips watch full video."}, false, false},
+        {&FyberVideoAdsPopup::reachedDailyLimit, {"Your daily limit reached."}, true, false},
+        {&FyberVideoAdsPopup::videoError, {"Video error", "Try again later."}, false, false},
+    };
+    for (const auto& state : STATES) {
+        SCOPED_TRACE(state.texts.front());
+        (popup.*state.show)();
+        EXPECT_THAT(game.texts(Type::FYBER_VIDEO), UnorderedElementsAreArray(state.texts));
+        EXPECT_EQ(game.shows("VIDEO_ICON"), state.icon);
+        EXPECT_EQ(game.shows("CHIPS_PIC"), state.chips);
+    }
+}
+
 using PurchaseScreens = PurchaseScenario;
 
 TEST_F(PurchaseScreens, StoreOfferAndResult)
@@ -370,8 +473,16 @@ TEST_F(PurchaseScreens, StoreOfferAndResult)
     game.advance(1s);
     game.screenshot("chips-offer");
     press("button_close");
-    open<FyberVideoAdsPopup>(Type::FYBER_VIDEO).chipsAwarded();
+    auto& video = open<FyberVideoAdsPopup>(Type::FYBER_VIDEO);
+    video.chipsAwarded();
     game.screenshot("chips-video");
+    video.videoLoadingStarted();
+    game.screenshot("chips-video-loading");
+    video.reachedDailyLimit();
+    game.screenshot("chips-video-limit");
+    video.videoAborted();
+    game.screenshot("chips-video-aborted");
+    video.close();
 
     installFrameworkRegistry();
     open(Type::LOW_ON_CHIPS);
@@ -395,6 +506,23 @@ TEST_F(TablePurchaseScreens, LowChipsLeadToTheStoreAndANewBalance)
     game.tap("button_ok");
     game.advance(1s);
     EXPECT_EQ(shownBalance(), PACKAGE_CHIPS);
+}
+
+TEST_F(TablePurchaseScreens, ABetBeyondTheBalanceOffersChipsFromTheBetAdjuster)
+{
+    sitDown();
+    server.player().balance = 60;
+    Services::playerService().requestLatestBalance();
+    game.advance(1s);
+    game.tap("increaseBetButton");
+    game.tap("increaseBetButton");
+    game.tap("buyChipsButton");
+    game.advance(1.5s);
+    game.tap(PACKAGE);
+    game.advance(4s);
+    game.tap("button_ok");
+    game.advance(1s);
+    EXPECT_EQ(shownBalance(), 60 + PACKAGE_CHIPS);
 }
 
 TEST_F(TablePurchaseScreens, ANewLevelIsShownAfterTheSpinAndGoesByItself)
