@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <pango/pango.h>
 
 #include <cstdlib>
 
@@ -19,8 +20,8 @@ bake::Settings settingsFor(const bake::Path& art, const bake::Path& cache)
     const char* chosenCache = std::getenv("REELHAVEN_BAKE_CACHE");
     return {.art = art,
             .cache = chosenCache && *chosenCache ? chosenCache : cache,
-            .version =
-                fmt::format("{} {} {} {}", BAKE_CODE_DIGEST, LIBRSVG_VERSION, cairo_version(), FLUIDSYNTH_VERSION),
+            .version = fmt::format("{} {} {} {} {}", BAKE_CODE_DIGEST, LIBRSVG_VERSION, cairo_version(),
+                                   pango_version(), FLUIDSYNTH_VERSION),
             .icons = art / "node_modules/@iconify-json/noto/icons.json",
             .systemFont = BAKE_SYSTEM_FONT,
             .soundFont = BAKE_SOUND_FONT};

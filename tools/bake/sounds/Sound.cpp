@@ -15,6 +15,11 @@ constexpr double LOUDNESS = -14;
 constexpr double CEILING = -1;
 /// In decibels below the sound's own peak.
 constexpr double SILENCE = -48;
+/// How far the limiter may take a peak down, in decibels, and how quickly it closes before a peak and opens after it,
+/// in milliseconds.
+constexpr double DEEPEST_LIMITING = 9;
+constexpr double LIMITER_ATTACK = 1.5;
+constexpr double LIMITER_RELEASE = 25;
 
 const std::string PLACEMENT = "at gain pan ";
 
@@ -78,6 +83,42 @@ void wrapAround(Audio& audio, size_t length)
     audio.frames.resize(length);
 }
 
+/// Turns down the moments that stand above `ceiling`, so that the click of a stick or the ping of a coin does not keep
+/// the whole sound quiet. The gain falls steadily over the attack before a peak and recovers over the release after it.
+/// It takes a peak down by `DEEPEST_LIMITING` at most, and leaves what remains above to the caller. A loop's gain runs
+/// on over its end into its start.
+void limit(Audio& audio, double ceiling, bool isLoop)
+{
+    const size_t count = audio.frames.size();
+    const double deepest = gainOf(-DEEPEST_LIMITING);
+    std::vector<double> gains(count);
+    for (size_t index = 0; index < count; ++index) {
+        const auto& [left, right] = audio.frames[index];
+        const double level = std::max(std::abs(left), std::abs(right));
+        gains[index] = level > ceiling ? std::max(ceiling / level, deepest) : 1.0;
+    }
+
+    // Twice round a loop, so that its end and its start agree. Every pass only ever lowers a gain.
+    const size_t steps = isLoop ? 2 * count : count;
+    const double attackStep = (1 - deepest) / static_cast<double>(std::max<size_t>(framesIn(LIMITER_ATTACK), 1));
+    for (size_t step = 1; step < steps; ++step) {
+        const size_t index = (2 * count - 1 - step) % count;
+        gains[index] = std::min(gains[index], gains[(index + 1) % count] + attackStep);
+    }
+    const double opening = 1 - std::exp(-1 / static_cast<double>(framesIn(LIMITER_RELEASE)));
+    for (size_t step = 1; step < steps; ++step) {
+        const size_t index = step % count;
+        const double earlier = gains[(index + count - 1) % count];
+        gains[index] = std::min(gains[index], earlier + (1 - earlier) * opening);
+    }
+
+    for (size_t index = 0; index < count; ++index) {
+        for (float& sample : audio.frames[index]) {
+            sample = static_cast<float>(sample * gains[index]);
+        }
+    }
+}
+
 void trim(Audio& audio, size_t longest)
 {
     const double threshold = audio.peak() * gainOf(SILENCE);
@@ -118,7 +159,14 @@ Audio renderSound(const Element& sound, Orchestra& orchestra)
             trim(audio, length);
         }
         audio = levelled(std::move(audio));
-        audio.amplify(std::min(gainOf(LOUDNESS + sound.number("level", 0)), gainOf(CEILING) / audio.peak()));
+        const double wanted = gainOf(LOUDNESS + sound.number("level", 0));
+        // Limiting takes a little off the loudness, so a trial finds how much more to give.
+        Audio trial = audio;
+        trial.amplify(wanted);
+        limit(trial, gainOf(CEILING), sound.flag("loop"));
+        audio.amplify(wanted * wanted / trial.loudness());
+        limit(audio, gainOf(CEILING), sound.flag("loop"));
+        audio.amplify(std::min(1.0, gainOf(CEILING) / audio.peak()));
         return audio;
     });
 }
