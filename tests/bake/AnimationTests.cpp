@@ -3,6 +3,8 @@
 #include "tools/bake/animations/Keys.hpp"
 #include "tools/bake/support/Angles.hpp"
 
+#include <fmt/core.h>
+
 namespace bake {
 namespace {
 
@@ -130,7 +132,7 @@ TEST(BakeEases, AllRunFromTheOneKeyToTheNextWithoutAJump)
 {
     for (const std::string family : {"sine", "quad", "cubic", "back", "elastic", "bounce"}) {
         for (const std::string side : {"In", "Out", "InOut"}) {
-            const Track track("0:0, 1000:1 " + family + side, 1000);
+            const Track track(fmt::format("0:0, 1000:1 {}{}", family, side), 1000);
             for (int time = 0; time <= 1000; ++time) {
                 ASSERT_NEAR(track.at(time), track.at(time - 1), 0.02) << family << side << " at " << time;
             }

@@ -110,6 +110,7 @@ private:
         const auto packed = [&]() -> const Atlas& {
             if (!atlas) {
                 std::vector<Sprite> sprites;
+                sprites.reserve(pictures.size());
                 for (const Picture* picture : pictures) {
                     sprites.push_back({picture->name, picture->element->place(), _paintings.at(picture).image()});
                 }

@@ -14,7 +14,7 @@ constexpr double REFLECTION_DROP = 100;
 /// The lower half of the icon, fading out towards its cut edge.
 engine::ImagePtr reflectionOf(const engine::Image& icon)
 {
-    const auto reflection = engine::make<engine::Image>(icon.texture());
+    auto reflection = engine::make<engine::Image>(icon.texture());
     for (const std::size_t topCorner : {0, 1}) {
         reflection->setTexCoords(topCorner, {static_cast<double>(topCorner), 0.5});
         reflection->setVertexAlpha(topCorner, 0);

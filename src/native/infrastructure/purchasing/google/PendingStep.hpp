@@ -42,7 +42,7 @@ public:
     auto finishBy(Handler& handler)
     {
         return [this, &handler](const auto& outcome) {
-            finish([&](Context& context) { handler.handle(context, outcome); });
+            this->finish([&](Context& context) { handler.handle(context, outcome); });
         };
     }
 
