@@ -630,22 +630,32 @@ TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
 
 TEST_F(AccountScreens, OtherPlayers)
 {
+    // Names as long as the server allows, in both scripts that the fonts draw.
+    player("101").name = "WMaximiliana Wolkenstein-Ostrava";
+    player("104").name = "Щедрина Жозефина-Шварценбергская";
+    player("104").balance = 1'234'567'890;
     startInLobby();
     open(Type::ENTER_EMAIL);
     game.screenshot("popup-invitation");
+    popups().closeAllPopups();
+
+    sitDown();
     server.hang("social/players");
-    auto& profile = openProfileOf(housePlayer().id);
+    tapSeatOf(player("101"));
     game.screenshot("popup-profile-other-loading");
-    profile.onPlayerDetailsLoaded({.relationshipType = PlayerDetails::RANDOM_PLAYER});
     server.behave();
     server.release();
     game.advance(1s);
     game.screenshot("popup-profile-other");
+    press("button_close");
+    tapSeatOf(player("104"));
+    game.screenshot("popup-profile-buddy");
 
     installFrameworkRegistry();
-    const PlayerDetails buddy{.relationshipType = PlayerDetails::FRIEND};
-    openProfileOf<PlayerProfilePopup>(housePlayer().id).showRelationship(&buddy);
+    openProfileOf<PlayerProfilePopup>("104");
     game.screenshot("popup-framework-profile");
+    openProfileOf<PlayerProfilePopup>("101");
+    game.screenshot("popup-framework-profile-stranger");
     open(Type::ENTER_EMAIL);
     game.screenshot("popup-framework-invitation");
     open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init(Accounts::WRONG_CREDENTIALS);
@@ -668,8 +678,13 @@ TEST_F(AccountScreens, LogIn)
 TEST_F(AccountScreens, OwnProfile)
 {
     startInLobby();
+    server.player().balance = 1'234'567'890;
     openProfile();
     game.screenshot("popup-profile-guest");
+    rename("Ярославина");
+    press("button_close");
+    openProfile();
+    game.screenshot("popup-profile-cyrillic");
     fillIn("name_field", "Jo");
     game.press(engine::Key::Enter);
     game.screenshot("popup-profile-editing");
