@@ -552,18 +552,19 @@ TEST_F(AccountScenario, TheFrameworksProfileActsOnTheRelationshipThatTheServerTe
         return actions;
     };
 
-    openProfileOf<PlayerProfilePopup>("102");
+    tapSeatOf(player("102"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_name"), "Marco");
     EXPECT_THAT(offered(), ElementsAre("accept", "ignore"));
     press("button_accept");
     EXPECT_THAT(stack(), IsEmpty());
 
-    openProfileOf<PlayerProfilePopup>("101");
+    tapSeatOf(player("101"));
     EXPECT_THAT(offered(), ElementsAre("add_buddy"));
     press("button_add_buddy");
     EXPECT_THAT(stack(), IsEmpty());
 
     // Priya sits at the player's own table, so there is no joining her.
-    openProfileOf<PlayerProfilePopup>("104");
+    tapSeatOf(player("104"));
     EXPECT_THAT(offered(), ElementsAre("join", "gift", "remove"));
     EXPECT_FALSE(isEnabled("button_join"));
     press("button_gift");
@@ -580,6 +581,16 @@ TEST_F(AccountScenario, TheFrameworksProfileActsOnTheRelationshipThatTheServerTe
     EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
     EXPECT_THAT(server.player().buddies, testing::IsSupersetOf({"101", "102"}));
     EXPECT_THAT(server.player().buddies, testing::Not(testing::Contains("104")));
+}
+
+TEST_F(AccountScenario, UnderTheFrameworksRegistryTheBadgeOpensThePublicProfile)
+{
+    startInLobby();
+    installFrameworkRegistry();
+    openProfile();
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_LOBBY/text_name"), server.player().name);
+    EXPECT_FALSE(game.shows("PLAYER_PROFILE_IN_LOBBY/loading"));
 }
 
 TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
