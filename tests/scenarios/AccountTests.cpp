@@ -309,6 +309,36 @@ TEST_F(AccountScenario, TheProfileShowsTheServersFiguresAndGrowsOnce)
     EXPECT_THAT(stack(), ElementsAre("ENTER_ORVANE_PLAYER_EMAIL"));
 }
 
+TEST_F(AccountScenario, TheOwnCardRanksByItsOwnTable)
+{
+    startInLobby();
+    for (const auto& [level, rank, medal] :
+         {std::tuple(24, "Millionaire", "medal_millionaire"), std::tuple(23, "Royalty", "medal_royalty"),
+          std::tuple(10, "High Roller", "medal_highroller"), std::tuple(9, "Shark", "medal_shark"),
+          std::tuple(6, "Rookie", "medal_rookie"), std::tuple(5, "Beginner", "medal_beginner")}) {
+        server.player().experience = sandbox::Level::experienceFor(level);
+        openProfile();
+        EXPECT_EQ(game.text("text_level"), std::to_string(level));
+        EXPECT_EQ(game.text("text_rank"), rank);
+        EXPECT_EQ(game.node<engine::Image>("PLAYER_PROFILE_IN_LOBBY/medal").texture()->name, medal);
+        press("button_close");
+    }
+}
+
+TEST_F(AccountScenario, TheLogInErrorRunsItsCallbackHoweverItIsClosed)
+{
+    startInLobby();
+    int calls = 0;
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init("No", [&calls] { ++calls; });
+    press("buttons");
+    EXPECT_EQ(calls, 1);
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init("No", [&calls] { ++calls; });
+    popups().closePopupByType(Type::LOGIN_ERROR_POPUP);
+    game.advance(SETTLING_TIME);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
 TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
 {
     startInLobby();
