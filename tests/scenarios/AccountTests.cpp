@@ -212,6 +212,21 @@ TEST_F(AccountScenario, ARefusedLogInGivesTheReasonAndCanBeCorrected)
     EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
 }
 
+TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
+{
+    startInLobby();
+    openProfile();
+    press("button_facebook");
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_EQ(game.text(BADGE), "Guest");
+
+    game.advance(5s);
+    EXPECT_EQ(game.text(BADGE), "Sam");
+    EXPECT_THAT(stack(), IsEmpty());
+    openProfile();
+    EXPECT_FALSE(game.shows("button_facebook") || game.shows("button_email"));
+}
+
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
 {
     startAtPrompt();
@@ -667,6 +682,20 @@ TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
     invite("a@example.com");
     EXPECT_THAT(stack(), ElementsAre("ENTER_EMAIL", "ERROR"));
     EXPECT_THAT(game.texts("ERROR"), ElementsAre(error, "Failed to send invitation.", "OK"));
+}
+
+TEST_F(AccountScenario, AnInvitationAnsweredAfterItsPopupHasClosedIsNotReported)
+{
+    startInLobby();
+    server.hang("invitation/inviteViaEmail");
+    open(Type::ENTER_EMAIL);
+    fillIn("textbox_email", "friend@example.com");
+    press("button_send");
+    press("button_close");
+    server.release();
+    game.advance(1s);
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_EQ(server.count("invitation/inviteViaEmail"), 1);
 }
 
 TEST_F(AccountScreens, OtherPlayers)
