@@ -1,3 +1,4 @@
+#include "engine/controls/ScrollContainer.hpp"
 #include "gamemodule/components/ChangeAvatarItem.hpp"
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 #include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
@@ -225,6 +226,23 @@ TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
     EXPECT_THAT(stack(), IsEmpty());
     openProfile();
     EXPECT_FALSE(game.shows("button_facebook") || game.shows("button_email"));
+
+    game.allowGuestPrompt();
+    game.restart();
+    game.waitUntilTappable(BADGE);
+    game.advance(2s);
+    EXPECT_THAT(stack(), IsEmpty());
+
+    // A log-in as a member of the social network fetches its picture, so the strip offers it first.
+    openProfile();
+    press("picture_ring");
+    std::vector<std::string> items;
+    for (const engine::NodePtr& item : game.node<engine::ScrollContainer>("strip").content().children()) {
+        items.push_back(item->name());
+    }
+    EXPECT_EQ(items.size(), 14U);
+    EXPECT_THAT(items, testing::Contains("Robot_02"));
+    EXPECT_EQ(items.front(), ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
 }
 
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
@@ -385,7 +403,8 @@ TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
     press("button_pencil");
     leaveField();
     EXPECT_EQ(game.text("name_field/label"), "John");
-    for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true)}) {
+    for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true),
+                                      std::pair("John Smith", false)}) {
         rename(name);
         EXPECT_EQ(game.shows("name_warning"), warns) << name;
     }
