@@ -740,10 +740,12 @@ TEST_F(AccountScreens, OtherPlayers)
     tapSeatOf(player("104"));
     game.screenshot("popup-profile-buddy");
 
+    press("button_close");
     installFrameworkRegistry();
-    openProfileOf<PlayerProfilePopup>("104");
+    tapSeatOf(player("104"));
     game.screenshot("popup-framework-profile");
-    openProfileOf<PlayerProfilePopup>("101");
+    press("button_close");
+    tapSeatOf(player("101"));
     game.screenshot("popup-framework-profile-stranger");
     open(Type::ENTER_EMAIL);
     game.screenshot("popup-framework-invitation");
