@@ -1,3 +1,4 @@
+#include "engine/controls/ScrollContainer.hpp"
 #include "gamemodule/components/ChangeAvatarItem.hpp"
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 #include "gamemodule/popups/RHPlayerProfileInLobbyPopup.hpp"
@@ -7,14 +8,14 @@
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "games/trellion/popups/PlayerProfilePopup.hpp"
-#include "infrastructure/invitation/EmailInvitationsResult.hpp"
 #include "infrastructure/login/LoginService.hpp"
-#include "infrastructure/messages/LobbyLoaderMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/device/StandInSocialNetwork.hpp"
 #include "sandbox/server/accounts/Accounts.hpp"
 #include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Relationships.hpp"
+#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/PopupStage.hpp"
 
 namespace reelhaven {
@@ -25,6 +26,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using SocialOutcome = sandbox::StandInSocialNetwork::Outcome;
+using testing_support::Machine;
 
 constexpr const char* BADGE = "lobby/avatar_component";
 constexpr const char* RENAME = "playerProfile/displayName";
@@ -100,6 +102,49 @@ struct AccountScenario : testing_support::PopupStage {
     }
 
     sandbox::Player& housePlayer() { return *server.players().housePlayers().front(); }
+    sandbox::Player& player(std::string_view id) { return *server.players().find(id); }
+
+    /// Lucky Dials, whose table seats Rosa (101), Marco (102), Whiskers (103), Priya (104, a buddy), Bolt (105) and
+    /// Otis (106). The house players sit still, so that no show begins unasked.
+    sandbox::Table& table() { return server.module<sandbox::Tables>().tableFor(Machine::LuckyDials); }
+
+    void sitDown()
+    {
+        table().setHouseSpinning(false);
+        game.enter(Machine::LuckyDials);
+        game.advance(2s);
+        server.forgetRequests();
+    }
+
+    void leaveForTheLobby()
+    {
+        // The lobby's animations replace the machine's while the iris closes, so what starts in that moment goes
+        // without.
+        log.allowErrors("Missing animation file!");
+        game.tap("optionsButton");
+        game.advance(0.3s);
+        game.tap("lobbyButton");
+        game.advanceUntil([this] { return game.shows("lobby") && !game.shows("iris"); });
+        game.advance(2s);
+    }
+
+    /// Taps the seat gizmo of a player at the table.
+    void tapSeatOf(const sandbox::Player& seated, engine::Seconds settling = 1s)
+    {
+        const sandbox::Seat* place = server.module<sandbox::Tables>().tableOf(seated)->seatOf(seated);
+        ASSERT_TRUE(place) << seated.name << " has no seat";
+        game.tap("seat" + std::to_string(place->number) + "/frame");
+        game.advance(settling);
+    }
+
+    std::vector<std::string> communityLines() const
+    {
+        std::vector<std::string> lines;
+        for (const sandbox::Request& request : server.requests("social/send-command")) {
+            lines.push_back(request.body);
+        }
+        return lines;
+    }
 
     template <typename Profile = RHPlayerProfileInGamePopup>
     Profile& openProfileOf(const std::string& playerId)
@@ -126,9 +171,13 @@ using AccountScreens = AccountScenario;
 TEST_F(AccountScenario, AGuestIsPromptedOnceInEachRun)
 {
     startAtPrompt();
+    EXPECT_THAT(game.texts("LOGIN_GUEST"), ElementsAre("CONNECT", "EMAIL", "LATER"));
     press("later");
-    Services::dispatcher().dispatch(LobbyLoaderMessage{});
-    game.advance(5s);
+    EXPECT_THAT(stack(), IsEmpty());
+
+    sitDown();
+    leaveForTheLobby();
+    EXPECT_THAT(stack(), IsEmpty());
     EXPECT_TRUE(game.canTap(BADGE));
 
     game.restart();
@@ -162,6 +211,38 @@ TEST_F(AccountScenario, ARefusedLogInGivesTheReasonAndCanBeCorrected)
     press("button_submit");
     game.advanceUntil([] { return stack().empty(); });
     EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
+}
+
+TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
+{
+    startInLobby();
+    openProfile();
+    press("button_facebook");
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_EQ(game.text(BADGE), "Guest");
+
+    game.advance(5s);
+    EXPECT_EQ(game.text(BADGE), "Sam");
+    EXPECT_THAT(stack(), IsEmpty());
+    openProfile();
+    EXPECT_FALSE(game.shows("button_facebook") || game.shows("button_email"));
+
+    game.allowGuestPrompt();
+    game.restart();
+    game.waitUntilTappable(BADGE);
+    game.advance(2s);
+    EXPECT_THAT(stack(), IsEmpty());
+
+    // A log-in as a member of the social network fetches its picture, so the strip offers it first.
+    openProfile();
+    press("picture_ring");
+    std::vector<std::string> items;
+    for (const engine::NodePtr& item : game.node<engine::ScrollContainer>("strip").content().children()) {
+        items.push_back(item->name());
+    }
+    EXPECT_EQ(items.size(), 14U);
+    EXPECT_THAT(items, testing::Contains("Robot_02"));
+    EXPECT_EQ(items.front(), ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
 }
 
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
@@ -261,6 +342,36 @@ TEST_F(AccountScenario, TheProfileShowsTheServersFiguresAndGrowsOnce)
     EXPECT_THAT(stack(), ElementsAre("ENTER_ORVANE_PLAYER_EMAIL"));
 }
 
+TEST_F(AccountScenario, TheOwnCardRanksByItsOwnTable)
+{
+    startInLobby();
+    for (const auto& [level, rank, medal] :
+         {std::tuple(24, "Millionaire", "medal_millionaire"), std::tuple(23, "Royalty", "medal_royalty"),
+          std::tuple(10, "High Roller", "medal_highroller"), std::tuple(9, "Shark", "medal_shark"),
+          std::tuple(6, "Rookie", "medal_rookie"), std::tuple(5, "Beginner", "medal_beginner")}) {
+        server.player().experience = sandbox::Level::experienceFor(level);
+        openProfile();
+        EXPECT_EQ(game.text("text_level"), std::to_string(level));
+        EXPECT_EQ(game.text("text_rank"), rank);
+        EXPECT_EQ(game.node<engine::Image>("PLAYER_PROFILE_IN_LOBBY/medal").texture()->name, medal);
+        press("button_close");
+    }
+}
+
+TEST_F(AccountScenario, TheLogInErrorRunsItsCallbackHoweverItIsClosed)
+{
+    startInLobby();
+    int calls = 0;
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init("No", [&calls] { ++calls; });
+    press("buttons");
+    EXPECT_EQ(calls, 1);
+    open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init("No", [&calls] { ++calls; });
+    popups().closePopupByType(Type::LOGIN_ERROR_POPUP);
+    game.advance(SETTLING_TIME);
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(stack(), IsEmpty());
+}
+
 TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
 {
     startInLobby();
@@ -281,19 +392,24 @@ TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
 TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
 {
     startInLobby();
-    Services::playerService().updateName("John Smith");
-    game.advance(1s);
-    server.forgetRequests();
     openProfile();
-    game.node<RHPlayerProfileInLobbyPopup>("PLAYER_PROFILE_IN_LOBBY").onPlayerDetailsLoaded({});
+    rename("John Smith");
+    EXPECT_EQ(server.lastRequest(RENAME).text("displayName"), "John Smith");
+    press("button_close");
+    server.forgetRequests();
+
+    openProfile();
     EXPECT_EQ(game.text("name_field/label"), "John");
     press("button_pencil");
     leaveField();
-    for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true)}) {
+    EXPECT_EQ(game.text("name_field/label"), "John");
+    for (const auto& [name, warns] : {std::pair("Jo", true), std::pair("", false), std::pair("Johnny Smit", true),
+                                      std::pair("John Smith", false)}) {
         rename(name);
         EXPECT_EQ(game.shows("name_warning"), warns) << name;
     }
     EXPECT_EQ(server.count(RENAME), 0);
+    EXPECT_EQ(server.player().name, "John Smith");
 }
 
 TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReachesTheBadge)
@@ -371,50 +487,90 @@ TEST_F(AccountScenario, ThePicturePopupCanBeLeftBeforeAnyPictureHasArrived)
 
 TEST_F(AccountScenario, AnotherPlayersCardWaitsForTheServerAndRanksByItsOwnTable)
 {
-    startInLobby();
-    housePlayer().experience = sandbox::Level::experienceFor(25);
-    server.hang("social/players");
-    openProfileOf(housePlayer().id);
-    openProfileOf(housePlayer().id);
-    EXPECT_TRUE(game.shows("dots_rank"));
+    sitDown();
+    for (const auto& [level, rank] : {std::pair(25, "Royalty"), std::pair(26, "Millionaire")}) {
+        player("103").experience = sandbox::Level::experienceFor(level);
+        server.hang("social/players");
+        tapSeatOf(player("103"));
+        EXPECT_TRUE(game.shows("dots_rank"));
 
-    server.release();
-    game.advance(1s);
-    EXPECT_FALSE(game.shows("dots_rank"));
-    EXPECT_EQ(game.text("text_name"), housePlayer().name);
-    EXPECT_EQ(game.text("text_rank"), "Royalty");
+        server.release();
+        game.advance(1s);
+        EXPECT_FALSE(game.shows("dots_rank"));
+        EXPECT_THAT(game.texts("PLAYER_PROFILE_IN_GAME"),
+                    ElementsAre("Whiskers", "412,600", "0", std::to_string(level), rank));
+        press("button_close");
+        EXPECT_THAT(stack(), IsEmpty());
+    }
 }
 
 TEST_F(AccountScenario, AStrangerCanBeAskedOnceAndThenGiftedButThePlayerNeither)
 {
-    startInLobby();
-    const PlayerDetails stranger{.relationshipType = PlayerDetails::RANDOM_PLAYER};
-    auto& own = openProfileOf(server.player().id);
-    own.onPlayerDetailsLoaded(stranger);
-    own.onPlayerGiftableLoaded(true);
+    sitDown();
+    // The player's own gizmo is pinned below the list, where its seat is out of sight.
+    game.tap("pinnedGizmo/frame");
+    game.advance(1s);
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_name"), server.player().name);
     EXPECT_FALSE(isEnabled("button_add_buddy") || isEnabled("button_send_gift"));
+    press("button_close");
 
-    openProfileOf(housePlayer().id).onPlayerDetailsLoaded(stranger);
+    tapSeatOf(player("101"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_name"), "Rosa");
+    EXPECT_TRUE(isEnabled("button_add_buddy"));
     EXPECT_FALSE(isEnabled("button_send_gift"));
-    server.forgetRequests();
     press("button_add_buddy");
     press("button_add_buddy");
-    EXPECT_THAT(server.requests(),
-                testing::Contains(testing::Field(&sandbox::Request::body, HasSubstr("ADD_FRIEND"))).Times(1));
-    EXPECT_TRUE(isEnabled("button_send_gift"));
+    EXPECT_FALSE(isEnabled("button_add_buddy"));
+    EXPECT_THAT(communityLines(), ElementsAre("request|101|ADD_FRIEND"));
+    EXPECT_THAT(server.player().buddies, testing::Contains("101"));
+
+    press("button_send_gift");
+    press("button_send_gift");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=101");
+    EXPECT_EQ(server.count("gifting/send"), 1);
+    EXPECT_FALSE(isEnabled("button_send_gift"));
+}
+
+TEST_F(AccountScenario, ABuddyIsGiftedOnceAndTheCardSaysSoNextTime)
+{
+    sitDown();
+    tapSeatOf(player("104"));
+    EXPECT_FALSE(isEnabled("button_add_buddy"));
+    press("button_send_gift");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+    EXPECT_FALSE(isEnabled("button_send_gift"));
+    press("button_close");
+
+    tapSeatOf(player("104"));
+    EXPECT_FALSE(isEnabled("button_add_buddy") || isEnabled("button_send_gift"));
+    EXPECT_EQ(server.count("gifting/send"), 1);
 }
 
 TEST_F(AccountScenario, AGiftingAnswerIsKeptUntilThePlayerIsKnownAsABuddy)
 {
-    startInLobby();
-    for (const bool giftable : {false, true}) {
-        auto& profile = openProfileOf(housePlayer().id);
-        profile.onPlayerGiftableLoaded(giftable);
-        EXPECT_FALSE(isEnabled("button_send_gift"));
-        profile.onPlayerDetailsLoaded({.relationshipType = PlayerDetails::FRIEND});
-        EXPECT_EQ(isEnabled("button_send_gift"), giftable);
-        EXPECT_FALSE(isEnabled("button_add_buddy"));
-    }
+    sitDown();
+    // Once the buddy store's record is old, the buddy answer waits for the server while the gifting one does not.
+    game.advance(301s);
+    server.delay("social/players", 1s);
+    tapSeatOf(player("104"), 0.5s);
+    EXPECT_FALSE(isEnabled("button_send_gift"));
+    game.advance(1s);
+    EXPECT_TRUE(isEnabled("button_send_gift"));
+    EXPECT_FALSE(isEnabled("button_add_buddy"));
+}
+
+TEST_F(AccountScenario, AnswersAfterAnotherPlayersCardHasClosedAreDropped)
+{
+    sitDown();
+    game.advance(301s);
+    server.hang("social/players");
+    server.hang("gifting/status");
+    tapSeatOf(player("101"));
+    press("button_close");
+    server.release();
+    game.advance(1s);
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_TRUE(game.canTap("spinButton"));
 }
 
 TEST_F(AccountScenario, TheFrameworksProfileOffersWhatSuitsTheRelationship)
@@ -447,46 +603,150 @@ TEST_F(AccountScenario, TheFrameworksProfileOffersWhatSuitsTheRelationship)
     EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_GAME"));
 }
 
+TEST_F(AccountScenario, TheFrameworksProfileActsOnTheRelationshipThatTheServerTells)
+{
+    sitDown();
+    installFrameworkRegistry();
+    server.module<sandbox::Relationships>().request(player("102"), server.player());
+    game.advance(1s);
+    using Actions = std::vector<std::string>;
+    const auto offered = [this] {
+        Actions actions{"accept", "ignore", "add_buddy", "join", "gift", "remove"};
+        std::erase_if(actions, [this](const std::string& action) { return !game.canTap("button_" + action); });
+        return actions;
+    };
+
+    tapSeatOf(player("102"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_name"), "Marco");
+    EXPECT_THAT(offered(), ElementsAre("accept", "ignore"));
+    press("button_accept");
+    EXPECT_THAT(stack(), IsEmpty());
+
+    tapSeatOf(player("101"));
+    EXPECT_THAT(offered(), ElementsAre("add_buddy"));
+    press("button_add_buddy");
+    EXPECT_THAT(stack(), IsEmpty());
+
+    // Priya sits at the player's own table, so there is no joining her.
+    tapSeatOf(player("104"));
+    EXPECT_THAT(offered(), ElementsAre("join", "gift", "remove"));
+    EXPECT_FALSE(isEnabled("button_join"));
+    press("button_gift");
+    EXPECT_FALSE(isEnabled("button_gift"));
+    press("button_remove");
+    press("button_close");
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_GAME"));
+    press("button_remove");
+    press("button_tick");
+    EXPECT_THAT(stack(), IsEmpty());
+
+    EXPECT_THAT(communityLines(),
+                ElementsAre("request|102|ACCEPT_FRIEND", "request|101|ADD_FRIEND", "request|104|REMOVE_FRIEND"));
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+    EXPECT_THAT(server.player().buddies, testing::IsSupersetOf({"101", "102"}));
+    EXPECT_THAT(server.player().buddies, testing::Not(testing::Contains("104")));
+}
+
+TEST_F(AccountScenario, UnderTheFrameworksRegistryTheBadgeOpensThePublicProfile)
+{
+    startInLobby();
+    installFrameworkRegistry();
+    openProfile();
+    EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_LOBBY/text_name"), server.player().name);
+    EXPECT_FALSE(game.shows("PLAYER_PROFILE_IN_LOBBY/loading"));
+}
+
 TEST_F(AccountScenario, AnInvitationWithAnyRejectionIsReportedAsAnError)
 {
+    sandbox::Player& known = server.players().create({.name = "Known"});
+    sandbox::Players::setCredentials(known, "known@example.com", "secret");
     startInLobby();
     const std::string sent = "Invitation has been sent successfully.";
     const std::string error = "Invitation error.";
-    for (const auto& [rejections, title, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"", sent, sent},
-             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"})", error, "Email a is invalid."},
-             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "ALREADY_REGISTERED"})",
-              error, "Email b already registered."},
-             {R"({"email": "a", "resultCode": "LIMIT_EXCEEDED"})", error, "Failed to send invitation."}}) {
-        const auto answer = engine::Json::parse(R"({"rejections": [)" + rejections + "]}");
-        open<EnterEmail>(Type::ENTER_EMAIL).emailInvitationsSuccessHandler(EmailInvitationsResult(answer));
-        game.advance(SETTLING_TIME);
-        EXPECT_THAT(game.texts("ERROR"), ElementsAre(title, message, "OK"));
+    const auto invite = [this](std::string_view address) {
+        open(Type::ENTER_EMAIL);
+        if (!address.empty()) {
+            fillIn("textbox_email", address);
+        }
+        press("button_send");
+        game.advance(1s);
+    };
+    for (const auto& [address, title, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"friend@example.com", sent, sent},
+             {"", error, "Email  is invalid."},
+             {"nobody", error, "Email nobody is invalid."},
+             {"known@example.com", error, "Email known@example.com already registered."}}) {
+        invite(address);
+        EXPECT_THAT(game.texts("ERROR"), ElementsAre(title, message, "OK")) << address;
         press("button_confirm");
         EXPECT_THAT(stack(), IsEmpty());
     }
-    open<EnterEmail>(Type::ENTER_EMAIL).emailInvitationsFailureHandler();
+    EXPECT_THAT(server.requests("invitation/inviteViaEmail").at(2).body, HasSubstr("emails%5B%5D=nobody&"));
+
+    for (const auto& [rejections, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "ALREADY_REGISTERED"})",
+              "Email b already registered."},
+             {R"({"email": "a", "resultCode": "INVALID_ADDRESS"}, {"email": "b", "resultCode": "LIMIT_EXCEEDED"})",
+              "Email a is invalid."},
+             {R"({"email": "a", "resultCode": "LIMIT_EXCEEDED"})", "Failed to send invitation."}}) {
+        server.answer("invitation/inviteViaEmail", R"({"successful": 0, "rejections": [)" + rejections + "]}").once();
+        invite("a@example.com");
+        EXPECT_THAT(game.texts("ERROR"), ElementsAre(error, message, "OK")) << rejections;
+        press("button_confirm");
+    }
+
+    log.expectError("Failed to send invitations.");
+    server.fail("invitation/inviteViaEmail").once();
+    invite("a@example.com");
     EXPECT_THAT(stack(), ElementsAre("ENTER_EMAIL", "ERROR"));
+    EXPECT_THAT(game.texts("ERROR"), ElementsAre(error, "Failed to send invitation.", "OK"));
+}
+
+TEST_F(AccountScenario, AnInvitationAnsweredAfterItsPopupHasClosedIsNotReported)
+{
+    startInLobby();
+    server.hang("invitation/inviteViaEmail");
+    open(Type::ENTER_EMAIL);
+    fillIn("textbox_email", "friend@example.com");
+    press("button_send");
+    press("button_close");
+    server.release();
+    game.advance(1s);
+    EXPECT_THAT(stack(), IsEmpty());
+    EXPECT_EQ(server.count("invitation/inviteViaEmail"), 1);
 }
 
 TEST_F(AccountScreens, OtherPlayers)
 {
+    // Names as long as the server allows, in both scripts that the fonts draw.
+    player("101").name = "WMaximiliana Wolkenstein-Ostrava";
+    player("104").name = "Щедрина Жозефина-Шварценбергская";
+    player("104").balance = 1'234'567'890;
     startInLobby();
     open(Type::ENTER_EMAIL);
     game.screenshot("popup-invitation");
+    popups().closeAllPopups();
+
+    sitDown();
     server.hang("social/players");
-    auto& profile = openProfileOf(housePlayer().id);
+    tapSeatOf(player("101"));
     game.screenshot("popup-profile-other-loading");
-    profile.onPlayerDetailsLoaded({.relationshipType = PlayerDetails::RANDOM_PLAYER});
     server.behave();
     server.release();
     game.advance(1s);
     game.screenshot("popup-profile-other");
+    press("button_close");
+    tapSeatOf(player("104"));
+    game.screenshot("popup-profile-buddy");
 
+    press("button_close");
     installFrameworkRegistry();
-    const PlayerDetails buddy{.relationshipType = PlayerDetails::FRIEND};
-    openProfileOf<PlayerProfilePopup>(housePlayer().id).showRelationship(&buddy);
+    tapSeatOf(player("104"));
     game.screenshot("popup-framework-profile");
+    press("button_close");
+    tapSeatOf(player("101"));
+    game.screenshot("popup-framework-profile-stranger");
     open(Type::ENTER_EMAIL);
     game.screenshot("popup-framework-invitation");
     open<OrvaneLoginErrorPopup>(Type::LOGIN_ERROR_POPUP).init(Accounts::WRONG_CREDENTIALS);
@@ -509,8 +769,13 @@ TEST_F(AccountScreens, LogIn)
 TEST_F(AccountScreens, OwnProfile)
 {
     startInLobby();
+    server.player().balance = 1'234'567'890;
     openProfile();
     game.screenshot("popup-profile-guest");
+    rename("Ярославина");
+    press("button_close");
+    openProfile();
+    game.screenshot("popup-profile-cyrillic");
     fillIn("name_field", "Jo");
     game.press(engine::Key::Enter);
     game.screenshot("popup-profile-editing");

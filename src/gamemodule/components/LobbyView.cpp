@@ -13,6 +13,7 @@
 #include "games/slots/controlpanel/LobbyOptionsButton.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
 #include "games/trellion/popups/LoginGuest.hpp"
+#include "games/trellion/popups/PlayerProfilePopup.hpp"
 #include "games/trellion/promotions/PromotionMessage.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
@@ -215,7 +216,13 @@ void LobbyView::rebuildSocialCenter()
 void LobbyView::openProfile()
 {
     PopupManager& popups = PopupManager::getInstance();
-    popups.addPopup<RHPlayerProfileInLobbyPopup>(PopupManager::PLAYER_PROFILE_IN_LOBBY)->init();
+    const PopupPtr popup = popups.addPopup(PopupManager::PLAYER_PROFILE_IN_LOBBY);
+    if (const auto own = std::dynamic_pointer_cast<RHPlayerProfileInLobbyPopup>(popup)) {
+        own->init();
+    } else if (const auto profile = std::dynamic_pointer_cast<PlayerProfilePopup>(popup)) {
+        // The framework's registry, where it is the installed one, shows the player the public profile instead.
+        profile->init(Services::playerService().playerId().value_or(""));
+    }
     popups.addEventListener(RHPopupManager::NAME_CHANGED, this, &LobbyView::onNameChanged);
     popups.addEventListener(RHPopupManager::PICTURE_CHANGED, this, &LobbyView::onPictureChanged);
 }

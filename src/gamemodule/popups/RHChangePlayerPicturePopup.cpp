@@ -208,7 +208,10 @@ void RHChangePlayerPicturePopup::confirm()
 
 void RHChangePlayerPicturePopup::onCloseTriggered()
 {
-    PopupManager::getInstance().addPopup<RHPlayerProfileInLobbyPopup>(PopupManager::PLAYER_PROFILE_IN_LOBBY)->init();
+    if (const auto profile =
+            PopupManager::getInstance().addPopup<RHPlayerProfileInLobbyPopup>(PopupManager::PLAYER_PROFILE_IN_LOBBY)) {
+        profile->init();
+    }
     close();
 }
 

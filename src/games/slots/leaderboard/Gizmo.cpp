@@ -9,6 +9,7 @@
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/mediators/BuddyMediator.hpp"
 #include "games/trellion/mediators/ChatEvent.hpp"
+#include "games/trellion/popups/PlayerProfilePopup.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/Animation.hpp"
@@ -96,8 +97,11 @@ void Gizmo::onTouch(const Touch& touch)
     if (touch.phase != TouchPhase::Ended || _touchBlocked || !_playerId) {
         return;
     }
-    if (const auto profile =
-            PopupManager::getInstance().addPopup<RHPlayerProfileInGamePopup>(PopupManager::PLAYER_PROFILE_IN_GAME)) {
+    // The framework's registry, where it is the installed one, makes its own kind of profile.
+    const PopupPtr popup = PopupManager::getInstance().addPopup(PopupManager::PLAYER_PROFILE_IN_GAME);
+    if (const auto card = std::dynamic_pointer_cast<RHPlayerProfileInGamePopup>(popup)) {
+        card->init(*_playerId);
+    } else if (const auto profile = std::dynamic_pointer_cast<PlayerProfilePopup>(popup)) {
         profile->init(*_playerId);
     }
 }

@@ -8,6 +8,8 @@
 #include "infrastructure/invitation/InvitationService.hpp"
 #include "infrastructure/services/Services.hpp"
 
+#include <ranges>
+
 namespace reelhaven {
 
 using namespace PopupLayers;
@@ -19,6 +21,12 @@ void report(std::string_view title, std::string_view message)
     if (const auto popup = PopupManager::getInstance().addPopup<ErrorPopup>(PopupManager::ERROR)) {
         popup->init(title, message, "OK");
     }
+}
+
+bool hasTextOfItsOwn(const Rejection& rejection)
+{
+    return rejection.reason == EmailInvitationRejectionGrounds::ALREADY_REGISTERED ||
+           rejection.reason == EmailInvitationRejectionGrounds::INVALID_ADDRESS;
 }
 
 std::string textOf(const Rejection& rejection)
@@ -63,7 +71,10 @@ void EnterEmail::emailInvitationsSuccessHandler(const EmailInvitationsResult& re
 {
     close();
     if (result.hasRejections()) {
-        reportFailure(result.rejections().back());
+        // A reason that has no words of its own leaves the text of an earlier one standing.
+        const std::vector<Rejection> rejections = result.rejections();
+        auto worded = rejections | std::views::reverse | std::views::filter(hasTextOfItsOwn);
+        reportFailure(worded.empty() ? Rejection{} : worded.front());
     } else {
         emailSentSuccessfully();
     }

@@ -12,7 +12,8 @@ class EnterEmail : public Popup {
 public:
     void setup() override;
 
-    /// An answer closes the popup and reports its last rejection, if it has any. A failure leaves the popup open.
+    /// An answer closes the popup and reports its last rejection that has words of its own, if it has any rejection. A
+    /// failure leaves the popup open.
     void emailInvitationsSuccessHandler(const EmailInvitationsResult& result);
     void emailInvitationsFailureHandler();
 
