@@ -451,6 +451,8 @@ TEST_F(SocialScreens, AtATable)
     chat.say(player("анастасия щербакова"), "Всем привет и удачи!");
     chat.say(player("Whiskers"), "That was the longest run of wheels I have ever seen in my life");
     chat.say(player("Marco"), std::string(50, 'W'));
+    player("Whiskers").name = "山田 太郎";
+    chat.say(player("山田 太郎"), "大家好！今天的轮盘转得真快，祝你们都赢大奖，下一局见");
     use("chat/Great spin");
     game.screenshot("social-chat");
 }
