@@ -59,8 +59,8 @@ TEST_F(SystemFontTest, AMixedLineKeepsOneBaseline)
     const auto [capitalTop, capitalBottom] = litRows(line, 0, latin);
     const auto [wideTop, wideBottom] = litRows(line, latin, line.width);
     ASSERT_GE(wideTop, 0) << "The Chinese half is blank";
-    EXPECT_NEAR(wideBottom, capitalBottom, SIZE / 8);
-    EXPECT_NEAR(wideTop, capitalTop, SIZE / 5);
+    EXPECT_NEAR(wideBottom, capitalBottom, SIZE / 8.0);
+    EXPECT_NEAR(wideTop, capitalTop, SIZE / 5.0);
 }
 
 TEST_F(SystemFontTest, CharactersThatNoFontHasTakeTheirPlaceAndControlsAreSpaces)
