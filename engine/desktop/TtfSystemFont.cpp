@@ -9,12 +9,19 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
 
 constexpr const char* PACKAGED_FONT = "assets/fonts/system.ttf";
-constexpr const char* WIDER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+/// Installed fonts that fill in the characters that the packaged one lacks, tried in this order: Greek, Cyrillic and
+/// symbols, then Chinese, Japanese and Korean.
+constexpr std::array WIDER_FONTS{
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+};
 constexpr int LARGEST_SIZE = 512;
 
 /// Longer runs are cut, so that a huge text is not drawn far beyond what fits into a texture.
@@ -33,6 +40,13 @@ struct Run {
     }
 };
 
+/// Whether the face's own letters are bold, as its style name tells.
+bool isBold(TTF_Font* face)
+{
+    const char* style = TTF_FontFaceStyleName(face);
+    return style != nullptr && std::string_view(style).find("Bold") != std::string_view::npos;
+}
+
 /// Copies the glyphs' coverage into all four channels, which makes them white.
 void stamp(const SDL_Surface& glyphs, int left, int top, Bitmap& line)
 {
@@ -48,14 +62,15 @@ void stamp(const SDL_Surface& glyphs, int left, int top, Bitmap& line)
 
 }
 
-/// The fonts at one size, the preferred one first.
+/// The fonts at one size, the preferred one first. They share its line box: a wider font whose glyphs reach above or
+/// below it is opened smaller, so that a mixed line keeps one baseline and nothing is cut off. A wider font is drawn
+/// bold where the preferred one is.
 class TtfSystemFont::Faces {
 public:
     Faces(const std::vector<std::string>& files, int size)
     {
         for (const std::string& file : files) {
-            if (TTF_Font* face = TTF_OpenFont(file.c_str(), size)) {
-                TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+            if (TTF_Font* face = open(file, size)) {
                 _faces.emplace_back(face);
             }
         }
@@ -91,12 +106,37 @@ private:
         return preferred();
     }
 
+    /// The face of the file at this size, or at the largest size below it that fits into the preferred face's line box.
+    TTF_Font* open(const std::string& file, int size) const
+    {
+        TTF_Font* face = TTF_OpenFont(file.c_str(), size);
+        if (face != nullptr && !_faces.empty()) {
+            const TTF_Font* box = preferred();
+            const int ascent = std::max(1, TTF_FontAscent(face));
+            const int descent = std::max(1, -TTF_FontDescent(face));
+            const int fitting = std::min(
+                {size, size * TTF_FontAscent(box) / ascent, size * std::max(1, -TTF_FontDescent(box)) / descent});
+            if (fitting < size) {
+                TTF_CloseFont(face);
+                face = TTF_OpenFont(file.c_str(), std::max(1, fitting));
+            }
+        }
+        if (face != nullptr) {
+            TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+            if (!_faces.empty() && isBold(preferred()) && !isBold(face)) {
+                TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+            }
+        }
+        return face;
+    }
+
     std::vector<Owned<TTF_Font, TTF_CloseFont>> _faces;
 };
 
 TtfSystemFont::TtfSystemFont(const PackageFolder& folder)
-    : _files{folder.locate(PACKAGED_FONT), WIDER_FONT}
+    : _files{folder.locate(PACKAGED_FONT)}
 {
+    _files.insert(_files.end(), WIDER_FONTS.begin(), WIDER_FONTS.end());
     if (TTF_Init() != 0) {
         throw sdlError("Cannot draw text");
     }

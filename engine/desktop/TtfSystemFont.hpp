@@ -9,7 +9,7 @@ namespace engine {
 
 class PackageFolder;
 
-/// The packaged system font by SDL_ttf. Characters that it lacks are taken from a wider font, if one is installed.
+/// The packaged system font by SDL_ttf. Characters that it lacks are taken from wider fonts, where they are installed.
 class TtfSystemFont final : public SystemFont {
 public:
     explicit TtfSystemFont(const PackageFolder& folder);

@@ -37,7 +37,11 @@ Server::Server(ServerOptions options)
     , _players(_push, loadPlayers(_options.stateFile))
 {
     addModules(*this);
-    engine::every(lifetime(), 1s, [this] { save(); });
+    if (!_options.stateFile.empty()) {
+        _stateWriter = std::make_unique<FileWriter>(_options.stateFile);
+    }
+    // A sync of the disk can take seconds on a busy machine, and every client would wait for it.
+    engine::every(lifetime(), 1s, [this] { saveInTheBackground(); });
 }
 
 Server::~Server()
@@ -75,12 +79,27 @@ std::string Server::sessionKeyOf(const Request& request)
 
 void Server::save()
 {
-    if (_options.stateFile.empty()) {
+    saveInTheBackground();
+    if (_stateWriter) {
+        try {
+            _stateWriter->flush();
+        } catch (const engine::Error&) {
+            _savedState.clear();
+            throw;
+        }
+    }
+}
+
+void Server::saveInTheBackground()
+{
+    if (!_stateWriter) {
         return;
     }
     std::string state = Json::object({{"players", _players.toJson()}}).dump();
     if (state != _savedState) {
-        replaceFile(_options.stateFile, state);
+        // What an earlier write failed to keep is written again the next time.
+        _savedState.clear();
+        _stateWriter->write(state);
         _savedState = std::move(state);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.hpp"
+#include "sandbox/server/Files.hpp"
 #include "sandbox/server/Module.hpp"
 #include "sandbox/server/players/Players.hpp"
 #include "sandbox/server/push/PushServer.hpp"
@@ -67,10 +68,13 @@ public:
         throw engine::Error("The sandbox has no such module yet");
     }
 
-    /// Writes the state file if anything has changed. This also happens every second and at the end.
+    /// Writes the state file if anything has changed, and waits until it is on the disk. This also happens at the end,
+    /// and every second without the wait.
     void save();
 
 private:
+    void saveInTheBackground();
+
     ServerOptions _options;
     engine::Random _random;
     Router _routes;
@@ -78,6 +82,7 @@ private:
     Players _players;
     std::vector<std::unique_ptr<Module>> _modules;
     std::string _savedState;
+    std::unique_ptr<FileWriter> _stateWriter;
 };
 
 }

@@ -13,28 +13,39 @@ using testing::ElementsAre;
 /// At size 40 every letter is 24 by 50 and advances by 20, a blank advances by 10, and rows are 45 apart.
 constexpr Font FONT{.tracking = -4, .defaultHeight = 50};
 
-std::vector<Glyph> layOut(std::string_view text, TextStyle style, int size = 40)
+std::vector<Glyph> layOut(std::u16string_view text, TextStyle style, int size = 40)
 {
     const auto letter = std::make_shared<engine::Texture>(engine::Texture{.width = 24, .height = 50});
     std::vector<Glyph> glyphs;
-    for (const char character : text) {
-        glyphs.push_back({static_cast<char16_t>(character), character > ' ' ? letter : nullptr});
+    for (const char16_t character : text) {
+        glyphs.push_back({character, character > u' ' ? letter : nullptr});
     }
     style.font = FONT;
     layOutText(glyphs, style, size);
     return glyphs;
 }
 
-std::vector<std::string> rowsOf(std::string_view text, int width)
+std::vector<Glyph> layOut(std::string_view text, TextStyle style, int size = 40)
 {
-    std::vector<std::string> rows;
-    for (const Glyph& glyph : layOut(text, {.width = width, .height = 500})) {
+    return layOut(std::u16string(text.begin(), text.end()), style, size);
+}
+
+template <typename Character>
+std::vector<std::basic_string<Character>> rowsOf(std::basic_string_view<Character> text, int width)
+{
+    std::vector<std::basic_string<Character>> rows;
+    for (const Glyph& glyph : layOut(std::u16string(text.begin(), text.end()), {.width = width, .height = 500})) {
         if (glyph.texture) {
             rows.resize(glyph.row + 1);
-            rows.back() += static_cast<char>(glyph.character);
+            rows.back() += static_cast<Character>(glyph.character);
         }
     }
     return rows;
+}
+
+std::vector<std::string> rowsOf(std::string_view text, int width)
+{
+    return rowsOf<char>(text, width);
 }
 
 TEST(TextLayout, BreaksRowsAtLineFeedsThenAtBlanksThenInsideWords)
@@ -46,6 +57,9 @@ TEST(TextLayout, BreaksRowsAtLineFeedsThenAtBlanksThenInsideWords)
 
     // The first letter is not counted, so this row is 4 wider than its box.
     EXPECT_THAT(rowsOf("abcde", 100), ElementsAre("abcde"));
+
+    // Chinese has no blanks, and a comma or full stop never begins a row.
+    EXPECT_THAT(rowsOf<char16_t>(u"大家好今，天你们好。", 100), ElementsAre(u"大家好", u"今，天你", u"们好。"));
 }
 
 TEST(TextLayout, AlignsEachRowAndTheBlockInTheBox)

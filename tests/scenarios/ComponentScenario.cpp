@@ -136,17 +136,22 @@ TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
     EXPECT_EQ(button.alpha(), 0.6);
 }
 
-TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndAnUnknownLetterIsABlank)
+TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndALetterOutsideTheFontComesFromTheDevicesFont)
 {
     const auto field = engine::make<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_REELS_CQ);
     field->setMonospaceNumbers(true);
     field->setColor(0xFF0000);
-    field->setText("1{asset:fx_star}\u4E2D\u00A82");
+    field->setText("1{asset:fx_star}\u4E2D\u00A8\U0001F600\u0085~2");
     std::vector<engine::Color> colors;
+    std::vector<double> heights;
     for (const engine::NodePtr& glyph : field->children()) {
         colors.push_back(dynamic_cast<engine::Image&>(*glyph).color());
+        heights.push_back(glyph->height());
     }
-    EXPECT_THAT(colors, ElementsAre(0xFF0000, engine::WHITE, 0xFF0000));
+    // The Chinese letter stands in the row as high as the font's own; a stray marker, a pair and a control stay blank.
+    EXPECT_THAT(colors, ElementsAre(0xFF0000, engine::WHITE, 0xFF0000, 0xFF0000, 0xFF0000));
+    ASSERT_EQ(heights.size(), 5U);
+    EXPECT_DOUBLE_EQ(heights[2], heights[0]);
 }
 
 TEST_F(ComponentScenario, APasswordBoxShowsItsPlaceholderOnlyWhileEmptyAndLeftAlone)

@@ -420,6 +420,9 @@ TEST_F(SocialScreens, InTheLobby)
     for (const char* name : {"Maximiliana Wolfeschlegelstein", "анастасия щербакова", "Zoë Ñandú", "山田 太郎"}) {
         relationships().befriend(newAccount(name), server.player());
     }
+    for (const char* sender : {"Maximiliana Wolfeschlegelstein", "анастасия щербакова", "山田 太郎"}) {
+        server.module<Gifting>().deliver(player(sender), server.player(), 1h);
+    }
     relationships().request(newAccount("WWWWWWWWWWWWWWWWWWWWWWWW"), server.player());
     game.advance(2s);
     tapTab("buddy");
@@ -432,6 +435,11 @@ TEST_F(SocialScreens, InTheLobby)
 
     tapTab("gift");
     game.screenshot("social-gifts");
+    game.drag("gift/list", {0, -400}, 0.1s);
+    game.advance(2s);
+    game.screenshot("social-gifts-scrolled");
+    game.drag("gift/list", {0, 2000}, 0.1s);
+    game.advance(2s);
     use("gift_1/fixed");
     game.advance(1.5s);
     game.tap("gift_bonus_gift_id/collect");
@@ -451,6 +459,8 @@ TEST_F(SocialScreens, AtATable)
     chat.say(player("анастасия щербакова"), "Всем привет и удачи!");
     chat.say(player("Whiskers"), "That was the longest run of wheels I have ever seen in my life");
     chat.say(player("Marco"), std::string(50, 'W'));
+    player("Whiskers").name = "山田 太郎";
+    chat.say(player("山田 太郎"), "大家好！今天的轮盘转得真快，祝你们都赢大奖，下一局见");
     use("chat/Great spin");
     game.screenshot("social-chat");
 }

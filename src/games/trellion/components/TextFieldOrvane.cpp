@@ -1,7 +1,11 @@
 #include "games/trellion/components/TextFieldOrvane.hpp"
 
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Text.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/display/TextureAtlas.hpp"
+#include "engine/runtime/Gpu.hpp"
+#include "engine/runtime/SystemFont.hpp"
 #include "games/trellion/components/InlineAssetTag.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/resources/MissingAssets.hpp"
@@ -14,9 +18,25 @@ namespace {
 constexpr double DIGIT_CELL_SHARE = 0.9;
 constexpr engine::Color DEBUG_COLOR = 0xFF0000;
 
+/// A bitmap font's glyphs are drawn this many times as high as the characters' size.
+constexpr double GLYPH_HEIGHT_SHARE = 1.2;
+
 std::string glyphName(const Font& font, char16_t character)
 {
     return std::string(font.resourcePrefix) + std::to_string(character);
+}
+
+/// Whether a character that the bitmap font lacks is drawn in the device's font. The fonts' own sets cover ASCII where
+/// they cover anything, so a missing sign there stays as blank as the font means it. Halves of a pair stay blank.
+bool drawnInDeviceFont(char16_t character)
+{
+    constexpr char16_t LAST_ASCII = 0x7F;
+    constexpr char16_t FIRST_C1_CONTROL = 0x80;
+    constexpr char16_t LAST_C1_CONTROL = 0x9F;
+    constexpr char16_t FIRST_SURROGATE = 0xD800;
+    constexpr char16_t LAST_SURROGATE = 0xDFFF;
+    return character > LAST_ASCII && !(character >= FIRST_C1_CONTROL && character <= LAST_C1_CONTROL) &&
+           !(character >= FIRST_SURROGATE && character <= LAST_SURROGATE);
 }
 
 }
@@ -113,6 +133,9 @@ std::vector<Glyph> TextFieldOrvane::glyphsOf(std::u16string_view characters) con
         if (character != InlineAssetTag::ASSET_MARKER) {
             const bool isBlank = character == u' ' || character == u'\n';
             glyph.texture = isBlank ? nullptr : AssetsManager::findTexture(glyphName(_style.font, character));
+            if (!glyph.texture && !isBlank && drawnInDeviceFont(character)) {
+                glyph.texture = deviceGlyph(character);
+            }
         } else if (picture != _assets.end()) {
             glyph.texture = AssetsManager::findTexture(picture->asset);
             if (!glyph.texture) {
@@ -122,6 +145,42 @@ std::vector<Glyph> TextFieldOrvane::glyphsOf(std::u16string_view characters) con
         }
     }
     return glyphs;
+}
+
+engine::TexturePtr TextFieldOrvane::deviceGlyph(char16_t character) const
+{
+    if (_style.font == NullFont || !engine::Stage::exists()) {
+        return nullptr;
+    }
+    engine::TexturePtr& glyph = _deviceGlyphs[character];
+    if (glyph) {
+        return glyph;
+    }
+
+    // It takes the frame of the font's capital H, or of its nought, with the line in the middle like the capitals.
+    engine::TexturePtr model = AssetsManager::findTexture(glyphName(_style.font, u'H'));
+    if (!model) {
+        model = AssetsManager::findTexture(glyphName(_style.font, u'0'));
+    }
+    engine::SystemFont& font = engine::Stage::current().systemFont();
+    const int size = std::max(1, engine::toInt32(model ? model->height / GLYPH_HEIGHT_SHARE : _size));
+    const auto bitmap =
+        std::make_shared<engine::Bitmap>(font.render(engine::toUtf8(std::u32string(1, character)), size));
+    if (bitmap->pixels.empty()) {
+        return nullptr;
+    }
+    const auto source = engine::Stage::current().gpu().createTexture(bitmap);
+    const double overlap = -_style.font.tracking;
+    const double height = model ? model->height : bitmap->height;
+    glyph = std::make_shared<const engine::Texture>(engine::Texture{
+        .name = glyphName(_style.font, character),
+        .source = source,
+        .region = {0, 0, 1.0 * bitmap->width, 1.0 * bitmap->height},
+        .offset = {overlap / 2, (height - bitmap->height) / 2},
+        .width = bitmap->width + overlap,
+        .height = height,
+    });
+    return glyph;
 }
 
 std::optional<double> TextFieldOrvane::digitCell() const

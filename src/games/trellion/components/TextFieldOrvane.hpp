@@ -4,6 +4,8 @@
 #include "engine/display/Sprite.hpp"
 #include "games/trellion/components/TextLayout.hpp"
 
+#include <map>
+
 namespace reelhaven {
 
 /// Text in a bitmap font, one image per character, laid out in a box. It may show pictures, see InlineAssetTag.
@@ -96,6 +98,9 @@ private:
 
     void layOut();
     std::vector<Glyph> glyphsOf(std::u16string_view characters) const;
+
+    /// A character that the bitmap font lacks, drawn in the device's font as one of the font's glyphs.
+    engine::TexturePtr deviceGlyph(char16_t character) const;
     std::optional<double> digitCell() const;
 
     /// The letters of each occurrence.
@@ -111,6 +116,7 @@ private:
     bool _debugBackground = false;
     std::vector<ImageData> _assets;
     std::vector<Letter> _letters;
+    mutable std::map<char16_t, engine::TexturePtr> _deviceGlyphs;
 };
 
 using TextFieldPtr = std::shared_ptr<TextFieldOrvane>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace reelhaven {
 namespace {
@@ -110,7 +111,18 @@ private:
                 lastFit = index;
             }
         }
-        return width < _style.width ? line.size() : lastBlank.value_or(lastFit);
+        return width < _style.width ? line.size() : lastBlank.value_or(keepClosingMarksBehind(line, lastFit));
+    }
+
+    /// A row that is cut inside a word begins with the letter before a closing mark rather than with the mark.
+    static std::size_t keepClosingMarksBehind(Run line, std::size_t wrap)
+    {
+        static constexpr std::u16string_view CLOSING_MARKS = u"、。，．！？：；）」』】〉》〕］｝’”ー";
+        while (wrap > 1 && wrap < line.size() &&
+               CLOSING_MARKS.find(line[wrap].character) != std::u16string_view::npos) {
+            --wrap;
+        }
+        return wrap;
     }
 
     double shrinkToFit() const

@@ -37,19 +37,18 @@ BuddyMediator::BuddyMediator(BuddyService& store, OrvaneMessageDispatcher& dispa
            [this] { return countOf(buddiesWhoAre(OFFLINE)); });
     answer(E::REQUEST_ALL_BUDDIES, E::UPDATE_BUDDIES, [this] { return _store.getAllBuddies(); });
     answer(E::REQUEST_ONLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(ONLINE); });
-    answer(E::REQUEST_OFFLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(OFFLINE); });
-    answer(E::REQUEST_BUDDY_REQUESTS, E::UPDATE_BUDDIES, [this] { return _store.getRequests(); });
-    answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS,
-           [this] { return countOf(_store.getRequests()); });
-
     listenFor(E::REQUEST_ONLINE_RANDOM_PLAYERS, [this](Node& asker) { answerRandomPlayers(asker); });
+    answer(E::REQUEST_OFFLINE_BUDDIES, E::UPDATE_BUDDIES, [this] { return buddiesWhoAre(OFFLINE); });
     listenFor(E::REQUEST_PLAYER_DETAILS, [this](Node& asker, const std::string& id) { answerDetails(asker, id); });
     listenFor(E::REQUEST_PLAYER_GIFTABLE, [this](Node& asker, const std::string& id) { answerGiftable(asker, id); });
+    answer(E::REQUEST_BUDDY_REQUESTS, E::UPDATE_BUDDIES, [this] { return _store.getRequests(); });
     listenFor(E::JOIN_BUDDY, [&dispatcher](Node&, const PlayerLocation& table) {
         dispatcher.dispatch(JoinBuddyButtonPressed{table});
     });
     listenFor(E::ACCEPT_REQUEST, [this](Node&, const std::string& id) { _store.acceptInvitation(id); });
     listenFor(E::REJECT_REQUEST, [this](Node&, const std::string& id) { _store.rejectInvitation(id); });
+    answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS,
+           [this] { return countOf(_store.getRequests()); });
 }
 
 void BuddyMediator::wire(engine::Wiring<BuddyMediator>& wiring)
