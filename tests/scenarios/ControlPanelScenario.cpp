@@ -1,3 +1,4 @@
+#include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
 #include "games/slots/controlpanel/SlotsControlPanel.hpp"
@@ -138,6 +139,26 @@ TEST_F(ControlPanelScenario, HowToPlayDrawsTheWinLinesFromBothEndsAndSurvivesHas
     game.tap("HOW_TO_PLAY/button_close");
     game.advance(1s);
     EXPECT_TRUE(game.canTap("spinButton"));
+}
+
+TEST_F(ControlPanelScenario, HowToPlayGoesWithTheTableAlsoWhileItWaitsBehindAnotherPopup)
+{
+    for (const bool waiting : {false, true}) {
+        choose("infoButton");
+        if (waiting) {
+            PopupManager::getInstance().addPopup(PopupManager::ERROR);
+        }
+        ASSERT_NE(PopupManager::getInstance().getPopupByType(RHPopupManager::HOW_TO_PLAY), nullptr);
+
+        server.module<sandbox::Tables>().tableFor(sandbox::Family::LuckyDials).kick(server.player());
+        game.advance(1s);
+        EXPECT_EQ(PopupManager::getInstance().getPopupByType(RHPopupManager::HOW_TO_PLAY), nullptr) << waiting;
+
+        PopupManager::getInstance().closeAllPopups();
+        game.waitUntilTappable("icon_bonus");
+        game.tap("icon_bonus");
+        game.waitUntilTappable("spinButton");
+    }
 }
 
 TEST_F(ControlPanelScenario, ThePayTableGoesByValueWithTheScatterSymbolLast)

@@ -12,6 +12,8 @@
 #include "games/trellion/components/IComponentFactory.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 
@@ -101,6 +103,10 @@ void HowToPlayPopup::make(const ITableProperties& tableProperties, const HowToPl
         return;
     }
     _style = style;
+
+    // It shows the machine's pictures, which go with the table, also while it waits behind another popup.
+    Services::bus().on<GoBackToLobbyMessage>(lifetime(), [this] { close(); });
+
     add<Quad>(BACKGROUND_WIDTH, SCREEN_HEIGHT, style.colorBackground)->alignPivot();
     addPicture(*this, "paytable_light", {-PILLAR_X, TOP})->setSize(2 * PILLAR_X, SCREEN_HEIGHT);
     addPillars();
