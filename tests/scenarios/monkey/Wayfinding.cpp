@@ -50,8 +50,9 @@ void stepTowardsATable(testing_support::Game& game, engine::Random& random)
         if (button.autoSpinning() || !game.canTap("spinButton")) {
             game.tapAt(button.globalBounds().center());
         }
-    } else {
-        tapIfPossible(game, anyOf(random, MACHINE_ICONS));
+    } else if (const std::string icon = anyOf(random, MACHINE_ICONS); !tapIfPossible(game, icon) && game.shows(icon)) {
+        // A touch on something that covers the machine, such as the open options menu, mostly closes it.
+        game.tapAt(game.node(icon).globalBounds().center());
     }
 }
 
