@@ -39,6 +39,7 @@ protected:
     {
         const Bitmap picture = screen.picture();
         std::vector<Color> colors;
+        colors.reserve(places.size());
         for (const auto& [x, y] : places) {
             colors.push_back(colorAt(picture, x, y));
         }

@@ -47,8 +47,8 @@ protected:
 
     Json registerGuest()
     {
-        const Json reply = post("api/1.1/registration/guest/create",
-                                {{"displayName", "GUEST"}, {"emailAddress", guestAddress}, {"password", DEVICE_ID}});
+        Json reply = post("api/1.1/registration/guest/create",
+                          {{"displayName", "GUEST"}, {"emailAddress", guestAddress}, {"password", DEVICE_ID}});
         session = reply["sessionDetails"]["encodedSession"].textOr(session);
         return reply;
     }

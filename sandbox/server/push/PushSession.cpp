@@ -67,6 +67,7 @@ void PushSession::publish(std::string_view item, const std::string& contentType,
         const bool sameType = std::exchange(subscription.lastContentType, contentType) == contentType;
         const std::string encodedType = sameType ? "" : encodeValue(contentType);
         std::vector<std::string> values;
+        values.reserve(subscription.fields.size());
         for (const std::string& field : subscription.fields) {
             values.push_back(field == "body" ? encodeValue(body) : encodedType);
         }

@@ -115,7 +115,7 @@ void refreshAndAnnounce(PopupManager& manager, const Announcements& announced)
 Announcements upload(const PlayerService::Picture& picture)
 {
     PopupManager& manager = PopupManager::getInstance();
-    const Announcements announced;
+    Announcements announced;
     picture.then(manager.lifetime(), [&manager, announced](const engine::BitmapPtr& bitmap) {
         const Promise<> uploaded = Services::playerService().updateAvatar(*bitmap);
         after(manager.lifetime(), EARLIEST_REFRESH, [&manager, announced, uploaded] {

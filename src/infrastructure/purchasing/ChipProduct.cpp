@@ -42,6 +42,7 @@ std::string ChipProduct::toString() const
 std::string AvailableChipProducts::toString() const
 {
     std::vector<std::string> products;
+    products.reserve(chipProducts.size());
     for (const ChipProduct& product : chipProducts) {
         products.push_back(product.toString());
     }

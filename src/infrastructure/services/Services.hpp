@@ -38,7 +38,7 @@ public:
     static class TableService& tableService() { return context().get<TableService>(); }
     static class GameCommandService& gameCommandService() { return context().get<GameCommandService>(); }
     static class GameStatusPoller& gameStatusPoller() { return context().get<GameStatusPoller>(); }
-    static class RpcServiceStatus& rpcServiceStatus() { return context().get<RpcServiceStatus>(); }
+    static struct RpcServiceStatus& rpcServiceStatus() { return context().get<RpcServiceStatus>(); }
     static class IServerSender& serverSender() { return context().get<IServerSender>(); }
 
     // Accounts

@@ -15,17 +15,17 @@ constexpr double INTEGER_LIMIT = 1 << 28;
 
 void AmfWriter::writeBoolean(bool value)
 {
-    _bytes += value ? True : False;
+    _bytes += static_cast<char>(value ? True : False);
 }
 
 void AmfWriter::writeNumber(double value)
 {
     if (value >= 0 && value < INTEGER_LIMIT && value == std::floor(value)) {
-        _bytes += Integer;
+        _bytes += static_cast<char>(Integer);
         writeU29(static_cast<uint32_t>(value));
         return;
     }
-    _bytes += Double;
+    _bytes += static_cast<char>(Double);
     for (int shift = 56; shift >= 0; shift -= 8) {
         _bytes += static_cast<char>(std::bit_cast<uint64_t>(value) >> shift);
     }
@@ -33,21 +33,21 @@ void AmfWriter::writeNumber(double value)
 
 void AmfWriter::writeText(std::string_view text)
 {
-    _bytes += String;
+    _bytes += static_cast<char>(String);
     writeBareText(text);
 }
 
 void AmfWriter::beginArray(size_t length)
 {
     ++_objectCount;
-    _bytes += Array;
+    _bytes += static_cast<char>(Array);
     writeU29(static_cast<uint32_t>(length) << 1 | 1);
     writeBareText("");
 }
 
 uint32_t AmfWriter::beginObject(const Texts& members)
 {
-    _bytes += Object;
+    _bytes += static_cast<char>(Object);
     if (const auto known = _traits.find(members); known != _traits.end()) {
         writeU29(known->second << 2 | 0b01);
     } else {
@@ -63,7 +63,7 @@ uint32_t AmfWriter::beginObject(const Texts& members)
 
 void AmfWriter::writeReference(uint32_t object)
 {
-    _bytes += Object;
+    _bytes += static_cast<char>(Object);
     writeU29(object << 1);
 }
 

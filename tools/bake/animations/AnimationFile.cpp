@@ -61,6 +61,7 @@ void writeLayer(AmfWriter& writer, const Layer& layer, int length, const Animati
     const std::vector<Key> keys = fitKeys(layer, length);
     writer.beginArray(keys.size());
     std::vector<uint32_t> references;
+    references.reserve(keys.size());
     for (const Key& key : keys) {
         references.push_back(writeKey(writer, key, layer, *file.pictures().find(key.pose.picture)->second));
     }

@@ -47,6 +47,7 @@ int stretch(Key& key, const std::vector<Pose>& samples)
 std::vector<Key> fitKeys(const Layer& layer, int length)
 {
     std::vector<Pose> samples;
+    samples.reserve(static_cast<std::size_t>(std::max(length, 0)));
     for (int time = 0; time < length; ++time) {
         samples.push_back(layer.poseAt(time));
     }

@@ -11,7 +11,7 @@ using namespace engine;
 
 AnimationPtr addAnimation(Sprite& parent, std::string_view fileName, Point position)
 {
-    const AnimationPtr animation = parent.add<Animation>(fileName);
+    AnimationPtr animation = parent.add<Animation>(fileName);
     animation->setPosition(position);
     animation->setTouchable(false);
     return animation;

@@ -133,6 +133,7 @@ void GoogleBillingAdapter::addLoadInventorySuccessListener(Lifetime& owner, List
     listen(&Billing::inventoryLoaded, owner,
            [listener = std::move(listener)](const std::vector<Billing::OwnedItem>& items) {
                std::vector<Purchase> purchases;
+               purchases.reserve(items.size());
                for (const Billing::OwnedItem& item : items) {
                    purchases.push_back(toPurchase(item));
                }

@@ -11,6 +11,7 @@ namespace {
 std::string listed(const std::vector<Purchase>& purchases)
 {
     std::vector<std::string> texts;
+    texts.reserve(purchases.size());
     for (const Purchase& purchase : purchases) {
         texts.push_back(purchase.toString());
     }
