@@ -331,6 +331,26 @@ TEST_F(SocialScenario, RepliesThatOutliveTheirRowsStillBringTheBalance)
     EXPECT_EQ(game.text("balance_component/value"), "115,100");
 }
 
+TEST_F(SocialScenario, RepliesThatArriveAfterThePlayerWentToATableStillBringTheBalance)
+{
+    table().setHouseSpinning(false);
+    startInLobby();
+    tapTab("gift");
+    server.hang("gifting/collect");
+    server.hang("bonus/collect");
+    game.tap("gift_bonus_gift_id/collect");
+    game.tap("gift_1/fixed");
+    game.advance(0.5s);
+    tapTab("gift");
+    game.enter(table().machine().family);
+    EXPECT_FALSE(game.shows("gift_1"));
+
+    server.release();
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), 105'100);
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
 TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
 {
     sitDown();
@@ -343,9 +363,11 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
     game.type(longest + "🙂");
     game.press(engine::Key::Enter);
     game.advance(1s);
+    EXPECT_EQ(bubbleAt(seat()), longest);
     game.tap("chat/textBox");
     game.type("a|b");
     use("chat/send");
+    EXPECT_EQ(bubbleAt(seat()), "a|b");
 
     sandbox::Player& other = newAccount("mary ann");
     table().join(other);
