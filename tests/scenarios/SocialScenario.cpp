@@ -12,6 +12,7 @@
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Chat.hpp"
 #include "sandbox/server/social/Gifting.hpp"
@@ -291,6 +292,36 @@ TEST_F(SocialScenario, GiftsAreSentFromARowBackToASenderAndFromAProfile)
         EXPECT_EQ(server.count("gifting/send"), sent) << id;
         use("button_close");
     }
+}
+
+TEST_F(SocialScenario, OnTheCanvasOnlyRecipientsFromTheSocialNetworkAreToldThere)
+{
+    const auto providerLookups = [this] {
+        std::vector<std::string> asked;
+        for (const sandbox::Request& request : server.requests("social/players")) {
+            if (request.text("details") == "provider,external_id") {
+                asked.push_back(request.text("playerIds"));
+            }
+        }
+        return asked;
+    };
+    server.module<sandbox::Configuration>().set("facebook-canvas", "true");
+    sandbox::Player& sender = *server.players().find("104");
+    sender.provider = "Facebook";
+    sender.externalId = "fb-104";
+    startInLobby();
+    tapTab("gift");
+    use("sendTo108/send");
+    EXPECT_THAT(providerLookups(), ElementsAre("108"));
+    EXPECT_EQ(server.count("log/error"), 0);
+
+    // The device offers no request dialog, so telling a recipient there fails, out of the player's sight.
+    log.expectError("Unable to notify gift recipients.");
+    use("gift_1/fixed");
+    game.advance(1.5s);
+    use("gift_1/send");
+    EXPECT_THAT(providerLookups(), ElementsAre("108", "104"));
+    EXPECT_THAT(server.lastRequest("log/error").body, AllOf(HasSubstr("21010"), HasSubstr("24007")));
 }
 
 TEST_F(SocialScenario, GiftsAreSortedByExpiryAndLoadWithoutTheGiftingApi)
