@@ -447,6 +447,40 @@ TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)
     EXPECT_EQ(Services::buddyRelationshipService().getTotalBuddiesCount(), 0);
 }
 
+TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndAgainAfterAGift)
+{
+    startInLobby();
+    BuddyRelationshipService& store = Services::buddyRelationshipService();
+    std::set<std::string> buddies;
+    for (const PlayerDetails& buddy : store.getAllBuddies()) {
+        buddies.insert(buddy.playerId);
+    }
+    const auto askedForAll = [&] {
+        return std::ranges::count_if(server.requests("gifting/status"), [&](const sandbox::Request& request) {
+            const std::vector<std::string> ids = engine::split(request.text("csvPlayerIds"), ",");
+            return std::set(ids.begin(), ids.end()) == buddies;
+        });
+    };
+    EXPECT_EQ(buddies.size(), 5);
+    EXPECT_EQ(askedForAll(), 1);
+
+    // A relationship push asks for the names again, and leaves a buddy's record as it was.
+    server.forgetRequests();
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"nickname": "Renamed", "relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(server.count("buddiesNames"), 1);
+    EXPECT_EQ(askedForAll(), 0);
+    EXPECT_EQ(store.getBuddy("108")->playerName, "Ingrid");
+
+    // Only a gift sent through the store itself makes it ask again.
+    store.sendGift({"126"});
+    game.advance(1s);
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=126");
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(askedForAll(), 1);
+}
+
 TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
 {
     startInLobby();
