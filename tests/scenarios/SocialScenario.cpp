@@ -481,6 +481,44 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     EXPECT_EQ(askedForAll(), 1);
 }
 
+TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewhere)
+{
+    startInLobby();
+    BuddyRelationshipService& store = Services::buddyRelationshipService();
+    std::vector<std::string> ids;
+    for (const PlayerDetails& buddy : store.getAllBuddies()) {
+        ids.push_back(buddy.playerId);
+    }
+    ASSERT_EQ(ids.size(), 5);
+    const engine::Json atTable =
+        engine::Json::parse(R"({"online": true, "locations": [{"locationId": "7", "family": "Bonus"}]})");
+    engine::Json presence = engine::Json::object();
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        presence.set(ids[index], index < 2 ? atTable : engine::Json::object({{"online", false}}));
+    }
+    server.pushToPlayer("PLAYER_STATUS", presence.dump());
+    const engine::Json request = engine::Json::object({{"relationshipType", "INVITATION_RECEIVED"}});
+    server.pushToPlayer(
+        "PLAYER_RELATIONSHIP",
+        engine::Json::object({{"900", engine::Json(request).set("status", atTable)}, {"901", request}}).dump());
+    game.advance(1s);
+
+    // A request is listed only while it sits at a table.
+    const std::vector<PlayerDetails> sorted = store.getSortedBuddies();
+    std::vector<std::string> order;
+    for (const PlayerDetails& buddy : sorted) {
+        order.push_back(buddy.playerId);
+    }
+    ASSERT_EQ(order.size(), 6);
+    EXPECT_THAT(std::vector(order.begin(), order.begin() + 3), UnorderedElementsAre(ids[0], ids[1], "900"));
+    EXPECT_THAT(std::vector(order.begin() + 3, order.end()), UnorderedElementsAre(ids[2], ids[3], ids[4]));
+    EXPECT_EQ(store.getBuddyRequestsCount(), 2);
+
+    const std::vector<PlayerDetails> firstTwo = store.getSortedBuddies(2);
+    ASSERT_EQ(firstTwo.size(), 2);
+    EXPECT_TRUE(firstTwo[0].location && firstTwo[1].location);
+}
+
 TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
 {
     startInLobby();
