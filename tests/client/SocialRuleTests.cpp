@@ -4,6 +4,12 @@
 #include "infrastructure/buddy/RelationshipStatusEnum.hpp"
 #include "infrastructure/facebook/RequestDialogResponseParser.hpp"
 #include "infrastructure/gifting/Gifts.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/monitoring/MonitorService.hpp"
+#include "infrastructure/social/FilteredResultSet.hpp"
+#include "infrastructure/social/RegistrationStatusEnum.hpp"
+#include "infrastructure/tracking/TrackingService.hpp"
+#include "tests/support/LoopTest.hpp"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +18,82 @@ namespace reelhaven {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+struct NoTracking : TrackingService {
+    void track(const TrackingEvent&) override {}
+};
+
+/// Completes every row at once, and remembers whom it was asked for.
+struct RecordingTransformer : AsyncArrayTransformer {
+    engine::Promise<Rows> transform(const std::vector<ListedPlayer>& players) override
+    {
+        Rows rows;
+        for (const ListedPlayer& player : players) {
+            rows.push_back({.playerId = player.playerId});
+        }
+        asked.push_back(rows);
+        return failure ? engine::Promise<Rows>::rejected(failure) : engine::Promise<Rows>::resolved(rows);
+    }
+
+    std::vector<Rows> asked;
+    engine::ErrorPtr failure;
+};
+
+struct ResultSets : testing_support::LoopTest {
+    std::vector<std::string> idsOf(engine::Promise<AsyncArrayTransformer::Rows> page)
+    {
+        std::vector<std::string> ids;
+        page.then(owner, [&](const AsyncArrayTransformer::Rows& rows) {
+            for (const GiftableBuddy& row : rows) {
+                ids.push_back(row.playerId);
+            }
+        });
+        return ids;
+    }
+
+    MonitorService monitor;
+    NoTracking tracking;
+    ManagedPromiseFactory promises{monitor, tracking};
+    RecordingTransformer transformer;
+    FilteredResultSet players{
+        TransformingResultSetFactory(transformer, promises)
+            .create(
+                {{"1", "bob"}, {"2", "Alice"}, {"3", std::nullopt}, {"4", "albert"}, {"5", "Malia"}, {"6", "ALF"}})};
+};
+
+TEST_F(ResultSets, KeepTheNamesThatBeginWithTheFilterInTheOrderOfTheNames)
+{
+    struct Case {
+        engine::OptionalText filter;
+        std::vector<std::string> ids;
+    };
+    for (const Case& row : std::initializer_list<Case>{{std::nullopt, {"3", "4", "6", "2", "1", "5"}},
+                                                       {"", {"4", "6", "2", "1", "5"}},
+                                                       {"AL", {"4", "6", "2"}},
+                                                       {"alf", {"6"}},
+                                                       {"x", {}}}) {
+        players.updateDisplayNameFilter(row.filter);
+        EXPECT_EQ(players.visibleItemCount(), row.ids.size()) << row.filter.value_or("none");
+        EXPECT_THAT(idsOf(players.getResults(0, 10)), ElementsAreArray(row.ids)) << row.filter.value_or("none");
+    }
+}
+
+TEST_F(ResultSets, HandOnlyOnePageToTheTransformer)
+{
+    EXPECT_THAT(idsOf(players.getResults(4, 5)), ElementsAre("1", "5"));
+    EXPECT_THAT(idsOf(players.getResults(10, 5)), IsEmpty());
+    EXPECT_THAT(transformer.asked.back(), IsEmpty());
+
+    log.expectError("Unable to access items");
+    transformer.failure = std::make_shared<engine::Error>("Unknown status for player with id 4");
+    engine::ErrorPtr failure;
+    players.getResults(0, 1).onFailure(owner, [&](const engine::ErrorPtr& error) { failure = error; });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(codeOf(failure), OrvaneErrorCodes::FILTERED_RESULT_SET_ACCESS_FAILURE);
+    EXPECT_EQ(dynamic_cast<const OrvaneError&>(*failure).cause(), transformer.failure);
+}
 
 TEST(SocialTexts, NamesAreCapitalisedAndCut)
 {
@@ -60,6 +142,22 @@ TEST(RequestDialogResponseParser, TakesOnlyIndexedRecipients)
     EXPECT_THAT(RequestDialogResponseParser::extractFacebookUserIds(
                     R"({"to[0]": "a", "request": "b", "to[]": "c", "to[1": "d", "to[12]": "e"})"),
                 ElementsAre("a", "e"));
+}
+
+TEST(RegistrationStatus, IsReadInAnyCaseAndNothingElseIs)
+{
+    EXPECT_EQ(valueOf<RegistrationStatusEnum>("registered"), RegistrationStatusEnum::REGISTERED);
+    EXPECT_EQ(valueOf<RegistrationStatusEnum>("Not_Registered"), RegistrationStatusEnum::NOT_REGISTERED);
+    for (const std::optional<std::string_view> text :
+         {std::optional<std::string_view>("REGISTERED "), std::optional<std::string_view>(std::nullopt)}) {
+        try {
+            valueOf<RegistrationStatusEnum>(text);
+            ADD_FAILURE() << text.value_or("null");
+        } catch (const OrvaneError& error) {
+            EXPECT_EQ(error.code(), OrvaneErrorCodes::REGISTRATION_STATUS_UNSUPPORTED);
+            EXPECT_THAT(error.message(), testing::StartsWith("Invalid RegistrationStatus \""));
+        }
+    }
 }
 
 TEST(RelationshipStatus, IsReadInAnyCaseAndComparedExactly)

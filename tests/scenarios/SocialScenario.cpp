@@ -12,6 +12,7 @@
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Chat.hpp"
 #include "sandbox/server/social/Gifting.hpp"
@@ -293,6 +294,36 @@ TEST_F(SocialScenario, GiftsAreSentFromARowBackToASenderAndFromAProfile)
     }
 }
 
+TEST_F(SocialScenario, OnTheCanvasOnlyRecipientsFromTheSocialNetworkAreToldThere)
+{
+    const auto providerLookups = [this] {
+        std::vector<std::string> asked;
+        for (const sandbox::Request& request : server.requests("social/players")) {
+            if (request.text("details") == "provider,external_id") {
+                asked.push_back(request.text("playerIds"));
+            }
+        }
+        return asked;
+    };
+    server.module<sandbox::Configuration>().set("facebook-canvas", "true");
+    sandbox::Player& sender = *server.players().find("104");
+    sender.provider = "Facebook";
+    sender.externalId = "fb-104";
+    startInLobby();
+    tapTab("gift");
+    use("sendTo108/send");
+    EXPECT_THAT(providerLookups(), ElementsAre("108"));
+    EXPECT_EQ(server.count("log/error"), 0);
+
+    // The device offers no request dialog, so telling a recipient there fails, out of the player's sight.
+    log.expectError("Unable to notify gift recipients.");
+    use("gift_1/fixed");
+    game.advance(1.5s);
+    use("gift_1/send");
+    EXPECT_THAT(providerLookups(), ElementsAre("108", "104"));
+    EXPECT_THAT(server.lastRequest("log/error").body, AllOf(HasSubstr("21010"), HasSubstr("24007")));
+}
+
 TEST_F(SocialScenario, GiftsAreSortedByExpiryAndLoadWithoutTheGiftingApi)
 {
     log.allowErrors("app-gifts");
@@ -331,6 +362,26 @@ TEST_F(SocialScenario, RepliesThatOutliveTheirRowsStillBringTheBalance)
     EXPECT_EQ(game.text("balance_component/value"), "115,100");
 }
 
+TEST_F(SocialScenario, RepliesThatArriveAfterThePlayerWentToATableStillBringTheBalance)
+{
+    table().setHouseSpinning(false);
+    startInLobby();
+    tapTab("gift");
+    server.hang("gifting/collect");
+    server.hang("bonus/collect");
+    game.tap("gift_bonus_gift_id/collect");
+    game.tap("gift_1/fixed");
+    game.advance(0.5s);
+    tapTab("gift");
+    game.enter(table().machine().family);
+    EXPECT_FALSE(game.shows("gift_1"));
+
+    server.release();
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), 105'100);
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
 TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
 {
     sitDown();
@@ -343,9 +394,11 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
     game.type(longest + "🙂");
     game.press(engine::Key::Enter);
     game.advance(1s);
+    EXPECT_EQ(bubbleAt(seat()), longest);
     game.tap("chat/textBox");
     game.type("a|b");
     use("chat/send");
+    EXPECT_EQ(bubbleAt(seat()), "a|b");
 
     sandbox::Player& other = newAccount("mary ann");
     table().join(other);
@@ -392,6 +445,78 @@ TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)
     Services::playerService().playerChanged(newAccount("Other").id, "Other", false, "ORVANE", false);
     EXPECT_THAT(Services::buddyService().getAllBuddies(), IsEmpty());
     EXPECT_EQ(Services::buddyRelationshipService().getTotalBuddiesCount(), 0);
+}
+
+TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndAgainAfterAGift)
+{
+    startInLobby();
+    BuddyRelationshipService& store = Services::buddyRelationshipService();
+    std::set<std::string> buddies;
+    for (const PlayerDetails& buddy : store.getAllBuddies()) {
+        buddies.insert(buddy.playerId);
+    }
+    const auto askedForAll = [&] {
+        return std::ranges::count_if(server.requests("gifting/status"), [&](const sandbox::Request& request) {
+            const std::vector<std::string> ids = engine::split(request.text("csvPlayerIds"), ",");
+            return std::set(ids.begin(), ids.end()) == buddies;
+        });
+    };
+    EXPECT_EQ(buddies.size(), 5);
+    EXPECT_EQ(askedForAll(), 1);
+
+    // A relationship push asks for the names again, and leaves a buddy's record as it was.
+    server.forgetRequests();
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"nickname": "Renamed", "relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(server.count("buddiesNames"), 1);
+    EXPECT_EQ(askedForAll(), 0);
+    EXPECT_EQ(store.getBuddy("108")->playerName, "Ingrid");
+
+    // Only a gift sent through the store itself makes it ask again.
+    store.sendGift({"126"});
+    game.advance(1s);
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=126");
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(askedForAll(), 1);
+}
+
+TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewhere)
+{
+    startInLobby();
+    BuddyRelationshipService& store = Services::buddyRelationshipService();
+    std::vector<std::string> ids;
+    for (const PlayerDetails& buddy : store.getAllBuddies()) {
+        ids.push_back(buddy.playerId);
+    }
+    ASSERT_EQ(ids.size(), 5);
+    const engine::Json atTable =
+        engine::Json::parse(R"({"online": true, "locations": [{"locationId": "7", "family": "Bonus"}]})");
+    engine::Json presence = engine::Json::object();
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        presence.set(ids[index], index < 2 ? atTable : engine::Json::object({{"online", false}}));
+    }
+    server.pushToPlayer("PLAYER_STATUS", presence.dump());
+    const engine::Json request = engine::Json::object({{"relationshipType", "INVITATION_RECEIVED"}});
+    server.pushToPlayer(
+        "PLAYER_RELATIONSHIP",
+        engine::Json::object({{"900", engine::Json(request).set("status", atTable)}, {"901", request}}).dump());
+    game.advance(1s);
+
+    // A request is listed only while it sits at a table.
+    const std::vector<PlayerDetails> sorted = store.getSortedBuddies();
+    std::vector<std::string> order;
+    for (const PlayerDetails& buddy : sorted) {
+        order.push_back(buddy.playerId);
+    }
+    ASSERT_EQ(order.size(), 6);
+    EXPECT_THAT(std::vector(order.begin(), order.begin() + 3), UnorderedElementsAre(ids[0], ids[1], "900"));
+    EXPECT_THAT(std::vector(order.begin() + 3, order.end()), UnorderedElementsAre(ids[2], ids[3], ids[4]));
+    EXPECT_EQ(store.getBuddyRequestsCount(), 2);
+
+    const std::vector<PlayerDetails> firstTwo = store.getSortedBuddies(2);
+    ASSERT_EQ(firstTwo.size(), 2);
+    EXPECT_TRUE(firstTwo[0].location && firstTwo[1].location);
 }
 
 TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
