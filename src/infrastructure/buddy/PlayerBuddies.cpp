@@ -55,6 +55,7 @@ void PlayerBuddies::updateBuddy(const PlayerDetails& details)
 std::vector<PlayerDetails> PlayerBuddies::getAllBuddies() const
 {
     std::vector<PlayerDetails> buddies;
+    buddies.reserve(_buddyIds.size());
     for (const std::string& id : _buddyIds) {
         buddies.push_back(_buddies.at(id));
     }

@@ -45,6 +45,7 @@ RelatedPlayerStatus CommunityService::getRelatedPlayerStatus(const std::string& 
 std::vector<FriendPtr> CommunityService::sortedFriendList() const
 {
     std::vector<FriendPtr> list;
+    list.reserve(_friends.size());
     for (const auto& [id, record] : _friends) {
         list.push_back(record);
     }
