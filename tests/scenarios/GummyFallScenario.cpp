@@ -78,8 +78,7 @@ protected:
             const auto isSettled = [&] {
                 const auto seatNumber = game.node<GFScoreBoard>(name).seatNumber;
                 const double paid = seatNumber ? table().seats().at(*seatNumber).lastDrawWin : 0;
-                return paid > 0 && engine::textToNumber(engine::replaceAll(game.text(name + "/reward"), ",", "")) ==
-                                       std::floor(paid + 1e-6);
+                return paid > 0 && game.number(name + "/reward") == std::floor(paid + 1e-6);
             };
             game.advanceUntil(isSettled, 60s);
         }

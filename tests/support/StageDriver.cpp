@@ -136,6 +136,11 @@ std::string StageDriver::text(std::string_view path, Caller caller) const
     return join(texts(path, caller), " ");
 }
 
+double StageDriver::number(std::string_view path, Caller caller) const
+{
+    return textToNumber(replaceAll(text(path, caller), ",", ""));
+}
+
 bool StageDriver::showsText(std::string_view part) const
 {
     return std::ranges::any_of(texts(), [&](const std::string& shown) { return contains(shown, part); });

@@ -56,6 +56,9 @@ public:
     /// The texts in one node, joined by blanks.
     std::string text(std::string_view path, Caller caller = Caller::current()) const;
 
+    /// The number that the node shows, read without its thousands separators.
+    double number(std::string_view path, Caller caller = Caller::current()) const;
+
     /// Whether any shown text contains this one.
     bool showsText(std::string_view part) const;
 

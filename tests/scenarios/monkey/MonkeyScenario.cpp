@@ -135,8 +135,7 @@ protected:
                 // A "Leave" that was held up has taken the new seat away, of which no client is told.
                 leaveTheTable(game);
             } else if (spinIsPlayed(player(), *table)) {
-                const std::string shown = engine::replaceAll(game.text("balancePanel/value"), ",", "");
-                EXPECT_EQ(engine::textToNumber(shown), std::floor(player().balance));
+                EXPECT_EQ(game.number("balancePanel/value"), std::floor(player().balance));
                 return;
             }
         }

@@ -67,7 +67,7 @@ bool TableScenario::canSpin() const
 
 double TableScenario::shownBalance() const
 {
-    return engine::textToNumber(engine::replaceAll(game.text("balancePanel/value"), ",", ""));
+    return game.number("balancePanel/value");
 }
 
 std::vector<sandbox::Seat*> TableScenario::houseSeats()
