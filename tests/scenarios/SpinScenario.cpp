@@ -232,6 +232,43 @@ TEST_F(CarnivalSpinScenario, AnAnswerAfterTheGiveUpThatEndsTheRaceWaitsForTheRee
     EXPECT_EQ(shownSymbols(), serverSymbols());
 }
 
+TEST_F(CarnivalSpinScenario, ALateAnswerDuringTheRacesEndKeepsThePanelOffUntilBothAreOver)
+{
+    const auto& reels = game.node<ReelsWithSpinEffect>("reels");
+    server.swallow("Bet", "ObserverGetStatus");
+    // Soon after the race ends the reels stop while the show still runs; late in it the show ends while they turn.
+    for (const engine::Seconds answer : {0.5s, 3.5s}) {
+        table().startGame();
+        spin();
+        letTheHouseWinTheRace();
+        game.advanceUntil([this] { return game.showsText("collected 20 wheels"); });
+        const engine::Seconds raceEnd = clock.monotonic();
+        game.advance(answer);
+        table().bet(server.player(), 1, 20);
+        game.advanceUntil([&] {
+            if (canSpin()) {
+                EXPECT_FALSE(reels.isSpinInProgress()) << answer.count();
+                EXPECT_GE(clock.monotonic() - raceEnd, 3.9s) << answer.count();
+            }
+            return canSpin();
+        });
+    }
+}
+
+TEST_F(SpinScenario, AStopLeftFromBeforeDoesNotEndTheNextSpinsWait)
+{
+    // An error between spins stops the resting reels a moment later; a spin started in that moment keeps its checks.
+    log.expectError("Unable to bet");
+    server.pushToPlayer("ERROR", R"({"message":{"message":"Unable to bet, betting is not allowed now"}})");
+    game.advance(0.1s);
+    server.swallow("Bet", "ObserverGetStatus");
+    game.tap("spinButton");
+    game.advance(10s);
+    EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), neutralSymbols());
+}
+
 TEST_F(SpinScenario, AnAnswerWhileTheReelsStopOnTheNeutralPositionsStillReachesThem)
 {
     server.swallow("Bet", "ObserverGetStatus");

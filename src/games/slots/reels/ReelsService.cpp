@@ -127,6 +127,7 @@ void ReelsService::turnAgain()
 void ReelsService::onAllReelsStopped()
 {
     _spinInProgress = false;
+    // A spin can end inside a show, as a late answer does; the player spins again only when the show is over.
     _controlPanel.setEnableControlPanel(!_autoSpinPaused);
     _onStopReelSpin();
     continueAutoSpin();
@@ -176,6 +177,7 @@ void ReelsService::disableWhileInBonusGame()
 void ReelsService::enableAfterBonusGame()
 {
     _autoSpinPaused = false;
+    // A show can end while the reels still turn; the panel then waits for them, so that no spin starts inside another.
     _controlPanel.setEnableControlPanel(!_spinInProgress);
     _controlPanel.updateDisplayValues();
     continueAutoSpin();
