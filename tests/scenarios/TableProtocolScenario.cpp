@@ -112,6 +112,7 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
 TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)
 {
     log.allowErrors("Command");
+    log.expectError("A bet failed unexpectedly");
     ReelhavenServerSender& sender = senderAtTable();
     int notices = 0;
     game.container().bus().on<ClientInformationMessage>(owner, [&] { ++notices; });
