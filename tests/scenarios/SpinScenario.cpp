@@ -1,4 +1,5 @@
 #include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/games/carnivalLoops/CLGameConfig.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
@@ -18,6 +19,11 @@ using Symbols = std::vector<std::string>;
 
 class SpinScenario : public testing_support::TableScenario {
 protected:
+    explicit SpinScenario(Machine machine = Machine::LuckyDials)
+        : TableScenario(machine)
+    {
+    }
+
     void SetUp() override { sitDown(); }
 
     Symbols shownSymbols() const
@@ -31,14 +37,17 @@ protected:
         return names;
     }
 
-    static Symbols symbolsOf(const Spin& spin)
+    Symbols symbolsOf(const Spin& spin)
     {
         static constexpr std::array NAMES{"rh",  "wild", "boat",  "car",  "holiday", "cash",
                                           "ace", "king", "queen", "jack", "seven",   "seven"};
+        static const std::vector<std::string> CARNIVAL_NAMES = CLGameConfig().symbolNames;
+        const bool carnival = table().machine().family == Machine::CarnivalLoops;
         Symbols names;
         for (const auto& reel : spin.window) {
             for (const int code : reel) {
-                names.emplace_back(NAMES.at(static_cast<std::size_t>(code)));
+                const auto index = static_cast<std::size_t>(code);
+                names.emplace_back(carnival ? CARNIVAL_NAMES.at(index) : NAMES.at(index));
             }
         }
         return names;
@@ -181,6 +190,97 @@ TEST_F(SpinScenario, AnAnswerAfterTheSpinWasGivenUpStillReachesTheReels)
     table().bet(server.player(), 1, 20);
     game.advance(6s);
     EXPECT_EQ(shownSymbols(), serverSymbols());
+    EXPECT_EQ(shownBalance(), server.player().balance);
+}
+
+class CarnivalSpinScenario : public SpinScenario {
+protected:
+    CarnivalSpinScenario()
+        : SpinScenario(Machine::CarnivalLoops)
+    {
+    }
+};
+
+TEST_F(CarnivalSpinScenario, AnAnswerAfterTheGiveUpThatEndsTheRaceWaitsForTheReelsToStop)
+{
+    const ISlotsGizmo& own = *game.node<Leaderboard>("leaderboard").gizmos().at(seat().number);
+    server.swallow("Bet", "ObserverGetStatus");
+    seat().scatters = sandbox::SCATTERS_TO_UNLOCK - 1;
+    // The twentieth scatter symbol, on stops where the second phase's strips show other symbols.
+    fixSpin([this](const Spin& spin) {
+        return spin.scatters.size() == 1 &&
+               Spin::at(spin.stops, table().machine().secondStrips, {}).window != spin.window;
+    });
+    spin();
+    ASSERT_EQ(shownSymbols(), neutralSymbols());
+
+    // Its changes and the end of the race all at once, while the reels rest.
+    table().bet(server.player(), 1, 20);
+    game.advance(1s);
+    EXPECT_FALSE(canSpin());
+    EXPECT_EQ(own.scatterCount(), 0);
+    EXPECT_FALSE(game.showsText("collected 20 wheels"));
+
+    const auto& reels = game.node<ReelsWithSpinEffect>("reels");
+    game.advanceUntil([&] { return !reels.isSpinInProgress(); });
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+    EXPECT_EQ(own.scatterCount(), sandbox::SCATTERS_TO_UNLOCK);
+    game.advance(1s);
+    EXPECT_TRUE(game.showsText("You collected 20 wheels"));
+    EXPECT_FALSE(canSpin());
+    waitForSpinToEnd();
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+}
+
+TEST_F(CarnivalSpinScenario, ALateAnswerDuringTheRacesEndKeepsThePanelOffUntilBothAreOver)
+{
+    const auto& reels = game.node<ReelsWithSpinEffect>("reels");
+    server.swallow("Bet", "ObserverGetStatus");
+    // Soon after the race ends the reels stop while the show still runs; late in it the show ends while they turn.
+    for (const engine::Seconds answer : {0.5s, 3.5s}) {
+        table().startGame();
+        spin();
+        letTheHouseWinTheRace();
+        game.advanceUntil([this] { return game.showsText("collected 20 wheels"); });
+        const engine::Seconds raceEnd = clock.monotonic();
+        game.advance(answer);
+        table().bet(server.player(), 1, 20);
+        game.advanceUntil([&] {
+            if (canSpin()) {
+                EXPECT_FALSE(reels.isSpinInProgress()) << answer.count();
+                EXPECT_GE(clock.monotonic() - raceEnd, 3.9s) << answer.count();
+            }
+            return canSpin();
+        });
+    }
+}
+
+TEST_F(SpinScenario, AStopLeftFromBeforeDoesNotEndTheNextSpinsWait)
+{
+    // An error between spins stops the resting reels a moment later; a spin started in that moment keeps its checks.
+    log.expectError("Unable to bet");
+    server.pushToPlayer("ERROR", R"({"message":{"message":"Unable to bet, betting is not allowed now"}})");
+    game.advance(0.1s);
+    server.swallow("Bet", "ObserverGetStatus");
+    game.tap("spinButton");
+    game.advance(10s);
+    EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownSymbols(), neutralSymbols());
+}
+
+TEST_F(SpinScenario, AnAnswerWhileTheReelsStopOnTheNeutralPositionsStillReachesThem)
+{
+    server.swallow("Bet", "ObserverGetStatus");
+    game.tap("spinButton");
+    // The spin is given up at 6 s and its reels begin to stop 0.6 s later.
+    game.advance(6.7s);
+    table().bet(server.player(), 1, 20);
+    game.advance(0.1s);
+    EXPECT_FALSE(canSpin());
+    waitForSpinToEnd();
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+    game.advance(5s);
     EXPECT_EQ(shownBalance(), server.player().balance);
 }
 

@@ -10,9 +10,12 @@ namespace reelhaven {
 namespace {
 
 using engine::Json;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 struct TableProtocolScenario : testing_support::Scenario {
     TableProtocolScenario()
@@ -112,6 +115,7 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
 TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)
 {
     log.allowErrors("Command");
+    log.expectError("A bet failed unexpectedly");
     ReelhavenServerSender& sender = senderAtTable();
     int notices = 0;
     game.container().bus().on<ClientInformationMessage>(owner, [&] { ++notices; });
@@ -150,6 +154,10 @@ TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
     EXPECT_EQ(given.minReelSpinTimeInPhase1(), 1800);
     EXPECT_THAT(given.ballPrizes(), ElementsAre(std::pair("blue", 250), std::pair("red", 7)));
     EXPECT_THAT(given.bonusGameGamesInRounds(), ElementsAre(ElementsAre("Boulder", "Spikes"), ElementsAre("Chalice")));
+    // The log shows what was made of the texts.
+    EXPECT_THAT(given.toString(),
+                AllOf(StartsWith("ReelhavenTableProperties \n"), HasSubstr("\nallowedUnitStakes=10,2\n"),
+                      HasSubstr("\nreelSymbols=1,2 / -3 / 0\n"), HasSubstr("\nballPrizes=blue:250 red:7\n")));
 
     const ReelhavenTableProperties empty(Json::object());
     EXPECT_THAT(empty.allowedUnitStakes(), ElementsAre(0));

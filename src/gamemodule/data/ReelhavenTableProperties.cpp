@@ -1,6 +1,7 @@
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Text.hpp"
 #include "gamemodule/data/Fields.hpp"
 
 namespace reelhaven {
@@ -15,6 +16,25 @@ std::vector<Fields> rowsOf(const engine::Json& value, std::string_view separator
 std::vector<Fields> optionalRowsOf(const engine::Json& value, std::string_view separator = ",")
 {
     return value.truthy() ? rowsOf(value, separator) : std::vector<Fields>();
+}
+
+template <typename Number>
+std::string numbersText(const std::vector<Number>& numbers)
+{
+    std::vector<std::string> texts;
+    for (const Number number : numbers) {
+        texts.push_back(engine::numberToText(static_cast<double>(number)));
+    }
+    return engine::join(texts, ",");
+}
+
+std::string stripsText(const ReelSymbols& strips)
+{
+    std::vector<std::string> texts;
+    for (const auto& strip : strips) {
+        texts.push_back(numbersText(strip));
+    }
+    return engine::join(texts, " / ");
 }
 
 ReelSymbols stripsOf(const engine::Json& value)
@@ -69,9 +89,56 @@ std::uint32_t ReelhavenTableProperties::jokerSymbol() const
 std::string ReelhavenTableProperties::toString() const
 {
     std::string text = "ReelhavenTableProperties ";
-    for (const auto& [key, value] : _properties.members()) {
-        text += "\n" + key + "=" + value.text();
+    const auto add = [&text](std::string_view name, const std::string& value) {
+        text.append("\n").append(name).append("=").append(value);
+    };
+    const auto number = [](double value) { return engine::numberToText(value); };
+
+    std::vector<std::string> wheels;
+    for (const BonusWheelType& wheel : _wheelTypes) {
+        wheels.push_back(wheel.type + ":" + numbersText(wheel.multipliers));
     }
+    std::vector<std::string> payouts;
+    for (const Payout& payout : _payouts) {
+        payouts.push_back(number(payout.symbolCode) + "x" + number(payout.numSymbols) + ":" +
+                          number(payout.payoutAmount));
+    }
+    std::vector<std::string> prizes;
+    for (const auto& [colour, prize] : _ballPrizes) {
+        prizes.push_back(colour + ":" + number(prize));
+    }
+    std::vector<std::string> games;
+    for (const auto& [name, game] : _bonusGameGames) {
+        games.push_back(name + ":" + number(game.numberOfOptions) + "," + number(game.losingMultiplier) + "," +
+                        number(game.winningMultiplier));
+    }
+    std::vector<std::string> rounds;
+    for (const auto& round : _bonusGameGamesInRounds) {
+        rounds.push_back(engine::join(round, ","));
+    }
+
+    add("wheelTypeMultiplers", engine::join(wheels, " "));
+    add("allowedUnitStakes", numbersText(_allowedUnitStakes));
+    add("scatterBonusMultiplier", number(scatterBonusMultiplier()));
+    add("unlockWheelBonusMultiplier", number(unlockWheelBonusMultiplier()));
+    add("bonusBankMultiplierPhase1", number(bonusBankMultiplierPhase1()));
+    add("bonusBankMultiplierPhase2", number(bonusBankMultiplierPhase2()));
+    add("payouts", engine::join(payouts, " "));
+    add("minReelSpinTimeInPhase1", number(minReelSpinTimeInPhase1()));
+    add("minReelSpinTimeInPhase2", number(minReelSpinTimeInPhase2()));
+    add("reelSymbols", stripsText(_reelSymbols));
+    add("reelSymbolsIn2ndPhase", stripsText(_reelSymbolsIn2ndPhase));
+    add("useDifferentReelSymbolsIn2ndPhase", useDifferentReelSymbolsIn2ndPhase() ? "true" : "false");
+    add("wheelSymbol", number(wheelSymbol()));
+    add("jokerSymbol", number(jokerSymbol()));
+    add("ballPrizes", engine::join(prizes, " "));
+    add("millisBonusGameIntro", number(millisBonusGameIntro()));
+    add("millisBonusRoundCooldown", number(millisBonusRoundCooldown()));
+    add("maxSelectLuckyPositionsLengthInMillis", number(maxSelectLuckyPositionsLengthInMillis()));
+    add("millisWheelOfFortuneSettlement", number(millisWheelOfFortuneSettlement()));
+    add("bonusGameGames", engine::join(games, " "));
+    add("bonusGameGamesInRounds", engine::join(rounds, " / "));
+    add("family", family().value_or(""));
     return text;
 }
 

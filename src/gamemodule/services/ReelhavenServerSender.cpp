@@ -90,7 +90,7 @@ void ReelhavenServerSender::onBetFailed(const engine::ErrorPtr& error)
         LOG.warn("A bet was refused because a bonus game is running. That is normal, and the reels stop on their "
                  "default positions.");
     } else {
-        LOG.warn("A bet failed unexpectedly", error);
+        LOG.error("A bet failed unexpectedly", error);
     }
 }
 

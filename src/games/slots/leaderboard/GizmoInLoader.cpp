@@ -18,7 +18,7 @@ constexpr Font NAME_FONT{
     .resourcePrefix = "AvenirNextCondensed-", .atlasName = "common", .tracking = -4, .defaultHeight = 61};
 constexpr double WINDOW_RADIUS = 55;
 constexpr double PICTURE_SIZE = 100;
-constexpr double NAME_BAR_TOP = 35;
+constexpr double NAME_BAR_DROP = 35;
 constexpr Seconds REVEAL_TIME = 0.25s;
 
 }
@@ -38,7 +38,7 @@ GizmoInLoader::GizmoInLoader(bool isMe)
 
     addCentredPicture(*this, isMe ? "loader_gizmo_ring_gold" : "loader_gizmo_ring");
     const ImagePtr bar = addCentredPicture(*this, isMe ? "loader_gizmo_namebar_you" : "loader_gizmo_namebar");
-    bar->setY(NAME_BAR_TOP + bar->height() / 2);
+    bar->setY(NAME_BAR_DROP);
     _nameText = addCentredText(*this, NAME_FONT, 18, bar->position(), {bar->width(), bar->height()});
     _nameText->setAlpha(0);
 }

@@ -56,6 +56,7 @@ void ReelsService::startReelsSpin(bool autoSpin)
 {
     _autoSpin = autoSpin;
     _spinInProgress = true;
+    _reelsTurning = true;
 
     // A stop that is left over from before would call off this spin's status checks.
     _result.reset();
@@ -82,6 +83,9 @@ void ReelsService::spinResultReceived(const StopPositions& positions, bool fromS
         _failedSpins = 0;
         _statusRequests = 0;
         _reels.poorNetworkConnection(false);
+        if (!_reelsTurning) {
+            turnAgain();
+        }
     }
     _statusChecks.cancelAll();
     after(_scheduledStop, _minSpinDuration, [this] { stopReels(); });
@@ -105,17 +109,25 @@ void ReelsService::stopReels()
     if (!result) {
         return;
     }
-    if (result->fromServer && !_spinInProgress) {
-        // The answer to a spin that was given up: resting reels must turn to reach it.
-        _reels.startSpin();
-    }
+    _reelsTurning = false;
     _reels.spinResultReceived(result->positions);
     _reels.stopReelsSpin(engine::owned<>(lifetime(), [this] { onAllReelsStopped(); }));
+}
+
+void ReelsService::turnAgain()
+{
+    // The answer to a spin that was given up, once its reels are stopping or resting on the neutral positions: they
+    // turn again to reach it, and that is a spin until they rest, so that the show waits and the strips stay.
+    _spinInProgress = true;
+    _reelsTurning = true;
+    _controlPanel.setEnableControlPanel(false);
+    _reels.startSpin();
 }
 
 void ReelsService::onAllReelsStopped()
 {
     _spinInProgress = false;
+    // A spin can end inside a show, as a late answer does; the player spins again only when the show is over.
     _controlPanel.setEnableControlPanel(!_autoSpinPaused);
     _onStopReelSpin();
     continueAutoSpin();
@@ -165,6 +177,7 @@ void ReelsService::disableWhileInBonusGame()
 void ReelsService::enableAfterBonusGame()
 {
     _autoSpinPaused = false;
+    // A show can end while the reels still turn; the panel then waits for them, so that no spin starts inside another.
     _controlPanel.setEnableControlPanel(!_spinInProgress);
     _controlPanel.updateDisplayValues();
     continueAutoSpin();

@@ -45,6 +45,7 @@ private:
     void checkStatus();
     void giveUp();
     void stopReels();
+    void turnAgain();
     void onAllReelsStopped();
     void continueAutoSpin();
 
@@ -60,6 +61,9 @@ private:
     /// The result that waits for the stop.
     std::optional<Result> _result;
     bool _spinInProgress = false;
+
+    /// From a start until the reels are told to stop.
+    bool _reelsTurning = false;
     bool _autoSpin = false;
     bool _autoSpinPaused = false;
     unsigned _failedSpins = 0;

@@ -175,7 +175,7 @@ void WinlinesComponent::showBigWinAnimation()
     const auto banner = _bigWinContainer->add<engine::Image>(AssetsManager::getTexture("big_win"));
     banner->setName("bigWin");
     banner->alignPivot();
-    banner->setPosition(centre.x, -GameArea::stageHeight());
+    banner->setPosition(centre.x, centre.y - GameArea::stageHeight());
     Tween(*banner, 0.6s).to(Y, centre.y).ease(dropEase()).start(_presentation);
     Tween(*banner, 0.6s)
         .to(Y, centre.y + GameArea::stageHeight())
