@@ -3,8 +3,6 @@
 #include "bench/Measures.hpp"
 #include "engine/display/Image.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
-#include "infrastructure/messages/SharedMessages.hpp"
-#include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/tables/Show.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
@@ -100,9 +98,7 @@ void PlayedGame::keepPlaying()
 
 void PlayedGame::leaveTable()
 {
-    _game.service<reelhaven::TableService>().playerLeftTable();
-    _game.container().bus().dispatch(reelhaven::GoBackToLobbyMessage{});
-    _game.advanceUntil([this] { return !_game.shows("gameView") && !_game.shows("iris"); });
+    _game.leaveTable();
     _game.advance(2s);
     reelhaven::PopupManager::getInstance().closeAllPopups();
     _server.forgetRequests();

@@ -2,6 +2,8 @@
 
 #include "Application.hpp"
 #include "games/trellion/popups/LoginGuest.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/table/TableService.hpp"
 
 #include <algorithm>
 
@@ -124,6 +126,13 @@ void Game::enter(Machine machine)
 {
     choose(machine);
     advanceUntil([this] { return shows("gameView") && !shows("iris"); });
+}
+
+void Game::leaveTable()
+{
+    service<reelhaven::TableService>().playerLeftTable();
+    container().bus().dispatch(reelhaven::GoBackToLobbyMessage{});
+    advanceUntil([this] { return !shows("gameView") && !shows("iris"); });
 }
 
 void Game::deactivate()

@@ -48,6 +48,9 @@ public:
     void choose(Machine machine);
     void enter(Machine machine);
 
+    /// Leaves the table as the options menu's way to the lobby does, and waits until the lobby is in view.
+    void leaveTable();
+
     /// Sends the application to the background, and brings it back.
     void deactivate();
     void activate();

@@ -4,8 +4,6 @@
 #include "games/slots/controlpanel/SpinButton.hpp"
 #include "games/slots/leaderboard/ISlotsGizmo.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
-#include "infrastructure/messages/SharedMessages.hpp"
-#include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
 namespace testing_support {
@@ -27,9 +25,7 @@ void TableScenario::leaveTable()
 {
     // The lobby's animations replace the machine's while the iris closes, so what starts in that moment goes without.
     log.allowErrors("Missing animation file!");
-    game.service<reelhaven::TableService>().playerLeftTable();
-    game.container().bus().dispatch(reelhaven::GoBackToLobbyMessage{});
-    game.advanceUntil([this] { return !game.shows("gameView") && !game.shows("iris"); });
+    game.leaveTable();
 }
 
 sandbox::Table& TableScenario::table()
