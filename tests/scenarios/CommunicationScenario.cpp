@@ -169,6 +169,15 @@ TEST_F(CommunicationScenario, ChangesAreHandedOverOnceAndInOrder)
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(CommunicationScenario, AClosingLineBreakHidesNoChange)
+{
+    sitAt("7");
+    pushStatus(document(9, {9}));
+    pushStatus(Json::object({{"changes", "1\t0\t1001\n500\n11\nBet\n\n10\tTick\n\n11\tTick\n"}, {"isAPlayer", "true"}})
+                   .dump());
+    EXPECT_THAT(takeIncrements(), ElementsAre(9, 10, 11));
+}
+
 TEST_F(CommunicationScenario, AChangeCarriesWhatItsDocumentSaysOfTheTable)
 {
     std::vector<std::string> timeouts;
