@@ -360,6 +360,8 @@ TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
         EXPECT_EQ(outcomeOf(sitAnywhere()), outcome) << reply;
     }
     EXPECT_EQ(server.lastRequest("table/locate").body, "gameType=SLOTS&clientId=Default%20Slots&variationName=Dials");
+    EXPECT_TRUE(
+        log.contains("Could not find table. reason=: error code = 8005: Failed to allocate table. No session."));
     EXPECT_EQ(table().tableId(), "31");
     EXPECT_FALSE(game.service<MaintenanceService>().isGameDisabled());
 
