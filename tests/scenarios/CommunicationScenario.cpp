@@ -1,3 +1,4 @@
+#include "engine/net/push/PushWire.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -12,6 +13,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
 #include "infrastructure/table/TableService.hpp"
+#include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <fmt/core.h>
@@ -289,6 +291,21 @@ TEST_F(CommunicationScenario, ADroppedStreamIsRestoredWithItsSubscriptions)
     EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "back"));
     EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+}
+
+TEST_F(CommunicationScenario, ADataErrorWhileConnectingIsTrackedByItsMessageAndLoggedWhereItWasFound)
+{
+    log.allowErrors("Unexpected event");
+    server.answer("create_session", std::string(engine::PushLineReader::MAX_LINE_BYTES + 1, 'x') + "\r\n").times(1);
+    Services::communicationService().restartServices();
+    advance(0.2s);
+    EXPECT_THAT(OrvaneTrackingService::getInstance().lastEventUrl(),
+                testing::AllOf(testing::HasSubstr("&evt=lightstreamer_connection_error&"),
+                               testing::EndsWith("&a1=error=A line of the stream is too long")));
+    EXPECT_TRUE(log.contains("Unexpected event (event=dataError), msg=\tat "));
+    EXPECT_TRUE(log.contains("PushClient.cpp:"));
+    advance(10s);
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001"));
 }
 
 TEST_F(CommunicationScenario, AfterSevenAttemptsItGivesUpAndARetryFinishesTheSeatingThatWaited)
