@@ -248,6 +248,8 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 4);
     EXPECT_EQ(log.count("Unsupported type: \"player_balance\""), 1);
     EXPECT_TRUE(log.contains("onMessage invoked. message=PlayerBalanceMessage{data=1500}"));
+    EXPECT_TRUE(log.contains(
+        R"(onMessage invoked. message=PlayerXpMessage{data={"currentLevel":2,"currentXp":5,"nextLevelXp":20,"gameType":""}})"));
     const PlayerPtr player = game.service<PlayerService>().player();
     EXPECT_EQ(player->balance(), 1500);
     EXPECT_EQ(player->level()->currentLevel, 2);
