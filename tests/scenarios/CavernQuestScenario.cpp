@@ -6,6 +6,7 @@
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -56,6 +57,21 @@ protected:
         game.tap(type + "/option" + std::to_string(option));
     }
 
+    /// How far the two halves of the round's background reach over each other in the middle, in units.
+    double backgroundOverlapOf(const std::string& type) const
+    {
+        const auto& scene = dynamic_cast<const engine::Sprite&>(*game.node<engine::Sprite>(type).childAt(0));
+        double nearestRight = INFINITY;
+        double farthestLeft = -INFINITY;
+        for (const engine::NodePtr& half : scene.children()) {
+            if (const engine::Rectangle box = half->bounds(); box.x <= 0 && box.right() >= 0) {
+                nearestRight = std::min(nearestRight, box.right());
+                farthestLeft = std::max(farthestLeft, box.x);
+            }
+        }
+        return nearestRight - farthestLeft;
+    }
+
     Leaderboard& leaderboard() { return game.node<Leaderboard>("leaderboard"); }
     ISlotsGizmo& ownGizmo() { return *leaderboard().gizmos().at(seat().number); }
     long picksSent() const { return std::ranges::count(server.commandWords(), "SelectLuckyPosition"); }
@@ -84,12 +100,14 @@ protected:
 TEST_F(CavernQuestScenario, AWinnerPicksThroughAllFiveRoundsAndIsPaid)
 {
     sitDown();
+    std::map<std::string, double> overlaps;
     for (const Rounds& rounds : {BY_LAND, BY_WATER}) {
         seat().bank = 68.6;
         startQuest(rounds);
         const double balance = server.player().balance;
         for (const std::string& type : rounds) {
             pick(type, 1);
+            overlaps[type] = backgroundOverlapOf(type);
             EXPECT_TRUE(game.shows(type + "/countdown"));
             game.waitUntilShown(type + "/win");
             EXPECT_TRUE(ownGizmo().visible());
@@ -102,6 +120,14 @@ TEST_F(CavernQuestScenario, AWinnerPicksThroughAllFiveRoundsAndIsPaid)
         expectPlayResumes();
     }
     EXPECT_EQ(picksSent(), 6);
+
+    // Only these two backgrounds are drawn with their halves overlapping; the others meet edge to edge.
+    using testing::DoubleNear;
+    using testing::Pair;
+    EXPECT_THAT(overlaps,
+                testing::ElementsAre(Pair("Boulder", DoubleNear(1, 1e-9)), Pair("Chalice", DoubleNear(0, 1e-9)),
+                                     Pair("Crocodile", DoubleNear(0, 1e-9)), Pair("Spikes", DoubleNear(0, 1e-9)),
+                                     Pair("Tombs", DoubleNear(1, 1e-9))));
 }
 
 TEST_F(CavernQuestScenario, AnEliminatedPlayerWatchesTheRestAndGetsTheLosingMultiplier)

@@ -1,3 +1,4 @@
+#include "engine/net/push/PushWire.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -12,6 +13,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
 #include "infrastructure/table/TableService.hpp"
+#include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <fmt/core.h>
@@ -169,6 +171,15 @@ TEST_F(CommunicationScenario, ChangesAreHandedOverOnceAndInOrder)
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(CommunicationScenario, AClosingLineBreakHidesNoChange)
+{
+    sitAt("7");
+    pushStatus(document(9, {9}));
+    pushStatus(Json::object({{"changes", "1\t0\t1001\n500\n11\nBet\n\n10\tTick\n\n11\tTick\n"}, {"isAPlayer", "true"}})
+                   .dump());
+    EXPECT_THAT(takeIncrements(), ElementsAre(9, 10, 11));
+}
+
 TEST_F(CommunicationScenario, AChangeCarriesWhatItsDocumentSaysOfTheTable)
 {
     std::vector<std::string> timeouts;
@@ -236,6 +247,9 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 
     EXPECT_EQ(log.count("Dropping an unreadable update"), 4);
     EXPECT_EQ(log.count("Unsupported type: \"player_balance\""), 1);
+    EXPECT_TRUE(log.contains("onMessage invoked. message=PlayerBalanceMessage{data=1500}"));
+    EXPECT_TRUE(log.contains(
+        R"(onMessage invoked. message=PlayerXpMessage{data={"currentLevel":2,"currentXp":5,"nextLevelXp":20,"gameType":""}})"));
     const PlayerPtr player = game.service<PlayerService>().player();
     EXPECT_EQ(player->balance(), 1500);
     EXPECT_EQ(player->level()->currentLevel, 2);
@@ -280,6 +294,21 @@ TEST_F(CommunicationScenario, ADroppedStreamIsRestoredWithItsSubscriptions)
     EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "back"));
     EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+}
+
+TEST_F(CommunicationScenario, ADataErrorWhileConnectingIsTrackedByItsMessageAndLoggedWhereItWasFound)
+{
+    log.allowErrors("Unexpected event");
+    server.answer("create_session", std::string(engine::PushLineReader::MAX_LINE_BYTES + 1, 'x') + "\r\n").times(1);
+    Services::communicationService().restartServices();
+    advance(0.2s);
+    EXPECT_THAT(OrvaneTrackingService::getInstance().lastEventUrl(),
+                testing::AllOf(testing::HasSubstr("&evt=lightstreamer_connection_error&"),
+                               testing::EndsWith("&a1=error=A line of the stream is too long")));
+    EXPECT_TRUE(log.contains("Unexpected event (event=dataError), msg=\tat "));
+    EXPECT_TRUE(log.contains("PushClient.cpp:"));
+    advance(10s);
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001"));
 }
 
 TEST_F(CommunicationScenario, AfterSevenAttemptsItGivesUpAndARetryFinishesTheSeatingThatWaited)
@@ -351,6 +380,8 @@ TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
         EXPECT_EQ(outcomeOf(sitAnywhere()), outcome) << reply;
     }
     EXPECT_EQ(server.lastRequest("table/locate").body, "gameType=SLOTS&clientId=Default%20Slots&variationName=Dials");
+    EXPECT_TRUE(
+        log.contains("Could not find table. reason=: error code = 8005: Failed to allocate table. No session."));
     EXPECT_EQ(table().tableId(), "31");
     EXPECT_FALSE(game.service<MaintenanceService>().isGameDisabled());
 

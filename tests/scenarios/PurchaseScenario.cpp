@@ -415,6 +415,32 @@ TEST_F(PurchaseScenario, AmazonWaitsForItsUserAndCreditsAReceiptInOneLoop)
     EXPECT_THAT(store().heldOrders(), IsEmpty());
 }
 
+class RestoredPurchase : public PurchaseScenario, public WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(PurchaseScenario, RestoredPurchase, Values("ANDROID", "AMAZON", "IOS"));
+
+TEST_P(RestoredPurchase, IsCreditedAtTheLogInBeforeTheLobbyHasLoaded)
+{
+    game.setPlatform(GetParam());
+    game.start();
+    game.stop();
+    server.forgetRequests();
+    // Apple names its packages in its own way.
+    store().pay(std::string_view(GetParam()) == "IOS" ? "USD8_BUYS_15K" : PACKAGE_ID);
+    // Each file takes longer than the whole crediting, so the lobby's files are still loading when it is done.
+    runtime.package.setDelay(10s);
+    game.launch();
+    game.advanceUntil([&] { return chipsGained() == PACKAGE_CHIPS && store().heldOrders().empty(); }, 120s);
+    EXPECT_FALSE(PopupManager::isInstalled());
+
+    runtime.package.setDelay({});
+    game.waitUntilShown("lobby", 120s);
+    game.advance(2s);
+    EXPECT_EQ(game.text("balance_component/value"), "115,000");
+    EXPECT_EQ(server.count(CREDITING), 1);
+    EXPECT_FALSE(game.showsText(SUCCESS_TEXT));
+}
+
 TEST_F(PurchaseScenario, OnTheWebTheNextBalanceAfterTheCashierCountsAsAPurchase)
 {
     // The client does not start as a web build, so the web's cashier is reached from a phone's lobby.

@@ -158,6 +158,22 @@ TEST_F(StartUpScenario, ARestartKeepsTheSessionAndThePlayerOnEveryPlatform)
     }
 }
 
+TEST_F(StartUpScenario, OnlyTrueMakesThePlayerThatTheConfigurationNamesAGuest)
+{
+    startAsGuest();
+    const std::pair<const char*, bool> cases[] = {
+        {"true", true}, {R"("true")", true}, {"false", false}, {R"("false")", false}, {"null", false}};
+    for (const auto& [guest, expected] : cases) {
+        server.setAnswerFilter([guest](const sandbox::Request& request, std::string bytes) {
+            return engine::contains(request.path(), CONFIGURATION)
+                       ? engine::replaceFirst(bytes, R"("guest":true)", std::string(R"("guest":)") + guest)
+                       : bytes;
+        });
+        start();
+        EXPECT_EQ(players().guestPlayer(), expected) << guest;
+    }
+}
+
 TEST_F(StartUpScenario, AForgottenSessionLeadsBackToTheSameGuest)
 {
     log.expectError("Device already registered for guest-play");

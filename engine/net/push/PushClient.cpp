@@ -123,7 +123,7 @@ void PushClient::onStreamBytes(std::string_view bytes)
         if (line) {
             onStreamLine(*line);
         } else {
-            report(PushError::Kind::Data, "A line of the stream is too long");
+            reportDataError(Error("A line of the stream is too long"));
         }
     }
 }
@@ -205,7 +205,7 @@ void PushClient::onSubscriptionLine(const PushLine& line)
             subscription->_values = std::move(*values);
             subscription->updated.emit(*subscription);
         } else {
-            report(PushError::Kind::Data, "An update has the wrong number of fields");
+            reportDataError(Error("An update has the wrong number of fields"));
         }
     } else if (tag == "SUBOK") {
         subscription->_confirmed = true;
@@ -367,6 +367,12 @@ void PushClient::report(PushError::Kind kind, std::string detail)
 {
     const auto self = shared_from_this();
     errorOccurred.emit({kind, std::move(detail)});
+}
+
+void PushClient::reportDataError(const Error& error)
+{
+    const auto self = shared_from_this();
+    errorOccurred.emit({PushError::Kind::Data, error.message(), std::make_shared<const Error>(error)});
 }
 
 }

@@ -75,6 +75,7 @@ private:
     PushStatus connectedStatus() const { return _polling ? PushStatus::Polling : PushStatus::Streaming; }
     void setStatus(PushStatus status);
     void report(PushError::Kind kind, std::string detail);
+    void reportDataError(const Error& error);
 
     Lifetime& _owner;
     HttpTransport& _http;

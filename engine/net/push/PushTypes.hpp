@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/core/Text.hpp"
 
 namespace engine {
@@ -30,6 +31,9 @@ struct PushError {
 
     /// For a drop, the number that the server gives as its cause.
     std::string detail;
+
+    /// For a data error, the error itself, which also tells where the client found the fault.
+    ErrorPtr error;
 };
 
 std::string_view nameOf(PushError::Kind kind);

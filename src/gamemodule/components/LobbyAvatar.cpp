@@ -92,6 +92,7 @@ void LobbyAvatar::onAvatarLoaded(const engine::TexturePtr& texture)
 void LobbyAvatar::stopLoadingAnimation()
 {
     _dots->setVisible(false);
+    engine::killTweensOf(*_avatar);
     engine::Tween(*_avatar, FADE_TIME).to(ALPHA, 1).start(lifetime());
 }
 

@@ -12,6 +12,9 @@ struct ServerMessage : engine::Message {
     {
     }
 
+    /// The class's name and the data, as in "PlayerBalanceMessage{data=1500}".
+    virtual std::string toString() const;
+
     /// For most messages, the decoded body.
     engine::Json data;
 };

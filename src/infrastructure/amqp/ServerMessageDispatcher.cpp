@@ -26,7 +26,7 @@ void ServerMessageDispatcher::onMessage(const std::string& contentType, const st
         LOG.warn("Dropping an unreadable update of type " + contentType, engine::currentError());
         return;
     }
-    LOG.debug("onMessage invoked. message=" + (message ? contentType : "null"));
+    LOG.debug("onMessage invoked. message=" + (message ? message->toString() : "null"));
     if (message) {
         _queue.push_back(std::move(message));
         deliverQueue();

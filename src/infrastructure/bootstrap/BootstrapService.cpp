@@ -152,8 +152,9 @@ void BootstrapService::startCommunication(const Attempt& attempt, const Json& an
 void BootstrapService::adoptPlayer(const Json& answer)
 {
     if (const engine::OptionalText playerId = answer["player-id"].optionalText()) {
+        // Only true, or its text, makes a guest: the text "false" is no guest.
         _players.playerChanged(*playerId, answer["player-name"].textOr(""), false, answer["provider"].optionalText(),
-                               answer["guest"].truthy());
+                               answer["guest"].text() == "true");
         _statistics.incrementSuccessfulLoginCount();
     }
 }

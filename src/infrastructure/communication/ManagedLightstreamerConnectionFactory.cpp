@@ -29,9 +29,12 @@ void track(std::string_view event, const engine::Json::Array& extras = {})
 
 void reportError(const engine::PushError& error)
 {
-    track(OrvaneTrackingEvent::LIGHTSTREAMER_CONNECTION_ERROR, {"error=" + error.detail});
+    // A data error comes with the error itself: the tracker hears its message, and the log says where it was found.
+    track(OrvaneTrackingEvent::LIGHTSTREAMER_CONNECTION_ERROR,
+          {"error=" + (error.error ? error.error->message() : error.detail)});
     const char* label = error.kind == engine::PushError::Kind::ConnectionDrop ? "cause" : "msg";
-    LOG.error(fmt::format("Unexpected event (event={}), {}={}", nameOf(error.kind), label, error.detail));
+    LOG.error(fmt::format("Unexpected event (event={}), {}={}", nameOf(error.kind), label,
+                          error.error ? error.error->stackTrace() : error.detail));
 }
 
 }

@@ -53,6 +53,11 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
 {
     std::vector<Change> list;
     for (std::size_t position = FIRST_CHANGE; position < _lines.size(); ++position) {
+        // A blank line, as after a closing line break, is no change: read as one of increment 0 it would stop the
+        // walk for unprocessed changes at the end of the list and hide every real change before it.
+        if (engine::trimmed(_lines[position]).empty()) {
+            continue;
+        }
         const auto fields = fieldsOf(_lines[position]);
         Change& change = list.emplace_back(pattern);
         change.increment = engine::textToNumber(fields[0]);

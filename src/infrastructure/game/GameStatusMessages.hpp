@@ -17,7 +17,7 @@ struct GameStatusMessage final : ServerMessage {
     }
 
     const std::string& selector() const { return type; }
-    std::string toString() const;
+    std::string toString() const override;
 
     std::string type;
 };
@@ -26,7 +26,7 @@ struct GameStatusMessage final : ServerMessage {
 struct ErrorMessage final : ServerMessage {
     using ServerMessage::ServerMessage;
 
-    std::string toString() const;
+    std::string toString() const override;
 };
 
 /// The table's configuration, as the server sent it.

@@ -25,8 +25,13 @@ struct PlayerXpMessage final : ServerMessage {
     static constexpr std::string_view NEW_GAME_PLAYER = "newGamePlayer";
     static constexpr std::string_view OLD_GAME_PLAYER = "oldGamePlayer";
 
+    /// The data holds the level's fields by their names.
     explicit PlayerXpMessage(PlayerLevel reached)
-        : level(std::make_shared<PlayerLevel>(std::move(reached)))
+        : ServerMessage(engine::Json::object({{"currentLevel", reached.currentLevel},
+                                              {"currentXp", reached.currentXp},
+                                              {"nextLevelXp", reached.nextLevelXp},
+                                              {"gameType", reached.gameType}}))
+        , level(std::make_shared<PlayerLevel>(std::move(reached)))
     {
     }
 

@@ -136,7 +136,8 @@ void TableService::onLocateReply(const engine::Json& reply, const engine::Deferr
         if (codeOf(refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
             _maintenance.setStatus(std::string(MaintenanceService::DISABLED));
         }
-        logAndReject("Could not find table. reason=", located)(refusal);
+        LOG.error("Could not find table. reason=", refusal);
+        located.reject(refusal);
         return;
     }
     if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];

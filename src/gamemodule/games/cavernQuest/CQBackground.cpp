@@ -8,7 +8,7 @@ namespace reelhaven {
 CQBackground::CQBackground()
 {
     setName("background");
-    add<MirroredScene>("background_cavy");
+    add<MirroredScene>("background_cavy", engine::WHITE, 0);
     setPosition(GameArea::stageWidth() / 2, GameArea::stageHeight() / 2);
     setScale(GameArea::scaleX(), GameArea::scaleY());
 }

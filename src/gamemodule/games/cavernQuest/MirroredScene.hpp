@@ -8,8 +8,8 @@ namespace reelhaven {
 /// A scene made of its left half and that half's mirror image, which meet at the origin.
 class MirroredScene final : public engine::Sprite {
 public:
-    /// Neighbours overlap, so that no seam shows at a fractional scale. Translucent ones must not.
-    explicit MirroredScene(std::string_view leftHalf, engine::Color tint = engine::WHITE, double overlap = 1);
+    /// The overlap is how far each half reaches over its neighbour; 0 lets them meet edge to edge.
+    explicit MirroredScene(std::string_view leftHalf, engine::Color tint, double overlap);
 
     /// How much a scene is enlarged on this screen.
     static double enlargement();

@@ -104,7 +104,13 @@ void GFReelsBackground::addLinesLabel()
 {
     const auto plate = addPicture(*this, "20lines", {0, _window.bottom() + BAND - 2});
     plate->alignPivot(HAlign::Center, VAlign::Top);
-    addCentredText(*this, RHFonts::AVENIR_NEXT_CONDENSED_REELS_GF, 17, plate->bounds().center(), {117, 25})
+
+    // The text's box is as wide as the plate, and begins a little below the plate's top.
+    constexpr double TEXT_HEIGHT = 25;
+    constexpr double TEXT_DROP = 5;
+    const engine::Rectangle bounds = plate->bounds();
+    addCentredText(*this, RHFonts::AVENIR_NEXT_CONDENSED_REELS_GF, 17,
+                   {bounds.center().x, bounds.y + TEXT_DROP + TEXT_HEIGHT / 2}, {bounds.width, TEXT_HEIGHT})
         ->setText(Language::getInstance().getPhrase(Language::RH_GAME_X_LINES, {WINLINE_COUNT}));
 }
 

@@ -64,7 +64,7 @@ void CQBonusRound::setUp()
 {
     Sprite::setUp();
     setPivot(_centre.x, _centre.y);
-    add<MirroredScene>(_scene.background, _scene.tint)->setPosition(_centre);
+    add<MirroredScene>(_scene.background, _scene.tint, _scene.backgroundOverlap)->setPosition(_centre);
     add<MirroredScene>(_scene.dressing, WHITE, 0)->setPosition(_centre);
     createScene();
     setupGizmos();

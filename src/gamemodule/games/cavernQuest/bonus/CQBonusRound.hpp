@@ -40,6 +40,8 @@ struct RoundScene {
     /// Left halves. The dressing lies over the background, which several rounds share.
     std::string_view background;
     engine::Color tint = engine::WHITE;
+    /// How far the background's mirrored half reaches over the first: some rounds' halves meet edge to edge.
+    double backgroundOverlap = 0;
     std::string_view dressing;
 
     /// The options stand this far apart, about the middle.

@@ -34,6 +34,7 @@ Layout layout()
 
 CQBonusRoundBoulder::CQBonusRoundBoulder(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_03_bg_half",
+                             .backgroundOverlap = 1,
                              .dressing = "boulder_dressing",
                              .optionPitch = 512,
                              .prompt = {.y = 250,

@@ -31,6 +31,7 @@ constexpr std::array<Tomb, 2> TOMBS{{
 
 CQBonusRoundTombs::CQBonusRoundTombs(const RoundPlayers& players)
     : CQBonusRound(players, {.background = "bonus_01_bg",
+                             .backgroundOverlap = 1,
                              .dressing = "tombs_dressing",
                              .optionPitch = 512,
                              .prompt = {.y = 250, .lines = {{"text_pick_a", "text_chest"}}},

@@ -1,0 +1,32 @@
+#include "infrastructure/amqp/ServerMessage.hpp"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace reelhaven {
+namespace {
+
+/// The name of the message's own class, without its namespace.
+std::string classNameOf(const ServerMessage& message)
+{
+    const char* mangled = typeid(message).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                                &std::free);
+    const std::string_view name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t separator = name.rfind("::");
+    return std::string(separator == std::string_view::npos ? name : name.substr(separator + 2));
+}
+
+}
+
+std::string ServerMessage::toString() const
+{
+    return fmt::format("{}{{data={}}}", classNameOf(*this), data.dump());
+}
+
+}
