@@ -139,6 +139,7 @@ std::optional<RoutingKey> ManagedLightstreamerConnection::getRoutingKeyByClass(s
 std::vector<RoutingKey> ManagedLightstreamerConnection::getAllRoutingKeys() const
 {
     std::vector<RoutingKey> keys;
+    keys.reserve(_subscriptions.size());
     for (const auto& [key, info] : _subscriptions) {
         keys.push_back(info.routingKey);
     }
