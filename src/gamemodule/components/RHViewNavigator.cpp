@@ -105,6 +105,15 @@ void RHViewNavigator::showGameView(SlotFamilyEnum family)
     }
 }
 
+void RHViewNavigator::showLobbyView()
+{
+    // The start's own lobby comes late after the display has started over, and must not replace a machine that the
+    // player has chosen from a lobby that was on show before it.
+    if (!_atMachine) {
+        animateChangeView(LOBBY_VIEW);
+    }
+}
+
 void RHViewNavigator::showLobbyLoaderView()
 {
     // Before there is an iris the lobby's assets are on their way anyway, and loading them again would call that off.

@@ -22,7 +22,7 @@ public:
 
 private:
     void onBootstrapSuccess() override;
-    void showLobbyView() override { animateChangeView(LOBBY_VIEW); }
+    void showLobbyView() override;
 
     void handleShellAssetsLoaded();
     void handleLobbyAssetsLoaded();
