@@ -4,6 +4,7 @@
 #include "games/slots/controlpanel/BalancePanel.hpp"
 #include "games/slots/controlpanel/BonusBankPanel.hpp"
 #include "games/slots/leaderboard/GizmoInLoader.hpp"
+#include "games/trellion/social/ChapteredList.hpp"
 #include "tests/support/scenario/PartsScenario.hpp"
 
 namespace reelhaven {
@@ -135,5 +136,13 @@ TEST_F(PanelParts, OnlyTheOwnLoadingTileNamesItsPlayerBeforeTheSearchStops)
     EXPECT_THAT(game.texts(), ElementsAre("Ada", "Grace"));
 }
 
+TEST_F(PanelParts, AChapterNamesItsSectionAtTheTopLeftOfItsBand)
+{
+    layer->add<Chapter>("ONLINE PLAYERS");
+    const engine::Node& label = game.node("chapter/label");
+    EXPECT_EQ(label.x(), 5);
+    EXPECT_EQ(label.y(), 2);
+    EXPECT_EQ(game.text("chapter/label"), "ONLINE PLAYERS");
+}
 }
 }

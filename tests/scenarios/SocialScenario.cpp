@@ -211,6 +211,24 @@ TEST_F(SocialScenario, ARowShowsItsDetailsAndLeadsToTheBuddysTable)
     EXPECT_TRUE(game.shows("buddy104/onlineRing") && !game.shows("buddy104/join"));
 }
 
+TEST_F(SocialScenario, AnOpenRowShowsAtOnceWhereTheBuddyPlays)
+{
+    startInLobby();
+    tapTab("buddy");
+    game.tap("buddy108/background");
+    ASSERT_TRUE(game.shows("buddy108/location"));
+    double alpha = 1;
+    for (const engine::Node* node = &game.node("buddy108/location"); node; node = node->parent()) {
+        alpha *= node->alpha();
+    }
+    EXPECT_NEAR(alpha, 0.8, 0.01);
+
+    game.advance(1s);
+    game.tap("buddy108/background");
+    game.advance(0.2s);
+    EXPECT_FALSE(game.shows("buddy108/location"));
+}
+
 TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
 {
     startInLobby();

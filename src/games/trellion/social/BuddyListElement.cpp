@@ -66,10 +66,10 @@ void BuddyListElement::buildParts()
 
 void BuddyListElement::buildDetails()
 {
-    const auto details = add<Sprite>();
+    _details = add<Sprite>();
+    const auto& details = _details;
     details->setName("details");
     details->setTouchable(false);
-    _locationLayer = details->add<Sprite>();
 
     double top = 0;
     for (engine::QuadPtr& overlay : _overlays) {
@@ -156,15 +156,30 @@ void BuddyListElement::open()
 
 void BuddyListElement::showLocation()
 {
+    if (_location) {
+        _location->dispose();
+    }
     // The family is the server's word, and may be one that this client has no picture of.
-    _locationLayer->disposeChildren();
-    if (const auto texture = _buddy->location ? AssetsManager::findTexture(
-                                                    "social_corner_" + engine::toLowerCase(_buddy->location->family))
-                                              : nullptr) {
-        const auto picture = _locationLayer->add<engine::Image>(texture);
-        picture->alignPivot(engine::HAlign::Right, engine::VAlign::Bottom);
-        picture->setPosition(WIDTH, rowHeight());
-        fade(*_locationLayer, LOCATION_ALPHA, OPENING_TIME);
+    const auto texture =
+        _buddy->location ? AssetsManager::findTexture("social_corner_" + engine::toLowerCase(_buddy->location->family))
+                         : nullptr;
+    if (!texture) {
+        _location = nullptr;
+        return;
+    }
+    _location = engine::make<engine::Image>(texture);
+    _location->setName("location");
+    _location->setTouchable(false);
+    _location->alignPivot(engine::HAlign::Right, engine::VAlign::Bottom);
+    _location->setPosition(WIDTH, rowHeight());
+    _location->setAlpha(LOCATION_ALPHA);
+    _details->addChildAt(_location, 0);
+}
+
+void BuddyListElement::hideLocation()
+{
+    if (const engine::ImagePtr picture = std::exchange(_location, nullptr)) {
+        Tween(*picture, FADE_STEP).to(ALPHA, 0).onComplete([picture] { picture->dispose(); }).start(lifetime());
     }
 }
 
@@ -182,7 +197,7 @@ void BuddyListElement::close()
     for (const engine::SpritePtr& band : _bands) {
         fade(*band, 0, FADE_STEP, band == _bands.back() ? engine::Seconds() : FADE_STEP);
     }
-    fade(*_locationLayer, 0, FADE_STEP);
+    hideLocation();
 }
 
 void BuddyListElement::fade(Node& piece, double alpha, engine::Seconds time, engine::Seconds delay, bool overshoot)

@@ -45,6 +45,7 @@ private:
     void buildDetails();
     void answerRequest(const RowButton& button, const engine::EventType<std::string>& answer);
     void showLocation();
+    void hideLocation();
     void fade(Node& piece, double alpha, engine::Seconds time, engine::Seconds delay = {}, bool overshoot = false);
 
     BuddyPtr _buddy;
@@ -56,7 +57,8 @@ private:
     RowButtonPtr _rejectButton;
     engine::ImagePtr _onlineRing;
 
-    engine::SpritePtr _locationLayer;
+    engine::SpritePtr _details;
+    engine::ImagePtr _location;
     std::array<engine::QuadPtr, NUMBER_OF_DETAILS + 1> _overlays;
     std::array<engine::SpritePtr, NUMBER_OF_DETAILS> _bands;
     TextFieldPtr _levelText;

@@ -6,9 +6,10 @@ namespace reelhaven {
 
 Chapter::Chapter(std::string_view label)
 {
+    setName("chapter");
     add<engine::Quad>(SocialListElement::WIDTH, HEIGHT, engine::BLACK);
     addSocialPicture(*this, "social_chapter")->setSize(SocialListElement::WIDTH, HEIGHT);
-    addSocialText(*this, {12, 5, 300, 30}, 25, label);
+    addSocialText(*this, {5, 2, 300, 30}, 25, label)->setName("label");
 }
 
 ChapteredList::ChapteredList(std::initializer_list<std::string_view> labels)
