@@ -524,6 +524,7 @@ TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewh
     // A request is listed only while it sits at a table.
     const std::vector<PlayerDetails> sorted = store.getSortedBuddies();
     std::vector<std::string> order;
+    order.reserve(sorted.size());
     for (const PlayerDetails& buddy : sorted) {
         order.push_back(buddy.playerId);
     }
