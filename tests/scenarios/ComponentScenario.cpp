@@ -105,6 +105,15 @@ TEST_F(ComponentScenario, AButtonsStyleChoosesItsPicture)
         ASSERT_EQ(button->content().numChildren(), 2) << style;
         EXPECT_EQ(dynamic_cast<engine::Image&>(*button->content().childAt(0)).texture()->name, texture);
     }
+
+    // A switch's colour is set on a button without a label, which then has one, empty, over its only face.
+    const ButtonPtr button = Services::componentFactory().getButton(100, 60, "green");
+    button->setButtonColor("green");
+    button->setButtonColor("orange");
+    ASSERT_EQ(button->content().numChildren(), 2);
+    EXPECT_EQ(dynamic_cast<engine::Image&>(*button->content().childAt(0)).texture()->name, "button_orange");
+    EXPECT_EQ(button->text(), "");
+    EXPECT_TRUE(dynamic_cast<TextFieldOrvane&>(*button->content().childAt(1)).autoScale());
 }
 
 TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
