@@ -1,4 +1,6 @@
+#include "engine/display/TextureAtlas.hpp"
 #include "gamemodule/data/RHFonts.hpp"
+#include "gamemodule/gameAssets/RHAssetsManager.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
 #include "games/trellion/components/Alphabet.hpp"
@@ -8,6 +10,7 @@
 #include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/localisation/Language.hpp"
+#include "games/trellion/resources/ResourceManagerForWeb.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -143,6 +146,43 @@ TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
     EXPECT_EQ(triggers, 2);
     EXPECT_EQ(button.content().scaleX(), 1);
     EXPECT_EQ(button.alpha(), 0.6);
+}
+
+TEST_F(ComponentScenario, AnAssetsPathComesFromItsKindAndThePlatformNamedExactly)
+{
+    const auto pathOf = [](std::string_view name, std::string_view kind) {
+        return ResourceManagerForWeb().getResource(AssetsManager::getGamePath(name, kind));
+    };
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES), "assets/textures/common.atf");
+    EXPECT_EQ(pathOf("common", AssetsManager::DATA_FORMAT), "assets/dataFormat/common.xml");
+    EXPECT_EQ(pathOf("gummy_fall/capsule", AssetsManager::ANIMATIONS), "assets/animations/gummy_fall/capsule.bin");
+    EXPECT_EQ(pathOf("common", "sounds"), "assets/sounds/common");
+
+    RHAssetsManager::configure("https://example.com/client-content/", "SLOTS", "IOS");
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES), "assets/textures/common.png");
+    RHAssetsManager::configure("https://example.com/client-content/", "BLACKJACK", "ios");
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES),
+              "https://example.com/client-content/games/blackjack/assets/textures/common.atf");
+    RHAssetsManager::configure("", "SLOTS", "ANDROID");
+
+    EXPECT_EQ(ResourceManagerForWeb().getResource("a/client-content//b/client-content//c"),
+              "a/client-content/b/client-content//c");
+}
+
+TEST_F(ComponentScenario, AnAtlasLoadedTwiceAnswersFromTheFirstGroupAndGoesWithEveryCopy)
+{
+    const auto lobby = AssetsManager::getTextureAtlas("lobby");
+    int loaded = 0;
+    AssetsManager::loadTextureAtlases({"reels_GF", "lobby"}, owner, [&] { ++loaded; });
+    game.advance(1s);
+    ASSERT_EQ(loaded, 1);
+    EXPECT_EQ(AssetsManager::getTextureAtlas("lobby"), lobby);
+    EXPECT_TRUE(AssetsManager::getTextureAtlas("reels_GF"));
+
+    AssetsManager::disposeAssetManager("lobby");
+    EXPECT_FALSE(AssetsManager::getTextureAtlas("lobby"));
+    EXPECT_FALSE(AssetsManager::getTextureAtlas("reels_GF"));
+    EXPECT_TRUE(AssetsManager::getTextureAtlas("common"));
 }
 
 TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndALetterOutsideTheFontComesFromTheDevicesFont)
