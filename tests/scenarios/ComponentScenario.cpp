@@ -1,5 +1,6 @@
 #include "engine/display/TextureAtlas.hpp"
 #include "gamemodule/data/RHFonts.hpp"
+#include "gamemodule/gameAssets/RHAnimationManager.hpp"
 #include "gamemodule/gameAssets/RHAssetsManager.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
@@ -17,6 +18,8 @@
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace reelhaven {
 namespace {
@@ -282,6 +285,34 @@ TEST_F(ComponentScenario, AnAnimationFileIsTriedThreeTimesAndThenLeftOut)
     EXPECT_TRUE(AnimationManager::getAnimationData("icon_shine"));
     EXPECT_FALSE(AnimationManager::getAnimationData("social_chipwin"));
     Animation::getAnimation("damaged")->playByIndex(0);
+}
+
+TEST_F(ComponentScenario, EachScreenLoadsItsOwnAnimationsOnceAndForgetsTheOthers)
+{
+    using Loader = void (*)(engine::Lifetime&, std::function<void()>);
+    const std::tuple<Loader, std::size_t, std::string_view> screens[]{
+        {RHAnimationManager::createLobbyAnimations, 6, "social_tabfx"},
+        {RHAnimationManager::createLuckyDialsAnimations, 43, "coin_glint"},
+        {RHAnimationManager::createCarnivalLoopsAnimations, 55, "carnival_wheel"},
+        {RHAnimationManager::createGummyFallAnimations, 39, "gummy_fall/capsule"},
+        {RHAnimationManager::createCavernQuestAnimations, 47, "cavern_quest/bonus/chalis"},
+    };
+    std::set<std::string> everyFile;
+    for (const auto& [load, count, own] : screens) {
+        const std::size_t before = runtime.package.requested().size();
+        bool loaded = false;
+        load(owner, [&] { loaded = true; });
+        game.advance(1s);
+        ASSERT_TRUE(loaded) << own;
+        const std::vector<std::string> requested(runtime.package.requested().begin() + before,
+                                                 runtime.package.requested().end());
+        EXPECT_EQ(std::set(requested.begin(), requested.end()).size(), count) << own;
+        EXPECT_EQ(requested.size(), count) << own;
+        everyFile.insert(requested.begin(), requested.end());
+        EXPECT_TRUE(AnimationManager::getAnimationData(own));
+        EXPECT_EQ(AnimationManager::getAnimationData("icon_shine") != nullptr, count == 6) << own;
+    }
+    EXPECT_EQ(everyFile.size(), 114);
 }
 
 TEST_F(ComponentScenario, OneSwitchSilencesMusicAndEffectsAndOutlastsTheRun)
