@@ -206,6 +206,17 @@ TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndALetterOutsideTheFont
     EXPECT_DOUBLE_EQ(heights[2], heights[0]);
 }
 
+TEST_F(ComponentScenario, ALetterFromTheDevicesFontTakesTheMeasuresOfTheFontInUse)
+{
+    AssetsManager::loadTextureAtlases({"reels_CQ"}, owner, {});
+    game.advance(1s);
+    const auto field = engine::make<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_COMMON, 500, 200, 40);
+    field->setText("H\u4E2D");
+    field->setFont(RHFonts::MYRIAD_HEBREW);
+    ASSERT_EQ(field->numChildren(), 2);
+    EXPECT_DOUBLE_EQ(field->childAt(1)->height(), field->childAt(0)->height());
+}
+
 TEST_F(ComponentScenario, APasswordBoxShowsItsPlaceholderOnlyWhileEmptyAndLeftAlone)
 {
     auto& box =
