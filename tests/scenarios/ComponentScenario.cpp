@@ -1,4 +1,7 @@
+#include "engine/display/TextureAtlas.hpp"
 #include "gamemodule/data/RHFonts.hpp"
+#include "gamemodule/gameAssets/RHAnimationManager.hpp"
+#include "gamemodule/gameAssets/RHAssetsManager.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/trellion/avatar/AvatarHandler.hpp"
 #include "games/trellion/components/Alphabet.hpp"
@@ -8,12 +11,15 @@
 #include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/localisation/Language.hpp"
+#include "games/trellion/resources/ResourceManagerForWeb.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace reelhaven {
 namespace {
@@ -105,6 +111,15 @@ TEST_F(ComponentScenario, AButtonsStyleChoosesItsPicture)
         ASSERT_EQ(button->content().numChildren(), 2) << style;
         EXPECT_EQ(dynamic_cast<engine::Image&>(*button->content().childAt(0)).texture()->name, texture);
     }
+
+    // A switch's colour is set on a button without a label, which then has one, empty, over its only face.
+    const ButtonPtr button = Services::componentFactory().getButton(100, 60, "green");
+    button->setButtonColor("green");
+    button->setButtonColor("orange");
+    ASSERT_EQ(button->content().numChildren(), 2);
+    EXPECT_EQ(dynamic_cast<engine::Image&>(*button->content().childAt(0)).texture()->name, "button_orange");
+    EXPECT_EQ(button->text(), "");
+    EXPECT_TRUE(dynamic_cast<TextFieldOrvane&>(*button->content().childAt(1)).autoScale());
 }
 
 TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
@@ -136,6 +151,43 @@ TEST_F(ComponentScenario, AButtonTriggersUnlessItIsDraggedFarOrDisabled)
     EXPECT_EQ(button.alpha(), 0.6);
 }
 
+TEST_F(ComponentScenario, AnAssetsPathComesFromItsKindAndThePlatformNamedExactly)
+{
+    const auto pathOf = [](std::string_view name, std::string_view kind) {
+        return ResourceManagerForWeb().getResource(AssetsManager::getGamePath(name, kind));
+    };
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES), "assets/textures/common.atf");
+    EXPECT_EQ(pathOf("common", AssetsManager::DATA_FORMAT), "assets/dataFormat/common.xml");
+    EXPECT_EQ(pathOf("gummy_fall/capsule", AssetsManager::ANIMATIONS), "assets/animations/gummy_fall/capsule.bin");
+    EXPECT_EQ(pathOf("common", "sounds"), "assets/sounds/common");
+
+    RHAssetsManager::configure("https://example.com/client-content/", "SLOTS", "IOS");
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES), "assets/textures/common.png");
+    RHAssetsManager::configure("https://example.com/client-content/", "BLACKJACK", "ios");
+    EXPECT_EQ(pathOf("common", AssetsManager::TEXTURES),
+              "https://example.com/client-content/games/blackjack/assets/textures/common.atf");
+    RHAssetsManager::configure("", "SLOTS", "ANDROID");
+
+    EXPECT_EQ(ResourceManagerForWeb().getResource("a/client-content//b/client-content//c"),
+              "a/client-content/b/client-content//c");
+}
+
+TEST_F(ComponentScenario, AnAtlasLoadedTwiceAnswersFromTheFirstGroupAndGoesWithEveryCopy)
+{
+    const auto lobby = AssetsManager::getTextureAtlas("lobby");
+    int loaded = 0;
+    AssetsManager::loadTextureAtlases({"reels_GF", "lobby"}, owner, [&] { ++loaded; });
+    game.advance(1s);
+    ASSERT_EQ(loaded, 1);
+    EXPECT_EQ(AssetsManager::getTextureAtlas("lobby"), lobby);
+    EXPECT_TRUE(AssetsManager::getTextureAtlas("reels_GF"));
+
+    AssetsManager::disposeAssetManager("lobby");
+    EXPECT_FALSE(AssetsManager::getTextureAtlas("lobby"));
+    EXPECT_FALSE(AssetsManager::getTextureAtlas("reels_GF"));
+    EXPECT_TRUE(AssetsManager::getTextureAtlas("common"));
+}
+
 TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndALetterOutsideTheFontComesFromTheDevicesFont)
 {
     const auto field = engine::make<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_REELS_CQ);
@@ -152,6 +204,17 @@ TEST_F(ComponentScenario, APictureInATextKeepsItsColoursAndALetterOutsideTheFont
     EXPECT_THAT(colors, ElementsAre(0xFF0000, engine::WHITE, 0xFF0000, 0xFF0000, 0xFF0000));
     ASSERT_EQ(heights.size(), 5U);
     EXPECT_DOUBLE_EQ(heights[2], heights[0]);
+}
+
+TEST_F(ComponentScenario, ALetterFromTheDevicesFontTakesTheMeasuresOfTheFontInUse)
+{
+    AssetsManager::loadTextureAtlases({"reels_CQ"}, owner, {});
+    game.advance(1s);
+    const auto field = engine::make<TextFieldOrvane>(RHFonts::AVENIR_NEXT_CONDENSED_COMMON, 500, 200, 40);
+    field->setText("H\u4E2D");
+    field->setFont(RHFonts::MYRIAD_HEBREW);
+    ASSERT_EQ(field->numChildren(), 2);
+    EXPECT_DOUBLE_EQ(field->childAt(1)->height(), field->childAt(0)->height());
 }
 
 TEST_F(ComponentScenario, APasswordBoxShowsItsPlaceholderOnlyWhileEmptyAndLeftAlone)
@@ -233,6 +296,34 @@ TEST_F(ComponentScenario, AnAnimationFileIsTriedThreeTimesAndThenLeftOut)
     EXPECT_TRUE(AnimationManager::getAnimationData("icon_shine"));
     EXPECT_FALSE(AnimationManager::getAnimationData("social_chipwin"));
     Animation::getAnimation("damaged")->playByIndex(0);
+}
+
+TEST_F(ComponentScenario, EachScreenLoadsItsOwnAnimationsOnceAndForgetsTheOthers)
+{
+    using Loader = void (*)(engine::Lifetime&, std::function<void()>);
+    const std::tuple<Loader, std::size_t, std::string_view> screens[]{
+        {RHAnimationManager::createLobbyAnimations, 6, "social_tabfx"},
+        {RHAnimationManager::createLuckyDialsAnimations, 43, "coin_glint"},
+        {RHAnimationManager::createCarnivalLoopsAnimations, 55, "carnival_wheel"},
+        {RHAnimationManager::createGummyFallAnimations, 39, "gummy_fall/capsule"},
+        {RHAnimationManager::createCavernQuestAnimations, 47, "cavern_quest/bonus/chalis"},
+    };
+    std::set<std::string> everyFile;
+    for (const auto& [load, count, own] : screens) {
+        const std::size_t before = runtime.package.requested().size();
+        bool loaded = false;
+        load(owner, [&] { loaded = true; });
+        game.advance(1s);
+        ASSERT_TRUE(loaded) << own;
+        const std::vector<std::string> requested(runtime.package.requested().begin() + before,
+                                                 runtime.package.requested().end());
+        EXPECT_EQ(std::set(requested.begin(), requested.end()).size(), count) << own;
+        EXPECT_EQ(requested.size(), count) << own;
+        everyFile.insert(requested.begin(), requested.end());
+        EXPECT_TRUE(AnimationManager::getAnimationData(own));
+        EXPECT_EQ(AnimationManager::getAnimationData("icon_shine") != nullptr, count == 6) << own;
+    }
+    EXPECT_EQ(everyFile.size(), 114);
 }
 
 TEST_F(ComponentScenario, OneSwitchSilencesMusicAndEffectsAndOutlastsTheRun)

@@ -58,6 +58,12 @@ const Look* findLook(std::span<const Look> looks, std::string_view style)
 
 }
 
+void ButtonOrvaneRH::setButtonColor(std::string_view style)
+{
+    createImage(style);
+    setText(text().value_or(""));
+}
+
 void ButtonOrvaneRH::makeSureTextFieldExists()
 {
     ButtonOrvane::makeSureTextFieldExists();

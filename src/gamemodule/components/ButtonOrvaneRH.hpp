@@ -10,7 +10,8 @@ class ButtonOrvaneRH : public ButtonOrvane {
 public:
     using ButtonOrvane::ButtonOrvane;
 
-    void setButtonColor(std::string_view style) override { createImage(style); }
+    /// Remakes the face, and sets the label's text again, which makes the label if there is none yet.
+    void setButtonColor(std::string_view style) override;
 
 protected:
     void addContent(std::string_view style) override { createImage(style); }

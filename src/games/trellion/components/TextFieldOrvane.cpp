@@ -57,6 +57,13 @@ void TextFieldOrvane::setText(std::string_view text)
     change(_text, std::string(text));
 }
 
+void TextFieldOrvane::setFont(const Font& font)
+{
+    // The device's letters are drawn to the measures of the font in use.
+    _deviceGlyphs.clear();
+    change(_style.font, font);
+}
+
 void TextFieldOrvane::setDesignedWidth(double width)
 {
     change(_style.width, engine::toInt32(width));

@@ -26,7 +26,7 @@ public:
     void setText(std::string_view text);
 
     const Font& font() const { return _style.font; }
-    void setFont(const Font& font) { change(_style.font, font); }
+    void setFont(const Font& font);
     int fontSize() const { return _size; }
     void setFontSize(int size) { change(_size, size); }
 
