@@ -22,6 +22,7 @@ template <typename Number>
 std::string numbersText(const std::vector<Number>& numbers)
 {
     std::vector<std::string> texts;
+    texts.reserve(numbers.size());
     for (const Number number : numbers) {
         texts.push_back(engine::numberToText(static_cast<double>(number)));
     }
@@ -95,24 +96,29 @@ std::string ReelhavenTableProperties::toString() const
     const auto number = [](double value) { return engine::numberToText(value); };
 
     std::vector<std::string> wheels;
+    wheels.reserve(_wheelTypes.size());
     for (const BonusWheelType& wheel : _wheelTypes) {
         wheels.push_back(wheel.type + ":" + numbersText(wheel.multipliers));
     }
     std::vector<std::string> payouts;
+    payouts.reserve(_payouts.size());
     for (const Payout& payout : _payouts) {
         payouts.push_back(number(payout.symbolCode) + "x" + number(payout.numSymbols) + ":" +
                           number(payout.payoutAmount));
     }
     std::vector<std::string> prizes;
+    prizes.reserve(_ballPrizes.size());
     for (const auto& [colour, prize] : _ballPrizes) {
         prizes.push_back(colour + ":" + number(prize));
     }
     std::vector<std::string> games;
+    games.reserve(_bonusGameGames.size());
     for (const auto& [name, game] : _bonusGameGames) {
         games.push_back(name + ":" + number(game.numberOfOptions) + "," + number(game.losingMultiplier) + "," +
                         number(game.winningMultiplier));
     }
     std::vector<std::string> rounds;
+    rounds.reserve(_bonusGameGamesInRounds.size());
     for (const auto& round : _bonusGameGamesInRounds) {
         rounds.push_back(engine::join(round, ","));
     }
