@@ -89,6 +89,19 @@ TEST_F(ControlPanelScenario, APressThatIsTakenAwayNeitherSpinsNorStartsAutoSpin)
     EXPECT_TRUE(game.shows("spinButton/up"));
 }
 
+TEST_F(ControlPanelScenario, AHoldThatTheTableTakesAwayForAShowStartsNoAutoSpin)
+{
+    const engine::Point button = game.node("spinButton").globalBounds().center();
+    engine::Stage::current().beginTouch(button);
+    game.advance(0.5s);
+    panel().setEnableControlPanel(false);
+    game.advance(1s);
+    engine::Stage::current().endTouch(button);
+    game.advance(1s);
+    EXPECT_THAT(server.commandWords(), IsEmpty());
+    EXPECT_TRUE(game.shows("spinButton/disabled"));
+}
+
 TEST_F(ControlPanelScenario, TheMenuStaysOpenForTheSoundSwitchAndSwallowsATouchBesideIt)
 {
     choose("soundOnButton");

@@ -57,6 +57,8 @@ void SpinButton::setEnabled(bool enabled)
     if (enabled != _enabled) {
         _enabled = enabled;
         _pressing = false;
+        // A finger that rests on the button while the table takes it away, as for a show, starts no auto-spin.
+        _holdTimer.cancel();
         updateState();
     }
 }
