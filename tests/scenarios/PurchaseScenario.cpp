@@ -515,7 +515,18 @@ TEST_F(PurchaseScreens, StoreOfferAndResult)
     game.screenshot("chips-low-plain");
 }
 
-using TablePurchaseScreens = testing_support::TableScenario;
+class TablePurchaseScreens : public testing_support::TableScenario {
+protected:
+    /// Buys the package from the open store and closes the result.
+    void buyFromTheStore()
+    {
+        game.advance(1.5s);
+        game.tap(PACKAGE);
+        game.advance(4s);
+        game.tap("button_ok");
+        game.advance(1s);
+    }
+};
 
 TEST_F(TablePurchaseScreens, LowChipsLeadToTheStoreAndANewBalance)
 {
@@ -526,11 +537,7 @@ TEST_F(TablePurchaseScreens, LowChipsLeadToTheStoreAndANewBalance)
     game.advance(1s);
     game.screenshot("chips-low");
     game.tap("button_buy");
-    game.advance(1.5s);
-    game.tap(PACKAGE);
-    game.advance(4s);
-    game.tap("button_ok");
-    game.advance(1s);
+    buyFromTheStore();
     EXPECT_EQ(shownBalance(), PACKAGE_CHIPS);
 }
 
@@ -543,11 +550,7 @@ TEST_F(TablePurchaseScreens, ABetBeyondTheBalanceOffersChipsFromTheBetAdjuster)
     game.tap("increaseBetButton");
     game.tap("increaseBetButton");
     game.tap("buyChipsButton");
-    game.advance(1.5s);
-    game.tap(PACKAGE);
-    game.advance(4s);
-    game.tap("button_ok");
-    game.advance(1s);
+    buyFromTheStore();
     EXPECT_EQ(shownBalance(), 60 + PACKAGE_CHIPS);
 }
 

@@ -54,6 +54,17 @@ protected:
     }
 
     Symbols serverSymbols() { return symbolsOf(seat().lastSpin); }
+
+    /// Spins while the server takes the bet and the status requests and answers neither, until the spin is given up.
+    void spinIntoASilentServer()
+    {
+        server.swallow("Bet", "ObserverGetStatus");
+        game.tap("spinButton");
+        game.advance(10s);
+        EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
+        EXPECT_TRUE(canSpin());
+        EXPECT_EQ(shownSymbols(), neutralSymbols());
+    }
     Symbols neutralSymbols() { return symbolsOf(Spin::at({0, 3, 3, 0, 0}, table().machine().strips, {})); }
     long bets() const { return std::ranges::count(server.commandWords(), "Bet"); }
     bool hears(const std::string& part) const { return Value(runtime.audio.playing(), Contains(HasSubstr(part))); }
@@ -162,12 +173,7 @@ TEST_F(SpinScenario, GoingToTheBackgroundEndsAutoSpin)
 
 TEST_F(SpinScenario, SilentServerIsAskedTwiceAndTheSpinEnds)
 {
-    server.swallow("Bet", "ObserverGetStatus");
-    game.tap("spinButton");
-    game.advance(10s);
-    EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
-    EXPECT_TRUE(canSpin());
-    EXPECT_EQ(shownSymbols(), neutralSymbols());
+    spinIntoASilentServer();
     EXPECT_FALSE(game.shows("poorConnection"));
 }
 
@@ -261,12 +267,7 @@ TEST_F(SpinScenario, AStopLeftFromBeforeDoesNotEndTheNextSpinsWait)
     log.expectError("Unable to bet");
     server.pushToPlayer("ERROR", R"({"message":{"message":"Unable to bet, betting is not allowed now"}})");
     game.advance(0.1s);
-    server.swallow("Bet", "ObserverGetStatus");
-    game.tap("spinButton");
-    game.advance(10s);
-    EXPECT_THAT(server.commandWords(), ElementsAre("Bet", "ObserverGetStatus", "ObserverGetStatus"));
-    EXPECT_TRUE(canSpin());
-    EXPECT_EQ(shownSymbols(), neutralSymbols());
+    spinIntoASilentServer();
 }
 
 TEST_F(SpinScenario, AnAnswerWhileTheReelsStopOnTheNeutralPositionsStillReachesThem)
