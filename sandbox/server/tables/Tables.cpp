@@ -133,7 +133,14 @@ bool Tables::runCommand(Player& player, const std::vector<std::string>& words)
 void Tables::leaveOtherTables(Player& player, const Table* kept)
 {
     for (Table& table : _tables) {
-        if (&table != kept) {
+        if (&table == kept) {
+            continue;
+        }
+        if (table.seatOf(player)) {
+            // The client sends its Leave before it asks for another table, so a player who still sits here was sent
+            // on by a request that the network held up. A client still at this table hears of it as a kick.
+            table.kick(player);
+        } else {
             table.leave(player);
         }
     }
