@@ -18,24 +18,32 @@ std::vector<Fields> optionalRowsOf(const engine::Json& value, std::string_view s
     return value.truthy() ? rowsOf(value, separator) : std::vector<Fields>();
 }
 
+/// The items' texts, joined.
+template <typename Items, typename Text>
+std::string joined(const Items& items, std::string_view separator, Text textOf)
+{
+    std::vector<std::string> texts;
+    texts.reserve(std::size(items));
+    for (const auto& item : items) {
+        texts.push_back(textOf(item));
+    }
+    return engine::join(texts, separator);
+}
+
+std::string number(double value)
+{
+    return engine::numberToText(value);
+}
+
 template <typename Number>
 std::string numbersText(const std::vector<Number>& numbers)
 {
-    std::vector<std::string> texts;
-    texts.reserve(numbers.size());
-    for (const Number number : numbers) {
-        texts.push_back(engine::numberToText(static_cast<double>(number)));
-    }
-    return engine::join(texts, ",");
+    return joined(numbers, ",", [](Number value) { return number(static_cast<double>(value)); });
 }
 
 std::string stripsText(const ReelSymbols& strips)
 {
-    std::vector<std::string> texts;
-    for (const auto& strip : strips) {
-        texts.push_back(numbersText(strip));
-    }
-    return engine::join(texts, " / ");
+    return joined(strips, " / ", [](const auto& strip) { return numbersText(strip); });
 }
 
 ReelSymbols stripsOf(const engine::Json& value)
@@ -93,43 +101,17 @@ std::string ReelhavenTableProperties::toString() const
     const auto add = [&text](std::string_view name, const std::string& value) {
         text.append("\n").append(name).append("=").append(value);
     };
-    const auto number = [](double value) { return engine::numberToText(value); };
-
-    std::vector<std::string> wheels;
-    wheels.reserve(_wheelTypes.size());
-    for (const BonusWheelType& wheel : _wheelTypes) {
-        wheels.push_back(wheel.type + ":" + numbersText(wheel.multipliers));
-    }
-    std::vector<std::string> payouts;
-    payouts.reserve(_payouts.size());
-    for (const Payout& payout : _payouts) {
-        payouts.push_back(number(payout.symbolCode) + "x" + number(payout.numSymbols) + ":" +
-                          number(payout.payoutAmount));
-    }
-    std::vector<std::string> prizes;
-    prizes.reserve(_ballPrizes.size());
-    for (const auto& [colour, prize] : _ballPrizes) {
-        prizes.push_back(colour + ":" + number(prize));
-    }
-    std::vector<std::string> games;
-    games.reserve(_bonusGameGames.size());
-    for (const auto& [name, game] : _bonusGameGames) {
-        games.push_back(name + ":" + number(game.numberOfOptions) + "," + number(game.losingMultiplier) + "," +
-                        number(game.winningMultiplier));
-    }
-    std::vector<std::string> rounds;
-    rounds.reserve(_bonusGameGamesInRounds.size());
-    for (const auto& round : _bonusGameGamesInRounds) {
-        rounds.push_back(engine::join(round, ","));
-    }
-
-    add("wheelTypeMultiplers", engine::join(wheels, " "));
+    add("wheelTypeMultiplers", joined(_wheelTypes, " ", [](const BonusWheelType& wheel) {
+            return wheel.type + ":" + numbersText(wheel.multipliers);
+        }));
     add("allowedUnitStakes", numbersText(_allowedUnitStakes));
     add("scatterBonusMultiplier", number(scatterBonusMultiplier()));
     add("unlockWheelBonusMultiplier", number(unlockWheelBonusMultiplier()));
     add("bonusBankMultiplierPhase1", number(bonusBankMultiplierPhase1()));
     add("bonusBankMultiplierPhase2", number(bonusBankMultiplierPhase2()));
-    add("payouts", engine::join(payouts, " "));
+    add("payouts", joined(_payouts, " ", [](const Payout& payout) {
+            return number(payout.symbolCode) + "x" + number(payout.numSymbols) + ":" + number(payout.payoutAmount);
+        }));
     add("minReelSpinTimeInPhase1", number(minReelSpinTimeInPhase1()));
     add("minReelSpinTimeInPhase2", number(minReelSpinTimeInPhase2()));
     add("reelSymbols", stripsText(_reelSymbols));
@@ -137,13 +119,19 @@ std::string ReelhavenTableProperties::toString() const
     add("useDifferentReelSymbolsIn2ndPhase", useDifferentReelSymbolsIn2ndPhase() ? "true" : "false");
     add("wheelSymbol", number(wheelSymbol()));
     add("jokerSymbol", number(jokerSymbol()));
-    add("ballPrizes", engine::join(prizes, " "));
+    add("ballPrizes",
+        joined(_ballPrizes, " ", [](const auto& prize) { return prize.first + ":" + number(prize.second); }));
     add("millisBonusGameIntro", number(millisBonusGameIntro()));
     add("millisBonusRoundCooldown", number(millisBonusRoundCooldown()));
     add("maxSelectLuckyPositionsLengthInMillis", number(maxSelectLuckyPositionsLengthInMillis()));
     add("millisWheelOfFortuneSettlement", number(millisWheelOfFortuneSettlement()));
-    add("bonusGameGames", engine::join(games, " "));
-    add("bonusGameGamesInRounds", engine::join(rounds, " / "));
+    add("bonusGameGames", joined(_bonusGameGames, " ", [](const auto& entry) {
+            const auto& [name, game] = entry;
+            return name + ":" + number(game.numberOfOptions) + "," + number(game.losingMultiplier) + "," +
+                   number(game.winningMultiplier);
+        }));
+    add("bonusGameGamesInRounds",
+        joined(_bonusGameGamesInRounds, " / ", [](const auto& round) { return engine::join(round, ","); }));
     add("family", family().value_or(""));
     return text;
 }
