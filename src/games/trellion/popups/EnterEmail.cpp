@@ -1,5 +1,6 @@
 #include "games/trellion/popups/EnterEmail.hpp"
 
+#include "engine/core/Text.hpp"
 #include "games/trellion/components/TextBox.hpp"
 #include "games/trellion/popups/ErrorPopup.hpp"
 #include "games/trellion/popups/PopupLayers.hpp"
@@ -23,13 +24,8 @@ void report(std::string_view title, std::string_view message)
     }
 }
 
-bool hasTextOfItsOwn(const Rejection& rejection)
-{
-    return rejection.reason == EmailInvitationRejectionGrounds::ALREADY_REGISTERED ||
-           rejection.reason == EmailInvitationRejectionGrounds::INVALID_ADDRESS;
-}
-
-std::string textOf(const Rejection& rejection)
+/// The words of the reasons that have any.
+engine::OptionalText ownTextOf(const Rejection& rejection)
 {
     if (rejection.reason == EmailInvitationRejectionGrounds::ALREADY_REGISTERED) {
         return "Email " + rejection.emailAddress + " already registered.";
@@ -37,7 +33,17 @@ std::string textOf(const Rejection& rejection)
     if (rejection.reason == EmailInvitationRejectionGrounds::INVALID_ADDRESS) {
         return "Email " + rejection.emailAddress + " is invalid.";
     }
-    return "Failed to send invitation.";
+    return std::nullopt;
+}
+
+bool hasTextOfItsOwn(const Rejection& rejection)
+{
+    return ownTextOf(rejection).has_value();
+}
+
+std::string textOf(const Rejection& rejection)
+{
+    return ownTextOf(rejection).value_or("Failed to send invitation.");
 }
 
 }
