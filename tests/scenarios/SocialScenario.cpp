@@ -27,6 +27,16 @@ namespace {
 using namespace testing;
 using sandbox::Gifting;
 
+std::vector<std::string> idsOf(const std::vector<PlayerDetails>& players)
+{
+    std::vector<std::string> ids;
+    ids.reserve(players.size());
+    for (const PlayerDetails& player : players) {
+        ids.push_back(player.playerId);
+    }
+    return ids;
+}
+
 class SocialScenario : public testing_support::TableScenario {
 protected:
     void startInLobby()
@@ -469,10 +479,8 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
 {
     startInLobby();
     BuddyRelationshipService& store = Services::buddyRelationshipService();
-    std::set<std::string> buddies;
-    for (const PlayerDetails& buddy : store.getAllBuddies()) {
-        buddies.insert(buddy.playerId);
-    }
+    const std::vector<std::string> buddyIds = idsOf(store.getAllBuddies());
+    const std::set<std::string> buddies(buddyIds.begin(), buddyIds.end());
     const auto askedForAll = [&] {
         return std::ranges::count_if(server.requests("gifting/status"), [&](const sandbox::Request& request) {
             const std::vector<std::string> ids = engine::split(request.text("csvPlayerIds"), ",");
@@ -503,10 +511,7 @@ TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewh
 {
     startInLobby();
     BuddyRelationshipService& store = Services::buddyRelationshipService();
-    std::vector<std::string> ids;
-    for (const PlayerDetails& buddy : store.getAllBuddies()) {
-        ids.push_back(buddy.playerId);
-    }
+    const std::vector<std::string> ids = idsOf(store.getAllBuddies());
     ASSERT_EQ(ids.size(), 5);
     const engine::Json atTable =
         engine::Json::parse(R"({"online": true, "locations": [{"locationId": "7", "family": "Bonus"}]})");
@@ -522,12 +527,7 @@ TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewh
     game.advance(1s);
 
     // A request is listed only while it sits at a table.
-    const std::vector<PlayerDetails> sorted = store.getSortedBuddies();
-    std::vector<std::string> order;
-    order.reserve(sorted.size());
-    for (const PlayerDetails& buddy : sorted) {
-        order.push_back(buddy.playerId);
-    }
+    const std::vector<std::string> order = idsOf(store.getSortedBuddies());
     ASSERT_EQ(order.size(), 6);
     EXPECT_THAT(std::vector(order.begin(), order.begin() + 3), UnorderedElementsAre(ids[0], ids[1], "900"));
     EXPECT_THAT(std::vector(order.begin() + 3, order.end()), UnorderedElementsAre(ids[2], ids[3], ids[4]));
