@@ -5,11 +5,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Descriptors name only the fields that they need, so missing initialisers are no fault.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow=local
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
 
-# GCC 12 reports impossible overlaps and uninitialised optionals inside the standard library once it inlines.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wshadow=local)
+    # GCC 12 reports impossible overlaps and uninitialised optionals inside the standard library once it inlines.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -32,4 +35,8 @@ if(REELHAVEN_SANITIZE)
     target_compile_options(reelhaven_checks INTERFACE ${SANITIZERS} -fno-omit-frame-pointer)
     target_compile_definitions(reelhaven_checks INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(reelhaven_checks INTERFACE ${SANITIZERS})
+endif()
+if(REELHAVEN_FUZZ)
+    # Every library reports its coverage to libFuzzer; only the fuzz targets link its driver.
+    target_compile_options(reelhaven_checks INTERFACE -fsanitize=fuzzer-no-link)
 endif()
