@@ -56,7 +56,12 @@ PictureSize TextureFile::size() const
 
 BitmapPtr TextureFile::decode() const
 {
-    return std::make_shared<Bitmap>(parse(bitmapIn, folder.read(path), path));
+    return decodeTexture(folder.read(path), path);
+}
+
+BitmapPtr decodeTexture(std::string_view bytes, const std::string& path)
+{
+    return std::make_shared<Bitmap>(parse(bitmapIn, bytes, path));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "engine/desktop/gl/GlGpu.hpp"
 #include "engine/display/Painter.hpp"
 #include "tests/engine/desktop/RealTimeTest.hpp"
+#include "tests/support/DamagedPictures.hpp"
 #include "tests/support/StageDriver.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
@@ -104,8 +105,9 @@ TEST_F(MediaTest, ALargeTextureIsLoadedLetterBoxedAndComesBackFromItsFile)
 TEST_F(MediaTest, DamagedTextureFilesAreRefusedByName)
 {
     const std::string good = textureFile(filled(4, 4, "abcd"));
-    for (const std::string& bad : {""s, good.substr(0, 10), good.substr(0, good.size() - 5), textureFile({4, 4, "few"}),
-                                   textureFile({1, 1, "too many"}), textureFile({-1, 1})}) {
+    for (const std::string& bad :
+         {""s, good.substr(0, 10), good.substr(0, good.size() - 5), textureFile({4, 4, "few"}),
+          textureFile({1, 1, "too many"}), textureFile({-1, 1}), testing_support::pngCutAfterAChunkName()}) {
         files.write("bad.atf", bad);
         EXPECT_THAT([&] { TextureFile({folder, "bad.atf"}).decode(); }, failsWith("bad.atf"));
     }

@@ -1,5 +1,6 @@
 #include "engine/desktop/DesktopPictureCodec.hpp"
 #include "tests/engine/desktop/RealTimeTest.hpp"
+#include "tests/support/DamagedPictures.hpp"
 #include "tests/support/StageDriver.hpp"
 
 #include <zlib.h>
@@ -141,7 +142,7 @@ TEST_F(PictureCodecTest, APngCutShortOrDamagedIsRefusedAtOnceAndInSilence)
         {"a row too few",
          header + pngChunk("IDAT", png.substr(pixels + 4, 4) /* not a whole stream */) + png.substr(png.size() - 12)},
     };
-    ASSERT_EQ(files[0].bytes.size(), 41);
+    ASSERT_EQ(files[0].bytes, testing_support::pngCutAfterAChunkName());
     EXPECT_EQ(codec.decode(header + note + png.substr(pixels - 4)).pixels, codec.decode(png).pixels);
 
     testing::internal::CaptureStderr();
