@@ -145,9 +145,9 @@ void convertInks(std::string& pixels, bool inverted)
 
 std::vector<unsigned char*> rowsOf(std::string& pixels, PictureSize size)
 {
-    std::vector<unsigned char*> rows;
-    for (int row = 0; row < size.height; ++row) {
-        rows.push_back(reinterpret_cast<unsigned char*>(pixels.data()) + size.rowBytes() * row);
+    std::vector<unsigned char*> rows(static_cast<std::size_t>(size.height));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = reinterpret_cast<unsigned char*>(pixels.data()) + size.rowBytes() * row;
     }
     return rows;
 }
