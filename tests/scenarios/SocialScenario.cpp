@@ -3,6 +3,7 @@
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/leaderboard/ChatBubble.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
+#include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
@@ -264,6 +265,20 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_THAT(game.text("gift/title"), MatchesRegex("Collect in ..:..:.. and send gifts"));
     EXPECT_FALSE(enabled("gift_6/fixed") || enabled("gift_6/mystery"));
     EXPECT_EQ(game.text("gift/counter"), "1");
+}
+
+TEST_F(SocialScenario, AGiftFromTheGameIsDescribedInWhiteOnOneLineThatShrinksToFit)
+{
+    startInLobby();
+    tapTab("gift");
+    const auto& description = game.node<TextFieldOrvane>("gift_welcome/description");
+    EXPECT_EQ(description.text(), "10,000 chips on the house");
+    EXPECT_EQ(description.fontSize(), 30);
+    EXPECT_EQ(description.color(), engine::WHITE);
+    EXPECT_TRUE(description.autoScale() && !description.multiline());
+    EXPECT_EQ(description.designedWidth(), 370);
+    EXPECT_EQ(description.designedHeight(), 30);
+    EXPECT_EQ(description.vAlign(), engine::VAlign::Center);
 }
 
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
