@@ -372,14 +372,17 @@ TEST_F(AccountScenario, TheLogInErrorRunsItsCallbackHoweverItIsClosed)
     EXPECT_THAT(stack(), IsEmpty());
 }
 
-TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
+TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeShowsItAsTypedThenAsThePlayersShortName)
 {
     startInLobby();
     openProfile();
-    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Guest"), std::tuple("Bad!", 2, "Guest"),
-                                             std::tuple("RobinHood1", 3, "RobinHood1"), std::tuple("Rob", 4, "Rob")}) {
+
+    // A refused name stays on the badge, as it was announced before the server answered.
+    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Bad!"), std::tuple("Bad!", 2, "Bad!"),
+                                             std::tuple("JOHNNY", 3, "Johnny"), std::tuple("Rob", 4, "Rob")}) {
         fillIn("name_field", name);
         game.press(engine::Key::Enter);
+        EXPECT_EQ(game.text(BADGE), name);
         game.advance(1s);
         leaveField();
         EXPECT_EQ(server.count(RENAME), posts) << name;
@@ -420,11 +423,11 @@ TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReach
     openProfile();
     rename("RobinHood");
     press("button_close");
-    EXPECT_EQ(game.text(BADGE), "Guest");
+    EXPECT_EQ(game.text(BADGE), "RobinHood");
 
     server.release();
     game.advance(1s);
-    EXPECT_EQ(game.text(BADGE), "RobinHood");
+    EXPECT_EQ(game.text(BADGE), "Robinhood");
 }
 
 TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)
