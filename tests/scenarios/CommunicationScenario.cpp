@@ -314,10 +314,12 @@ TEST_F(CommunicationScenario, ADataErrorWhileConnectingIsTrackedByItsMessageAndL
 TEST_F(CommunicationScenario, AfterSevenAttemptsItGivesUpAndARetryFinishesTheSeatingThatWaited)
 {
     log.expectError("Lightstreamer disconnected unexpectedly");
+    server.forgetRequests();
     server.fail("create_session");
     server.endStream();
     advance(30s);
     EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "error 7001"));
+    EXPECT_EQ(server.count("create_session"), 7);
 
     const auto seated = table().assignPlayerToTable("7", "", "normal");
     EXPECT_EQ(outcomeOf(seated), UNSETTLED);
