@@ -455,6 +455,22 @@ TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)
     EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
 }
 
+TEST_F(AccountScenario, TheStripStartsItsPicturesBeforeItsLeftEdgeAndEndsThemWellBeforeItsRight)
+{
+    startInLobby();
+    openProfile();
+    press("picture_ring");
+    const auto& strip = game.node<engine::ScrollContainer>("strip");
+    const std::vector<engine::NodePtr>& items = strip.content().children();
+    ASSERT_EQ(items.size(), 13U);
+    constexpr double TOLERANCE = 1e-9;
+    EXPECT_NEAR(items.front()->bounds().x, -25, TOLERANCE);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        EXPECT_NEAR(items[i]->bounds().x - items[i - 1]->bounds().right(), 20, TOLERANCE) << items[i]->name();
+    }
+    EXPECT_NEAR(strip.maxScrollPosition().x, items.back()->bounds().right() + 40 - strip.width(), TOLERANCE);
+}
+
 TEST_F(AccountScenario, ASlowUploadIsAwaitedAndAnnouncedEvenAfterThePopupHasClosed)
 {
     startInLobby();
