@@ -247,14 +247,21 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     tapTab("gift");
     EXPECT_EQ(game.text("gift/title"), "Collect (5) and send gifts");
 
+    // The chips of a gift from another player are counted in larger figures, which shrink to fit their box.
+    const auto amountLooks = [this] {
+        const auto& amount = game.node<TextFieldOrvane>("chipAnimation/amount");
+        return std::tuple(amount.fontSize(), amount.autoScale(), amount.designedWidth(), amount.designedHeight());
+    };
     use("gift_bonus_gift_id/collect");
     EXPECT_EQ(game.text("chipAnimation"), "5,000");
+    EXPECT_EQ(amountLooks(), std::tuple(30, false, 200, 50));
     EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:5"));
     use("gift_welcome/collect");
     use("gift_lucky-start/collect");
     EXPECT_EQ(game.text("balance_component/value"), "117,500");
     use("gift_3/mystery");
     EXPECT_EQ(server.lastRequest("gifting/collect/").path(), "/api/1.0/gifting/collect/3/GAMBLE");
+    EXPECT_EQ(amountLooks(), std::tuple(50, true, 80, 70));
 
     tapTab("buddy");
     tapTab("gift");
