@@ -366,6 +366,18 @@ TEST_F(SpinScenario, ALeaveThatTheNetworkHeldUpDoesNotTakeTheSeatOfTheNextVisit)
     EXPECT_FALSE(table().seatOf(server.player()));
 }
 
+TEST_F(SpinScenario, TheSeatOfAClientThatWasClosedAtTheTableSendsNoLeaveAndSoSwallowsNone)
+{
+    game.restart();
+    ASSERT_TRUE(table().seatOf(server.player())) << "the seat is kept for a client that comes back";
+    sitDown();
+    ASSERT_TRUE(table().seatOf(server.player()));
+
+    leaveTable();
+    game.advance(1s);
+    EXPECT_FALSE(table().seatOf(server.player()));
+}
+
 TEST_F(SpinScenario, LeavingInMidSpinLeavesNothingBehind)
 {
     // The lobby's animations replace the machine's while the iris closes, so a win in that moment goes without them.

@@ -217,18 +217,20 @@ PushSession* PushServer::find(const engine::Form& parameters)
 
 void PushServer::removeEndedSessions()
 {
-    std::vector<std::string> abandoned;
+    std::vector<std::string> left;
     std::erase_if(_sessions, [&](const auto& entry) {
         if (!entry.second.isOver()) {
             return false;
         }
         for (const auto& [number, subscription] : entry.second.subscriptions()) {
-            abandoned.push_back(subscription.item);
+            left.push_back(subscription.item);
         }
         return true;
     });
-    for (const std::string& name : abandoned) {
-        unsubscribed.emit(PushItem::parse(name).value());
+    for (const std::string& name : left) {
+        const PushItem item = PushItem::parse(name).value();
+        unsubscribed.emit(item);
+        abandoned.emit(item);
     }
 }
 

@@ -41,6 +41,9 @@ public:
     /// Comes when a subscription is deleted, and within a second of its client going away.
     engine::Signal<const PushItem&> unsubscribed;
 
+    /// Comes after `unsubscribed` for a subscription whose client went away without deleting it.
+    engine::Signal<const PushItem&> abandoned;
+
 private:
     void createSession(const Request& request, const ResponderPtr& responder);
     void bindSession(const Request& request, const ResponderPtr& responder);

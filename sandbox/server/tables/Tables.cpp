@@ -38,8 +38,16 @@ Tables::Tables(Server& server)
             watchConnection(*player, *table);
         }
     };
-    server.push().subscribed.connect(lifetime(), onSubscriptionChange);
+    server.push().subscribed.connect(lifetime(), [this, onSubscriptionChange](const PushItem& item) {
+        _abandonedVisits.erase({item.playerId, item.tableId.value_or("")});
+        onSubscriptionChange(item);
+    });
     server.push().unsubscribed.connect(lifetime(), onSubscriptionChange);
+    server.push().abandoned.connect(lifetime(), [this](const PushItem& item) {
+        if (item.tableId) {
+            _abandonedVisits.emplace(item.playerId, *item.tableId);
+        }
+    });
 }
 
 Table& Tables::tableFor(Family family)
@@ -137,11 +145,13 @@ bool Tables::runCommand(Player& player, const std::vector<std::string>& words)
 void Tables::expectHeldUpLeaves(const Player& player)
 {
     // The client sends its Leave before it asks for a table, so a Leave is still on its way from wherever the player
-    // still sits or watches. A Leave names no more than the table, so it is told from one of a later visit by its
-    // order.
+    // still sits or watches, unless the client went away from there. A Leave names no more than the table, so it is
+    // told from one of a later visit by its order.
     for (Table& table : _tables) {
-        if (table.seatOf(player) || table.feed().watches(player)) {
-            _heldUpLeaves.emplace(player.id, table.id());
+        const Visit visit{player.id, table.id()};
+        const bool abandoned = _abandonedVisits.erase(visit) > 0;
+        if (!abandoned && (table.seatOf(player) || table.feed().watches(player))) {
+            _heldUpLeaves.insert(visit);
         }
     }
 }

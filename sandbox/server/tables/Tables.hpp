@@ -32,11 +32,18 @@ private:
     void leaveOtherTables(Player& player, const Table* kept);
     void watchConnection(Player& player, Table& table);
 
+    /// A player's stay at a table: the player's id and the table's.
+    using Visit = std::pair<std::string, std::string>;
+
     std::list<Table> _tables;
     std::map<std::string, engine::Handle> _absences;
 
-    /// The players and tables of the Leaves that the network holds up, which are to do nothing when they come.
-    std::set<std::pair<std::string, std::string>> _heldUpLeaves;
+    /// The Leaves that the network holds up, which are to do nothing when they come.
+    std::set<Visit> _heldUpLeaves;
+
+    /// The visits whose client went away without a word, such as one that was closed at the table. It sends no Leave
+    /// for them.
+    std::set<Visit> _abandonedVisits;
 };
 
 }
