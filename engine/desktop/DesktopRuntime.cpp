@@ -5,9 +5,9 @@
 #include "engine/desktop/CurlTransport.hpp"
 #include "engine/desktop/DesktopInput.hpp"
 #include "engine/desktop/DesktopLogOutputs.hpp"
+#include "engine/desktop/DesktopPictureCodec.hpp"
 #include "engine/desktop/FilePackage.hpp"
 #include "engine/desktop/MixerAudio.hpp"
-#include "engine/desktop/SdlPictureCodec.hpp"
 #include "engine/desktop/SqliteStorage.hpp"
 #include "engine/desktop/SystemClock.hpp"
 #include "engine/desktop/TtfSystemFont.hpp"
@@ -95,7 +95,7 @@ struct DesktopRuntime::Parts {
     CurlTransport http;
     GlGpu gpu{window, folder};
     MixerAudio audio{folder};
-    SdlPictureCodec pictures;
+    DesktopPictureCodec pictures;
     TtfSystemFont systemFont{folder};
     XdgUrlOpener urlOpener;
     DesktopLogOutputs logOutputs;

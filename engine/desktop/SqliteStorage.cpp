@@ -4,11 +4,14 @@
 #include "engine/core/Log.hpp"
 #include "engine/desktop/Owned.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -37,27 +40,48 @@ void check(int status, const std::string& path)
     throw Error(fmt::format("Cannot use {}: {}", path, sqlite3_errstr(status)));
 }
 
+constexpr mode_t PRIVATE_DIRECTORY = S_IRWXU;
+constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
+
+/// The directories above it are made as any others, and the last is private from the start.
 void makePrivateDirectory(const std::string& directory)
 {
     std::error_code failure;
-    fs::create_directories(directory, failure);
-    if (failure) {
-        throw Error(fmt::format("Cannot make the data directory {}: {}", directory, failure.message()));
+    fs::path path = fs::path(directory).lexically_normal();
+    if (!path.has_filename()) {
+        path = path.parent_path();
     }
-    // A shared place such as /tmp is not ours to close.
-    if ((fs::status(directory).permissions() & fs::perms::sticky_bit) == fs::perms::none) {
-        fs::permissions(directory, fs::perms::owner_all, failure);
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), failure);
+    }
+    if (!failure && ::mkdir(path.c_str(), PRIVATE_DIRECTORY) != 0 && errno != EEXIST) {
+        failure.assign(errno, std::generic_category());
+    }
+    if (failure || !fs::is_directory(path)) {
+        throw Error(fmt::format("Cannot make the data directory {}: {}", directory,
+                                failure ? failure.message() : "it is not a directory"));
+    }
+    // A shared place such as /tmp is not ours to close. One that an older version made may be open to others.
+    const fs::perms mode = fs::status(path).permissions();
+    if ((mode & fs::perms::sticky_bit) == fs::perms::none && mode != fs::perms::owner_all) {
+        fs::permissions(path, fs::perms::owner_all, failure);
     }
 }
 
-/// SQLite gives its journal the mode of this file.
+/// Nobody else may ever read the file, not even for a moment after it is made. SQLite gives its journal the file's
+/// mode. One that an older version made may be open to others, and is closed to them here.
 void makePrivateFile(const std::string& path)
 {
-    std::ofstream(path, std::ios::app).close();
-    std::error_code failure;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, failure);
-    if (failure) {
-        throw Error(fmt::format("Cannot make {}", path));
+    const int file = ::open(path.c_str(), O_CREAT | O_WRONLY | O_APPEND | O_CLOEXEC, PRIVATE_FILE);
+    struct stat status {};
+    const bool made = file >= 0 && ::fstat(file, &status) == 0 &&
+                      ((status.st_mode & ALLPERMS) == PRIVATE_FILE || ::fchmod(file, PRIVATE_FILE) == 0);
+    const int reason = errno;
+    if (file >= 0) {
+        ::close(file);
+    }
+    if (!made) {
+        throw Error(fmt::format("Cannot make {}: {}", path, std::generic_category().message(reason)));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Zlib.hpp"
 #include "engine/desktop/Bytes.hpp"
-#include "engine/desktop/SdlPictureCodec.hpp"
+#include "engine/desktop/DesktopPictureCodec.hpp"
 
 #include <fmt/core.h>
 
@@ -27,7 +27,7 @@ PictureSize sizeIn(std::string_view bytes)
 Bitmap bitmapIn(std::string_view bytes)
 {
     if (isPng(bytes)) {
-        return SdlPictureCodec().decode(bytes);
+        return DesktopPictureCodec().decode(bytes);
     }
     const PictureSize size = sizeIn(bytes);
     Bitmap bitmap{size.width, size.height, inflate(bytes.substr(PIXELS_OFFSET), size.bytes())};
@@ -56,7 +56,12 @@ PictureSize TextureFile::size() const
 
 BitmapPtr TextureFile::decode() const
 {
-    return std::make_shared<Bitmap>(parse(bitmapIn, folder.read(path), path));
+    return decodeTexture(folder.read(path), path);
+}
+
+BitmapPtr decodeTexture(std::string_view bytes, const std::string& path)
+{
+    return std::make_shared<Bitmap>(parse(bitmapIn, bytes, path));
 }
 
 }

@@ -17,4 +17,7 @@ struct TextureFile {
     BitmapPtr decode() const;
 };
 
+/// The pixels of a texture file that has been read already. Failures are Errors that name the path.
+BitmapPtr decodeTexture(std::string_view bytes, const std::string& path);
+
 }

@@ -13,7 +13,8 @@ public:
 
     virtual ~PictureCodec() = default;
 
-    /// Reads a PNG or a JPEG. Throws an Error for anything else, and for a picture that is larger than the limit.
+    /// Reads a PNG or a JPEG. Throws an Error for anything else, for a file that is damaged or cut short, and for a
+    /// picture that is larger than the limit.
     virtual Bitmap decode(std::string_view bytes) const = 0;
 
     /// The quality runs from 1 to 100.

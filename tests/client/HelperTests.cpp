@@ -3,6 +3,7 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/goodies/MathsUtils.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"
+#include "infrastructure/logging/Secrets.hpp"
 #include "infrastructure/model/Enums.hpp"
 #include "infrastructure/util/StringUtils.hpp"
 
@@ -82,6 +83,24 @@ TEST(Enums, NamesAreReadInAnyCaseAndAnUnknownOneIsQuoted)
     };
     EXPECT_THAT([] { valueOf<PlatformEnum>("Palm"); }, throws(16000, "Invalid Platform type \"Palm\""));
     EXPECT_THAT([] { valueOf<PartnerEnum>(std::nullopt); }, throws(16001, "Invalid Partner type \"null\""));
+}
+
+TEST(LogTexts, TheValuesOfSecretMembersAreMaskedHoweverTheirNamesAreWrittenAndWhereverTheTextEnds)
+{
+    constexpr std::string_view NAMES[]{"session", "encodedSession"};
+    expectTexts<std::string>([&](const std::string& text) { return withJsonValuesMasked(text, NAMES); },
+                             {
+                                 {R"({"session" : "SEC\"RET","name":"Ann"})", R"({"session" : "***","name":"Ann"})"},
+                                 {R"({"sess\u0069on":"SECRET"})", R"({"sess\u0069on":"***"})"},
+                                 {R"({"\u0073\u0065ssion": 42, "a": 1})", R"({"\u0073\u0065ssion": ***, "a": 1})"},
+                                 {R"({"encodedSe\u0073sion":"SECR)", R"({"encodedSe\u0073sion":"***)"},
+                                 {R"({"x":"\"", "session":"SECRET)", R"({"x":"\"", "session":"***)"},
+                                 {R"({"x":"a"b", "session":"SECRET"})", R"({"x":"a"b", "session":"***"})"},
+                                 {R"({"sess\/ion":"open", "Session":"open", "sessionId":"open"})",
+                                  R"({"sess\/ion":"open", "Session":"open", "sessionId":"open"})"},
+                                 {R"({"session":"", "sess\u006)", R"({"session":"", "sess\u006)"},
+                                 {R"({"session)", R"({"session)"},
+                             });
 }
 
 TEST(Crypto, MatchesOtherImplementationsAndRefusesDamagedInput)

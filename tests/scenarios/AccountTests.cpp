@@ -372,14 +372,17 @@ TEST_F(AccountScenario, TheLogInErrorRunsItsCallbackHoweverItIsClosed)
     EXPECT_THAT(stack(), IsEmpty());
 }
 
-TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeFollowsOnlyAnAcceptedName)
+TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeShowsItAsTypedThenAsThePlayersShortName)
 {
     startInLobby();
     openProfile();
-    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Guest"), std::tuple("Bad!", 2, "Guest"),
-                                             std::tuple("RobinHood1", 3, "RobinHood1"), std::tuple("Rob", 4, "Rob")}) {
+
+    // A refused name stays on the badge, as it was announced before the server answered.
+    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Bad!"), std::tuple("Bad!", 2, "Bad!"),
+                                             std::tuple("JOHNNY", 3, "Johnny"), std::tuple("Rob", 4, "Rob")}) {
         fillIn("name_field", name);
         game.press(engine::Key::Enter);
+        EXPECT_EQ(game.text(BADGE), name);
         game.advance(1s);
         leaveField();
         EXPECT_EQ(server.count(RENAME), posts) << name;
@@ -420,11 +423,11 @@ TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReach
     openProfile();
     rename("RobinHood");
     press("button_close");
-    EXPECT_EQ(game.text(BADGE), "Guest");
+    EXPECT_EQ(game.text(BADGE), "RobinHood");
 
     server.release();
     game.advance(1s);
-    EXPECT_EQ(game.text(BADGE), "RobinHood");
+    EXPECT_EQ(game.text(BADGE), "Robinhood");
 }
 
 TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)
@@ -450,6 +453,22 @@ TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)
     press("button_confirm");
     EXPECT_EQ(uploads(), 1);
     EXPECT_THAT(stack(), ElementsAre("PLAYER_PROFILE_IN_LOBBY"));
+}
+
+TEST_F(AccountScenario, TheStripStartsItsPicturesBeforeItsLeftEdgeAndEndsThemWellBeforeItsRight)
+{
+    startInLobby();
+    openProfile();
+    press("picture_ring");
+    const auto& strip = game.node<engine::ScrollContainer>("strip");
+    const std::vector<engine::NodePtr>& items = strip.content().children();
+    ASSERT_EQ(items.size(), 13U);
+    constexpr double TOLERANCE = 1e-9;
+    EXPECT_NEAR(items.front()->bounds().x, -25, TOLERANCE);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        EXPECT_NEAR(items[i]->bounds().x - items[i - 1]->bounds().right(), 20, TOLERANCE) << items[i]->name();
+    }
+    EXPECT_NEAR(strip.maxScrollPosition().x, items.back()->bounds().right() + 40 - strip.width(), TOLERANCE);
 }
 
 TEST_F(AccountScenario, ASlowUploadIsAwaitedAndAnnouncedEvenAfterThePopupHasClosed)

@@ -314,10 +314,12 @@ TEST_F(CommunicationScenario, ADataErrorWhileConnectingIsTrackedByItsMessageAndL
 TEST_F(CommunicationScenario, AfterSevenAttemptsItGivesUpAndARetryFinishesTheSeatingThatWaited)
 {
     log.expectError("Lightstreamer disconnected unexpectedly");
+    server.forgetRequests();
     server.fail("create_session");
     server.endStream();
     advance(30s);
     EXPECT_THAT(announced, ElementsAre("lost", "1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "error 7001"));
+    EXPECT_EQ(server.count("create_session"), 7);
 
     const auto seated = table().assignPlayerToTable("7", "", "normal");
     EXPECT_EQ(outcomeOf(seated), UNSETTLED);
@@ -371,18 +373,24 @@ TEST_F(CommunicationScenario, ComingBackAtNoTableReportsTheRefusedStatusRequestA
 TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
 {
     log.allowErrors("table");
-    const std::pair<const char*, int> replies[] = {{R"({"error":"NO_LOBBY_SESSION","tableId":"1"})", 8005},
-                                                   {R"({"error":"FULL"})", 102},
-                                                   {"{}", 102},
-                                                   {R"({"tableId":31,"maintenanceStartsAtMillis":0})", RESOLVED}};
-    for (const auto& [reply, outcome] : replies) {
+    sitAt("7");
+
+    // A refusal leaves the player where they were. A reply that names no table seats them at none.
+    const std::tuple<const char*, int, engine::OptionalText> replies[] = {
+        {R"({"error":"NO_LOBBY_SESSION","tableId":"1"})", 8005, "7"},
+        {R"({"error":"FULL"})", 102, "7"},
+        {"{}", RESOLVED, std::nullopt},
+        {R"({"tableId":31,"maintenanceStartsAtMillis":0})", RESOLVED, "31"},
+        {R"({"tableId":null})", RESOLVED, std::nullopt}};
+    for (const auto& [reply, outcome, seated] : replies) {
         server.answer("table/locate", reply);
         EXPECT_EQ(outcomeOf(sitAnywhere()), outcome) << reply;
+        EXPECT_EQ(table().tableId(), seated) << reply;
     }
     EXPECT_EQ(server.lastRequest("table/locate").body, "gameType=SLOTS&clientId=Default%20Slots&variationName=Dials");
     EXPECT_TRUE(
         log.contains("Could not find table. reason=: error code = 8005: Failed to allocate table. No session."));
-    EXPECT_EQ(table().tableId(), "31");
+    EXPECT_THAT(server.push().items(), ElementsAre("PLAYER.1001"));
     EXPECT_FALSE(game.service<MaintenanceService>().isGameDisabled());
 
     server.answer("table/locate", R"({"error":"GAME_DISABLED"})");

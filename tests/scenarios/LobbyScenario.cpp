@@ -149,6 +149,23 @@ TEST_F(LobbyScenario, FourFailedLocatesLeadBackToTheLobbyAndTheNextPlayGetsOneAt
     }
 }
 
+TEST_F(LobbyScenario, ALocateThatNamesNoTableLeadsStraightBackToTheLobby)
+{
+    enterLobby();
+    log.expectError("Unable to start a game without a table");
+    server.answer(LOCATE, "{}").once();
+    game.tap("icon_bonus");
+    game.waitUntilShown("loadingViewForGame");
+    game.waitUntilTappable("icon_bonus");
+    EXPECT_EQ(server.count(LOCATE), 1);
+    EXPECT_EQ(server.count(GAME_COMMAND), 0);
+    EXPECT_THAT(popupTypes(), IsEmpty());
+
+    game.tap("icon_bonus");
+    game.advanceUntil([&] { return game.shows("gameView") && !game.shows("iris"); });
+    EXPECT_EQ(server.count(LOCATE), 2);
+}
+
 TEST_F(LobbyScenario, ATableThatNeverSendsItsStatusIsAskedThreeTimesAndLeft)
 {
     enterLobby();

@@ -3,6 +3,7 @@
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/leaderboard/ChatBubble.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
+#include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
@@ -246,14 +247,21 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     tapTab("gift");
     EXPECT_EQ(game.text("gift/title"), "Collect (5) and send gifts");
 
+    // The chips of a gift from another player are counted in larger figures, which shrink to fit their box.
+    const auto amountLooks = [this] {
+        const auto& amount = game.node<TextFieldOrvane>("chipAnimation/amount");
+        return std::tuple(amount.fontSize(), amount.autoScale(), amount.designedWidth(), amount.designedHeight());
+    };
     use("gift_bonus_gift_id/collect");
     EXPECT_EQ(game.text("chipAnimation"), "5,000");
+    EXPECT_EQ(amountLooks(), std::tuple(30, false, 200, 50));
     EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:5"));
     use("gift_welcome/collect");
     use("gift_lucky-start/collect");
     EXPECT_EQ(game.text("balance_component/value"), "117,500");
     use("gift_3/mystery");
     EXPECT_EQ(server.lastRequest("gifting/collect/").path(), "/api/1.0/gifting/collect/3/GAMBLE");
+    EXPECT_EQ(amountLooks(), std::tuple(50, true, 80, 70));
 
     tapTab("buddy");
     tapTab("gift");
@@ -264,6 +272,20 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_THAT(game.text("gift/title"), MatchesRegex("Collect in ..:..:.. and send gifts"));
     EXPECT_FALSE(enabled("gift_6/fixed") || enabled("gift_6/mystery"));
     EXPECT_EQ(game.text("gift/counter"), "1");
+}
+
+TEST_F(SocialScenario, AGiftFromTheGameIsDescribedInWhiteOnOneLineThatShrinksToFit)
+{
+    startInLobby();
+    tapTab("gift");
+    const auto& description = game.node<TextFieldOrvane>("gift_welcome/description");
+    EXPECT_EQ(description.text(), "10,000 chips on the house");
+    EXPECT_EQ(description.fontSize(), 30);
+    EXPECT_EQ(description.color(), engine::WHITE);
+    EXPECT_TRUE(description.autoScale() && !description.multiline());
+    EXPECT_EQ(description.designedWidth(), 370);
+    EXPECT_EQ(description.designedHeight(), 30);
+    EXPECT_EQ(description.vAlign(), engine::VAlign::Center);
 }
 
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)

@@ -349,6 +349,23 @@ TEST_F(SpinScenario, OnlyTheOwnKickLeadsBackToTheLobby)
     EXPECT_FALSE(game.shows("gameView"));
 }
 
+TEST_F(SpinScenario, ALeaveThatTheNetworkHeldUpDoesNotTakeTheSeatOfTheNextVisit)
+{
+    server.hang("game/send-command").whenBodyHas("Leave").once();
+    leaveTable();
+    sitDown();
+    server.release();
+    game.advance(1s);
+    ASSERT_TRUE(table().seatOf(server.player()));
+    spin();
+    EXPECT_EQ(bets(), 1);
+    EXPECT_EQ(shownSymbols(), serverSymbols());
+
+    leaveTable();
+    game.advance(1s);
+    EXPECT_FALSE(table().seatOf(server.player()));
+}
+
 TEST_F(SpinScenario, LeavingInMidSpinLeavesNothingBehind)
 {
     // The lobby's animations replace the machine's while the iris closes, so a win in that moment goes without them.

@@ -3,6 +3,8 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/player/PlayerMessages.hpp"
+#include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/TableService.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
@@ -82,6 +84,17 @@ TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
     }
     EXPECT_THAT(decode("BS 50", true), IsEmpty());
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
+}
+
+TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsAnnouncedButNotItsBalance)
+{
+    std::vector<double> balances;
+    Services::bus().on<PlayerBalanceMessage>(
+        owner, [&balances](const PlayerBalanceMessage& heard) { balances.push_back(heard.balance); });
+    EXPECT_THAT(decode("BetPlaced 5 20 880"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=880")));
+    EXPECT_THROW(decode("BetPlaced 5 20 lots"), engine::Error);
+    EXPECT_THAT(decoded, ElementsAre(HasSubstr("newBalance=NaN")));
+    EXPECT_THAT(balances, ElementsAre(880));
 }
 
 TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)

@@ -74,8 +74,8 @@ TEST_F(WebApiScenario, EachAnswerReachesExactlyOneHandler)
 
 TEST_F(WebApiScenario, AnUnreadableAnswerIsLoggedWithoutItsSessionKeys)
 {
-    log.expectError(R"(responseBody={{"session" : "***","name":"Ann","encodedSession":"***}, dataType={text})");
-    server.answer("probe", R"({"session" : "SEC\"RET","name":"Ann","encodedSession":"SECRET)");
+    log.expectError(R"(responseBody={{"session" : "***","name":"Ann","encodedSe\u0073sion":"***}, dataType={text})");
+    server.answer("probe", R"({"session" : "SEC\"RET","name":"Ann","encodedSe\u0073sion":"SECRET)");
     call("GET");
     EXPECT_FALSE(log.contains("RET"));
     EXPECT_THAT(server.lastRequest("log/error").body, testing::Not(testing::HasSubstr("RET")));

@@ -31,7 +31,9 @@ Promise<std::shared_ptr<GpuTexture>> HeadlessGpu::loadTexture(Lifetime& owner, c
 {
     return _package.answer<std::shared_ptr<GpuTexture>>(
         owner, path, [this, file = TextureFile{_package.folder(), path}] {
-            auto texture = std::make_shared<GlTexture>(file, file.size());
+            const std::string* replacement = _package.replacement(file.path);
+            auto texture = replacement ? std::make_shared<GlTexture>(decodeTexture(*replacement, file.path))
+                                       : std::make_shared<GlTexture>(file, file.size());
             _loaded.emplace_back(file.path, texture);
             return texture;
         });

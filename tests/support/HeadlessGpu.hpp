@@ -6,7 +6,8 @@ namespace testing_support {
 
 class HeadlessPackage;
 
-/// A GPU that costs nothing until a frame is drawn: only then is a context opened and are textures unpacked.
+/// A GPU that costs nothing until a frame is drawn: only then is a context opened and are textures unpacked. A texture
+/// whose file a test has replaced is unpacked as it loads, so that a damaged one is refused as it would be on a device.
 class HeadlessGpu final : public engine::Gpu {
 public:
     explicit HeadlessGpu(HeadlessPackage& package);

@@ -18,8 +18,15 @@ public:
     void breakFile(const std::string& path) { _broken.insert(path); }
     void repairFile(const std::string& path) { _broken.erase(path); }
 
-    /// Serves these bytes in place of the file, which need not exist. Textures cannot be replaced.
+    /// Serves these bytes in place of the file, which need not exist. A texture so replaced is decoded as it loads.
     void setFile(const std::string& path, std::string bytes) { _replaced[path] = std::move(bytes); }
+
+    /// The bytes that `setFile` put in place of the file, if any.
+    const std::string* replacement(const std::string& path) const
+    {
+        const auto found = _replaced.find(path);
+        return found == _replaced.end() ? nullptr : &found->second;
+    }
 
     /// How long loads take from now on. By default they answer on the next frame.
     void setDelay(engine::Seconds delay) { _delay = delay; }

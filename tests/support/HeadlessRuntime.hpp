@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.hpp"
-#include "engine/desktop/SdlPictureCodec.hpp"
+#include "engine/desktop/DesktopPictureCodec.hpp"
 #include "engine/desktop/TtfSystemFont.hpp"
 #include "engine/runtime/Keyboard.hpp"
 #include "engine/runtime/LifeCycle.hpp"
@@ -56,7 +56,7 @@ struct HeadlessRuntime {
     HeadlessPackage package;
     HeadlessGpu gpu{package};
     HeadlessAudio audio{package.folder()};
-    engine::SdlPictureCodec pictures;
+    engine::DesktopPictureCodec pictures;
     engine::TtfSystemFont systemFont{package.folder()};
     HeadlessUrlOpener urlOpener;
     HeadlessLogOutputs logOutputs;

@@ -78,9 +78,15 @@ void PushClient::unsubscribe(const PushSubscription& subscription)
 
 void PushClient::beginAttempt()
 {
+    // Whoever counts the attempts hears of this one before it is sent, and may close the client instead.
+    const auto self = shared_from_this();
+    const unsigned generation = _generation;
+    setStatus(PushStatus::Connecting);
+    if (generation != _generation || _phase == Phase::Closed) {
+        return;
+    }
     Form parameters{{"LS_adapter_set", _settings.adapterSet}, {"LS_cid", CUSTOM_CLIENT_ID}};
     requestStream("create_session", std::move(parameters));
-    setStatus(PushStatus::Connecting);
 }
 
 void PushClient::requestStream(std::string_view name, Form parameters)

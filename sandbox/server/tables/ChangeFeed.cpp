@@ -109,6 +109,11 @@ void ChangeFeed::removeWatcher(const Player& player)
     _watchers.erase(player.id);
 }
 
+bool ChangeFeed::watches(const Player& player) const
+{
+    return _watchers.contains(player.id);
+}
+
 const ChangeFeed::Change& ChangeFeed::record(const Fields& change, const Player* addressee)
 {
     if (_recent.size() == KEPT_CHANGES) {

@@ -45,6 +45,7 @@ public:
 
     void removeWatcher(const Player& player);
     bool hasWatchers() const { return !_watchers.empty(); }
+    bool watches(const Player& player) const;
 
 private:
     struct Change {

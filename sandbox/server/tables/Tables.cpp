@@ -83,6 +83,7 @@ Reply Tables::locate(const Request& request)
     if (machine == Machine::all().end()) {
         return locateError("UNKNOWN_VARIATION");
     }
+    expectHeldUpLeaves(*player);
     leaveOtherTables(*player, nullptr);
     return jsonReply(engine::Json::object({{"tableId", tableFor(machine->family).id()},
                                            {"maintenanceStartsAtMillis", configuration.maintenanceStartsAtMillis()}}));
@@ -123,11 +124,26 @@ bool Tables::runCommand(Player& player, const std::vector<std::string>& words)
     } else if (command == "ObserverGetStatus") {
         table->feed().resend(player, argument(0));
     } else if (command == "Leave") {
-        table->leave(player);
+        // A Leave for a visit that has ended already must not end the one that has begun since.
+        if (!_heldUpLeaves.erase({player.id, table->id()})) {
+            table->leave(player);
+        }
     } else {
         return false;
     }
     return true;
+}
+
+void Tables::expectHeldUpLeaves(const Player& player)
+{
+    // The client sends its Leave before it asks for a table, so a Leave is still on its way from wherever the player
+    // still sits or watches. A Leave names no more than the table, so it is told from one of a later visit by its
+    // order.
+    for (Table& table : _tables) {
+        if (table.seatOf(player) || table.feed().watches(player)) {
+            _heldUpLeaves.emplace(player.id, table.id());
+        }
+    }
 }
 
 void Tables::leaveOtherTables(Player& player, const Table* kept)
@@ -137,8 +153,8 @@ void Tables::leaveOtherTables(Player& player, const Table* kept)
             continue;
         }
         if (table.seatOf(player)) {
-            // The client sends its Leave before it asks for another table, so a player who still sits here was sent
-            // on by a request that the network held up. A client still at this table hears of it as a kick.
+            // A player who still sits here was sent on by a request that the network held up, such as a Leave. A
+            // client still at this table hears of it as a kick.
             table.kick(player);
         } else {
             table.leave(player);

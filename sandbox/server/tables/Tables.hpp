@@ -5,6 +5,7 @@
 #include "sandbox/server/tables/Table.hpp"
 
 #include <list>
+#include <set>
 
 namespace sandbox {
 
@@ -27,11 +28,15 @@ private:
     Reply locate(const Request& request);
     Reply runCommands(const Request& request);
     bool runCommand(Player& player, const std::vector<std::string>& words);
+    void expectHeldUpLeaves(const Player& player);
     void leaveOtherTables(Player& player, const Table* kept);
     void watchConnection(Player& player, Table& table);
 
     std::list<Table> _tables;
     std::map<std::string, engine::Handle> _absences;
+
+    /// The players and tables of the Leaves that the network holds up, which are to do nothing when they come.
+    std::set<std::pair<std::string, std::string>> _heldUpLeaves;
 };
 
 }

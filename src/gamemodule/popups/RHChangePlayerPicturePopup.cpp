@@ -44,7 +44,7 @@ constexpr engine::Point BIG_PICTURE{MIDDLE, 264};
 constexpr double STRIP_Y = 476;
 constexpr double ITEM_SCALE = 0.65;
 constexpr engine::HorizontalLayout STRIP_LAYOUT{
-    .gap = 20, .paddingLeft = 10, .paddingRight = 10, .verticalAlign = VAlign::Center};
+    .gap = 20, .paddingLeft = -25, .paddingRight = 40, .verticalAlign = VAlign::Center};
 constexpr double SCROLL_STEP = 300;
 
 constexpr DescriptorLayer arrow(std::string_view name, double x, double rotation)

@@ -183,13 +183,11 @@ void RHPlayerProfileInLobbyPopup::postName(const std::string& name)
         }
     };
 
-    // The lobby must hear of the new name even if this popup has closed by then.
-    PopupManager& manager = PopupManager::getInstance();
-    Services::playerService()
-        .updateName(name)
-        .then(manager.lifetime(), [&manager, name] { manager.dispatchEvent(RHPopupManager::NAME_CHANGED, name); })
-        .then(
-            lifetime(), [this, name] { showName(name); }, onRefused);
+    // The badge shows the name as typed at once, and the player's shortened name once the server has taken it.
+    const engine::Promise<> stored = Services::playerService().updateName(name);
+    PopupManager::getInstance().dispatchEvent(RHPopupManager::NAME_CHANGED, name);
+    stored.then(
+        lifetime(), [this, name] { showName(name); }, onRefused);
 }
 
 }

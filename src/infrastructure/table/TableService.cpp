@@ -42,8 +42,8 @@ engine::ErrorPtr refusalIn(const engine::Json& reply)
     if (reason == "GAME_DISABLED") {
         return makeError(FAILED_TO_FIND_TABLE_GAME_DISABLED, "Failed to allocate table. Game disabled.");
     }
-    if (reason || reply["tableId"].textOr("").empty()) {
-        return makeError(GENERIC_ERROR, "Failed to allocate table (error=" + reason.value_or("no table id") + ").");
+    if (reason) {
+        return makeError(GENERIC_ERROR, "Failed to allocate table (error=" + *reason + ").");
     }
     return nullptr;
 }
@@ -68,9 +68,10 @@ engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& client
                                                        const std::string& gameStatus)
 {
     const auto seated = _promises.create("assign-player-to-any-table", ANY_TABLE_TIMEOUT, FAIL_ON_TIMEOUT);
-    const auto takeSeat = [this, seated, variationName, gameStatus, moves = _moves](const std::string& tableId) {
+    const auto takeSeat = [this, seated, variationName, gameStatus,
+                           moves = _moves](const engine::OptionalText& tableId) {
         if (!seated.pending() && moves != _moves) {
-            LOG.warn("Table " + tableId + " was located too late: the player has moved on.");
+            LOG.warn("Table " + tableId.value_or("null") + " was located too late: the player has moved on.");
             return;
         }
         assignPlayerToTable(tableId, variationName, gameStatus)
@@ -83,7 +84,7 @@ engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& client
     return seated.promise();
 }
 
-engine::Promise<> TableService::assignPlayerToTable(std::string tableId, std::string variationName,
+engine::Promise<> TableService::assignPlayerToTable(engine::OptionalText tableId, std::string variationName,
                                                     std::string gameStatus)
 {
     const auto seated = _promises.create("tableService#assign-player-to-specified-table");
@@ -96,7 +97,9 @@ engine::Promise<> TableService::assignPlayerToTable(std::string tableId, std::st
             lifetime(),
             [seated, id = std::move(tableId)] {
                 seated.resolve();
-                JavaScriptInvoker::getInstance().setTableIdOnWeb(id);
+                if (id) {
+                    JavaScriptInvoker::getInstance().setTableIdOnWeb(*id);
+                }
             },
             [seated](const engine::ErrorPtr& error) { seated.reject(error); });
     return seated.promise();
@@ -119,9 +122,10 @@ void TableService::contribute(LogContextBuilder& builder) const
     builder.setParameter("tableId", _tableId);
 }
 
-engine::Promise<std::string> TableService::locateTable(const std::string& clientId, const std::string& variationName)
+engine::Promise<engine::OptionalText> TableService::locateTable(const std::string& clientId,
+                                                                const std::string& variationName)
 {
-    const auto located = _promises.create<std::string>("tableService#locate-table");
+    const auto located = _promises.create<engine::OptionalText>("tableService#locate-table");
     _webApi.execute(
         lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::TABLE_LOCATOR,
         {{"gameType", _configuration.gameType()}, {"clientId", clientId}, {"variationName", variationName}},
@@ -130,7 +134,7 @@ engine::Promise<std::string> TableService::locateTable(const std::string& client
     return located.promise();
 }
 
-void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<std::string>& located)
+void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located)
 {
     if (const engine::ErrorPtr refusal = refusalIn(reply)) {
         if (codeOf(refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
@@ -145,7 +149,8 @@ void TableService::onLocateReply(const engine::Json& reply, const engine::Deferr
         LOG.warn("A maintenance is scheduled for " + startsAt.text());
         _dispatcher.dispatch(CountdownMessage(startsAt.number()));
     }
-    located.resolve(reply["tableId"].text());
+    // A reply that names no table still completes: the play-now operation then finds the player at none.
+    located.resolve(reply["tableId"].optionalText());
 }
 
 void TableService::postLeave()

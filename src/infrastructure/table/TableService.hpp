@@ -26,8 +26,9 @@ public:
     engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
                                              const std::string& gameStatus);
 
-    /// The table is held at once, and stays held even if its subscription fails.
-    engine::Promise<> assignPlayerToTable(std::string tableId, std::string variationName, std::string gameStatus);
+    /// The table is held at once, and stays held even if its subscription fails. Without an id the player is at none.
+    engine::Promise<> assignPlayerToTable(engine::OptionalText tableId, std::string variationName,
+                                          std::string gameStatus);
     void playerLeftTable();
 
     const engine::OptionalText& tableId() const { return _tableId; }
@@ -40,8 +41,8 @@ public:
     void contribute(LogContextBuilder& builder) const override;
 
 private:
-    engine::Promise<std::string> locateTable(const std::string& clientId, const std::string& variationName);
-    void onLocateReply(const engine::Json& reply, const engine::Deferred<std::string>& located);
+    engine::Promise<engine::OptionalText> locateTable(const std::string& clientId, const std::string& variationName);
+    void onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located);
     void postLeave();
 
     OrvaneWebApi& _webApi;

@@ -1,11 +1,11 @@
 #include "engine/desktop/FilePackage.hpp"
 #include "engine/desktop/MixerAudio.hpp"
-#include "engine/desktop/SdlPictureCodec.hpp"
 #include "engine/desktop/TextureFile.hpp"
 #include "engine/desktop/Window.hpp"
 #include "engine/desktop/gl/GlGpu.hpp"
 #include "engine/display/Painter.hpp"
 #include "tests/engine/desktop/RealTimeTest.hpp"
+#include "tests/support/DamagedPictures.hpp"
 #include "tests/support/StageDriver.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
@@ -55,28 +55,7 @@ class MediaTest : public testing_support::RealTimeTest {
 protected:
     testing_support::TemporaryFolder files;
     PackageFolder folder{files.path()};
-    SdlPictureCodec codec;
 };
-
-TEST_F(MediaTest, PicturesSurviveEncodingAndBadOnesAreRefused)
-{
-    const Bitmap translucent = filled(3, 2, "\x80\x40\0\x80"s);
-    std::string png = codec.encodePng(translucent);
-    EXPECT_EQ(codec.decode(png).pixels, translucent.pixels);
-
-    std::string jpeg = codec.encodeJpeg(filled(20, 10, "\xFF\0\0\xFF"s), 90);
-    const Bitmap photo = codec.decode(jpeg);
-    EXPECT_EQ(std::pair(photo.width, photo.height), std::pair(20, 10));
-    EXPECT_GT(testing_support::colorAt(photo, 5, 5), 0xF00000);
-
-    for (const std::string& bad : {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, 45), jpeg.substr(0, 30)}) {
-        EXPECT_THROW(codec.decode(bad), Error);
-    }
-    png[17] = '\x01';
-    jpeg[jpeg.find("\xFF\xC0") + 5] = '\x7F';
-    EXPECT_THAT([&] { codec.decode(png); }, failsWith("65539 by 2"));
-    EXPECT_THAT([&] { codec.decode(jpeg); }, failsWith("20 by 32522"));
-}
 
 TEST_F(MediaTest, ThePackageServesItsOwnFilesToOwnersThatStillLive)
 {
@@ -126,8 +105,9 @@ TEST_F(MediaTest, ALargeTextureIsLoadedLetterBoxedAndComesBackFromItsFile)
 TEST_F(MediaTest, DamagedTextureFilesAreRefusedByName)
 {
     const std::string good = textureFile(filled(4, 4, "abcd"));
-    for (const std::string& bad : {""s, good.substr(0, 10), good.substr(0, good.size() - 5), textureFile({4, 4, "few"}),
-                                   textureFile({1, 1, "too many"}), textureFile({-1, 1})}) {
+    for (const std::string& bad :
+         {""s, good.substr(0, 10), good.substr(0, good.size() - 5), textureFile({4, 4, "few"}),
+          textureFile({1, 1, "too many"}), textureFile({-1, 1}), testing_support::pngCutAfterAChunkName()}) {
         files.write("bad.atf", bad);
         EXPECT_THAT([&] { TextureFile({folder, "bad.atf"}).decode(); }, failsWith("bad.atf"));
     }

@@ -2,6 +2,11 @@
 #include "tests/support/LoopTest.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -36,6 +41,40 @@ TEST_F(StorageTest, KeepsAnyTextApartByStoreInAPrivateFile)
     EXPECT_EQ(storage.read("b", "gone"), "007");
 
     EXPECT_EQ(fs::status(directory).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+}
+
+/// The names of the entries of the folder whose mode or other attributes changed while the action ran.
+std::vector<std::string> attributesChangedDuring(const std::string& folder, const std::function<void()>& action)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_ATTRIB), 0);
+    action();
+    std::vector<std::string> names;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    for (ssize_t size = 0; (size = read(watch, events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            names.emplace_back(event->len > 0 ? event->name : ".");
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return names;
+}
+
+TEST_F(StorageTest, TheDirectoryAndTheFileArePrivateFromTheMomentTheyAreMade)
+{
+    // Made with the usual mode and then closed, they would be open for a moment, and their modes would change.
+    const mode_t usual = umask(022);
+    EXPECT_THAT(attributesChangedDuring(folder.path(), [this] { SqliteStorage{directory}; }), testing::IsEmpty());
+    fs::remove(file);
+    // SQLite's own files change their link counts as they go.
+    EXPECT_THAT(attributesChangedDuring(directory, [this] { SqliteStorage{directory}.write("a", "b", "c"); }),
+                testing::Not(testing::Contains("storage.db")));
+    umask(usual);
     for (const auto& entry : fs::directory_iterator(directory)) {
         EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
     }

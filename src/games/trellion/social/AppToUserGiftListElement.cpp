@@ -4,12 +4,6 @@
 
 namespace reelhaven {
 
-namespace {
-
-constexpr engine::Color DESCRIPTION_COLOR = 0xD9CCFF;
-
-}
-
 AppToUserGiftListElement::AppToUserGiftListElement(std::size_t index, const AppToUserGift& gift)
     : GiftRow(Kind::FromGame, index, gift.title, gift.giftId())
     , _gift(gift)
@@ -20,8 +14,8 @@ AppToUserGiftListElement::AppToUserGiftListElement(std::size_t index, const AppT
 void AppToUserGiftListElement::buildParts()
 {
     showAsGiftFromGame();
-    _description = addSocialText(*this, {TEXT_X, 43, 370, 30}, 24, _gift.description);
-    _description->setColor(DESCRIPTION_COLOR);
+    _description = addSocialText(*this, {TEXT_X, 43, 370, 30}, 30, _gift.description);
+    _description->setName("description");
 
     _collectButton = addButton("collect", RIGHT_SLOT, "social_button_gift");
     _collectButton->on(engine::TRIGGERED, lifetime(), [this] {

@@ -21,7 +21,7 @@ namespace {
 /// An amount amid flying chips. It follows a button for as long as that is on the stage, and disposes itself.
 class ChipAnimation final : public engine::Sprite {
 public:
-    ChipAnimation(Node& button, double amount, engine::Point box, int fontSize)
+    ChipAnimation(Node& button, double amount, engine::Point box, int fontSize, bool autoScale)
         : _button(button.weak_from_this())
     {
         setName("chipAnimation");
@@ -30,6 +30,8 @@ public:
         add<Animation>("social_chipwin")->playByIndex(0);
 
         const TextFieldPtr text = addSocialText(*this, {0, 0, box.x, box.y}, fontSize, formatChips(amount));
+        text->setName("amount");
+        text->setAutoScale(autoScale);
         text->center();
         text->setPivot(box.x / 2, box.y / 2);
         Tween(*text, 0.6s).fromTo(SCALE, 0, 1).fromTo(ALPHA, 0, 1).start(lifetime());
@@ -121,7 +123,8 @@ RowButtonPtr GiftRow::addSendButton(engine::Point slot)
 void GiftRow::addChipAnimation(Node& button, double amount, const AmountStyle& style)
 {
     if (onStage()) {
-        engine::Stage::current().overlay().add<ChipAnimation>(button, amount, style.box, style.fontSize);
+        engine::Stage::current().overlay().add<ChipAnimation>(button, amount, style.box, style.fontSize,
+                                                              style.autoScale);
     }
 }
 

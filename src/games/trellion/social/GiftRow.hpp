@@ -23,6 +23,7 @@ protected:
     struct AmountStyle {
         engine::Point box{200, 50};
         int fontSize = 30;
+        bool autoScale = false;
     };
 
     GiftRow(Kind kind, std::size_t index, std::string title, std::string giftId, std::string playerId = {});

@@ -63,7 +63,7 @@ void UserToUserGiftListElement::onCollected(const GiftReward& reward)
         markCollected();
         offerGiftBack();
         RowButton& button = reward.giftType == GiftReward::GAMBLE ? *_mysteryButton : *_fixedButton;
-        addChipAnimation(button, reward.reward, {.box = {80, 70}, .fontSize = 50});
+        addChipAnimation(button, reward.reward, {.box = {80, 70}, .fontSize = 50, .autoScale = true});
     });
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// PNG and JPEG by SDL_image. It may be used from any thread.
-class SdlPictureCodec final : public PictureCodec {
+/// PNG by libspng and JPEG by libjpeg, both of which refuse a damaged file with an Error rather than patch it up or
+/// print about it. It may be used from any thread.
+class DesktopPictureCodec final : public PictureCodec {
 public:
     Bitmap decode(std::string_view bytes) const override;
     std::string encodeJpeg(const Bitmap& bitmap, int quality) const override;
