@@ -1,7 +1,7 @@
 // A PNG or a JPEG from the server or the package, through the picture codec. What it accepts is no larger than the
 // limit, is as large as the file's header says, and reads back the same once written as a PNG.
+#include "engine/desktop/DesktopPictureCodec.hpp"
 #include "engine/desktop/PictureSize.hpp"
-#include "engine/desktop/SdlPictureCodec.hpp"
 #include "fuzz/support/Fuzzing.hpp"
 
 #include <optional>
@@ -30,7 +30,7 @@ void checkShape(const engine::Bitmap& bitmap, std::string_view file)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file = fuzzing::textOf(data, size);
-    const engine::SdlPictureCodec codec;
+    const engine::DesktopPictureCodec codec;
     std::optional<engine::Bitmap> bitmap;
     fuzzing::accepts([&] { bitmap = codec.decode(file); });
     if (!bitmap) {
