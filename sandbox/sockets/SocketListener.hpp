@@ -16,6 +16,7 @@ class RequestReader {
 public:
     static constexpr std::uint32_t MAX_HEADER_BYTES = 32 * 1024;
     static constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 20;
+
     /// The request, or the reply that refuses it.
     using Outcome = std::variant<Request, Reply>;
 
