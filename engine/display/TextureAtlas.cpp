@@ -5,6 +5,16 @@
 #include "engine/runtime/Gpu.hpp"
 
 namespace engine {
+namespace {
+
+/// A region of no size still has a place, which must be on the picture too.
+bool liesInside(const Rectangle& region, const Rectangle& picture)
+{
+    return region.x >= picture.x && region.y >= picture.y && region.right() <= picture.right() &&
+           region.bottom() <= picture.bottom();
+}
+
+}
 
 TextureAtlas::TextureAtlas(const std::shared_ptr<GpuTexture>& picture, std::string_view description)
 {
@@ -22,7 +32,7 @@ TextureAtlas::TextureAtlas(const std::shared_ptr<GpuTexture>& picture, std::stri
             .height = std::max(number("frameHeight"), number("height")),
             .opaque = element.attribute("opaque") == "true",
         };
-        if (whole.intersected(texture.region) != texture.region) {
+        if (!liesInside(texture.region, whole)) {
             throw Error("The region " + texture.name + " lies outside its atlas");
         }
         _regions.emplace(texture.name, std::make_shared<Texture>(texture));

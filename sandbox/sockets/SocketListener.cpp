@@ -6,9 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/core.h>
 
@@ -20,11 +18,16 @@ namespace http = boost::beast::http;
 using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-constexpr std::uint32_t MAX_HEADER_BYTES = 32 * 1024;
 constexpr std::size_t MAX_UNSENT_BYTES = std::size_t{16} << 20;
 
 /// How long a client may take to send its request, and to hang up once it has been answered.
 constexpr auto PATIENCE = 15s;
+
+Reply refusalFor(ErrorCode error)
+{
+    const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+    return tooLarge ? textReply("Too large", status::PAYLOAD_TOO_LARGE) : textReply("Bad request", status::BAD_REQUEST);
+}
 
 /// One request and its answer. Every answer is sent in chunks, so that a stream is no special case.
 class Connection final : public Responder, public std::enable_shared_from_this<Connection> {
@@ -36,15 +39,12 @@ public:
     {
         ErrorCode ignored;
         _socket.set_option(tcp::no_delay(true), ignored);
-        _parser.header_limit(MAX_HEADER_BYTES);
-        _parser.body_limit(SocketListener::MAX_BODY_BYTES);
     }
 
     void start()
     {
         setDeadline();
-        http::async_read(_socket, _buffer, _parser,
-                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->onRequest(error); });
+        readRequest();
     }
 
     bool isOpen() const override { return !_ended && !_clientGone && _socket.is_open(); }
@@ -83,28 +83,25 @@ public:
     }
 
 private:
-    void onRequest(ErrorCode error)
+    void readRequest()
     {
-        _deadline.cancel();
-        if (error) {
-            const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
-            send(tooLarge ? textReply("Too large", status::PAYLOAD_TOO_LARGE)
-                          : textReply("Bad request", status::BAD_REQUEST));
-        } else {
-            _server.handle(takeRequest(), shared_from_this());
-        }
-        awaitHangUp();
+        _socket.async_read_some(
+            asio::buffer(_incoming), [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                auto outcome = error ? std::optional(self->_reader.end())
+                                     : self->_reader.read(std::string_view(self->_incoming.data(), size));
+                outcome ? self->onRequest(std::move(*outcome)) : self->readRequest();
+            });
     }
 
-    Request takeRequest()
+    void onRequest(RequestReader::Outcome outcome)
     {
-        auto message = _parser.release();
-        Request request{
-            .method = message.method_string(), .target = message.target(), .body = std::move(message.body())};
-        for (const auto& field : message) {
-            request.headers.push_back({field.name_string(), field.value()});
+        _deadline.cancel();
+        if (Request* request = std::get_if<Request>(&outcome)) {
+            _server.handle(std::move(*request), shared_from_this());
+        } else {
+            send(std::get<Reply>(std::move(outcome)));
         }
-        return request;
+        awaitHangUp();
     }
 
     /// Reading on also keeps the unread rest of a refused request from resetting the connection before its answer.
@@ -167,8 +164,8 @@ private:
     tcp::socket _socket;
     asio::steady_timer _deadline;
     Server& _server;
-    boost::beast::flat_buffer _buffer;
-    http::request_parser<http::string_body> _parser;
+    RequestReader _reader;
+    std::array<char, 4096> _incoming{};
     std::array<char, 4096> _discarded{};
     std::string _unsent;
     std::string _sending;
@@ -176,6 +173,74 @@ private:
     bool _clientGone = false;
 };
 
+}
+
+struct RequestReader::Parser {
+    Parser()
+    {
+        parser.header_limit(MAX_HEADER_BYTES);
+        parser.body_limit(MAX_BODY_BYTES);
+        parser.eager(true);
+    }
+
+    http::request_parser<http::string_body> parser;
+};
+
+RequestReader::RequestReader()
+    : _parser(std::make_unique<Parser>())
+{
+}
+
+RequestReader::~RequestReader() = default;
+
+std::optional<RequestReader::Outcome> RequestReader::read(std::string_view bytes)
+{
+    if (!_outcome) {
+        _unread += bytes;
+        _outcome = parse(false);
+    }
+    return _outcome;
+}
+
+RequestReader::Outcome RequestReader::end()
+{
+    if (!_outcome) {
+        _outcome = parse(true);
+    }
+    return _outcome.value_or(textReply("Bad request", status::BAD_REQUEST));
+}
+
+std::optional<RequestReader::Outcome> RequestReader::parse(bool ended)
+{
+    auto& parser = _parser->parser;
+    while (!parser.is_done()) {
+        ErrorCode error;
+        // The parser would take an empty buffer for a null pointer.
+        const std::size_t used = _unread.empty() ? 0 : parser.put(asio::buffer(_unread), error);
+        _unread.erase(0, used);
+        if (error && error != http::error::need_more) {
+            return refusalFor(error);
+        }
+        if (used > 0) {
+            continue;
+        }
+        if (!ended) {
+            return std::nullopt;
+        }
+        if (!parser.got_some()) {
+            return refusalFor(http::error::end_of_stream);
+        }
+        parser.put_eof(error);
+        if (error || !parser.is_done()) {
+            return refusalFor(error ? error : http::error::partial_message);
+        }
+    }
+    auto message = parser.release();
+    Request request{.method = message.method_string(), .target = message.target(), .body = std::move(message.body())};
+    for (const auto& field : message) {
+        request.headers.push_back({field.name_string(), field.value()});
+    }
+    return request;
 }
 
 struct SocketListener::Sockets {

@@ -1,6 +1,7 @@
 #include "engine/core/Numbers.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "engine/tween/Tween.hpp"
 #include "tests/support/StageTest.hpp"
 
@@ -133,6 +134,21 @@ TEST_F(Display, WildGeometryAndMissingTexturesDrawNothing)
         stage.content().add<Quad>(10, 10)->setX(wild);
     }
     EXPECT_THAT(stage.paint().batches, testing::IsEmpty());
+}
+
+TEST_F(Display, AnAtlasTakesOnlyRegionsThatLieInsideItsPicture)
+{
+    const auto picture =
+        device.gpu.createTexture(std::make_shared<Bitmap>(Bitmap{64, 32, std::string(64 * 32 * 4, 0)}));
+    const auto atlasOf = [&](const std::string& region) {
+        return TextureAtlas(picture, "<atlas>" + region + "</atlas>");
+    };
+    EXPECT_TRUE(atlasOf(R"(<region name="whole" width="64" height="32"/>)").texture("whole"));
+    EXPECT_TRUE(atlasOf(R"(<region name="edge" x="64" y="32"/>)").texture("edge"));
+    for (const char* outside : {R"(<region name="wide" x="1" width="64" height="1"/>)",
+                                R"(<region name="beyond" x="6118" y="3"/>)", R"(<region name="below" y="33"/>)"}) {
+        EXPECT_THROW(atlasOf(outside), Error) << outside;
+    }
 }
 
 }

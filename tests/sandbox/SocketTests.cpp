@@ -93,5 +93,37 @@ TEST_F(SandboxSockets, MalformedAndOversizedRequestsAreRefusedAndTheServerGoesOn
     EXPECT_EQ(fetch({.url = server.url() + "api/1.1/configuration/ANDROID/SLOTS/app"}).status, 200);
 }
 
+TEST(SandboxRequestReader, ARequestReadsTheSameWhereverItsBytesAreCut)
+{
+    const std::string bytes = "POST /api/1.1/x?a=1 HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nb=2&c";
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        RequestReader reader;
+        const auto first = reader.read(bytes.substr(0, cut));
+        const auto outcome = first ? first : reader.read(bytes.substr(cut));
+        ASSERT_TRUE(outcome) << cut;
+        const auto& request = std::get<Request>(*outcome);
+        EXPECT_EQ(request.target, "/api/1.1/x?a=1");
+        EXPECT_EQ(request.body, "b=2&c") << cut;
+        EXPECT_EQ(request.header("host"), "h");
+    }
+}
+
+TEST(SandboxRequestReader, WhatEndsBeforeARequestIsWholeIsRefused)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"", status::BAD_REQUEST},
+        {"GET / HTTP/1.1\r\nHost:", status::BAD_REQUEST},
+        {"POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\ncut", status::BAD_REQUEST},
+        {"GET /" + std::string(RequestReader::MAX_HEADER_BYTES, 'a'), status::PAYLOAD_TOO_LARGE},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        RequestReader reader;
+        const auto early = reader.read(bytes);
+        const auto outcome = early ? *early : reader.end();
+        ASSERT_TRUE(std::holds_alternative<Reply>(outcome)) << bytes;
+        EXPECT_EQ(std::get<Reply>(outcome).status, expected) << bytes.substr(0, 40);
+    }
+}
+
 }
 }

@@ -3,8 +3,49 @@
 #include "engine/core/Loop.hpp"
 #include "sandbox/server/Server.hpp"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <fstream>
+
 namespace sandbox {
 namespace {
+
+/// With REELHAVEN_CAPTURE naming a folder, every request is kept there as it would travel, and every answer's body
+/// beside it: the seeds of the fuzz targets come from there.
+class Capture {
+public:
+    static std::optional<Capture> start()
+    {
+        static int exchanges = 0;
+        const char* folder = std::getenv("REELHAVEN_CAPTURE");
+        return folder && *folder ? std::optional(Capture(fmt::format("{}/{:05}", folder, ++exchanges))) : std::nullopt;
+    }
+
+    void request(const Request& request) const
+    {
+        std::string head =
+            fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n", request.method, request.target, ServerOptions::HOST);
+        for (const engine::HttpHeader& header : request.headers) {
+            head += fmt::format("{}: {}\r\n", header.name, header.value);
+        }
+        std::ofstream(_name + "-request.http", std::ios::binary)
+            << head << fmt::format("Content-Length: {}\r\n\r\n", request.body.size()) << request.body;
+    }
+
+    void answer(std::string_view bytes) const
+    {
+        std::ofstream(_name + "-answer.txt", std::ios::binary | std::ios::app) << bytes;
+    }
+
+private:
+    explicit Capture(std::string name)
+        : _name(std::move(name))
+    {
+    }
+
+    std::string _name;
+};
 
 std::string targetOf(const std::string& url)
 {
@@ -20,7 +61,15 @@ public:
     Connection(std::shared_ptr<Exchange> exchange, std::size_t chunkSize)
         : _exchange(std::move(exchange))
         , _chunkSize(chunkSize)
+        , _capture(Capture::start())
     {
+    }
+
+    void capture(const Request& request) const
+    {
+        if (_capture) {
+            _capture->request(request);
+        }
     }
 
     bool isOpen() const override { return !_closed && _exchange->active(); }
@@ -34,6 +83,9 @@ public:
 
     void write(std::string bytes) override
     {
+        if (isOpen() && _capture) {
+            _capture->answer(bytes);
+        }
         if (isOpen()) {
             engine::nextFrame(lifetime(), [exchange = _exchange, size = _chunkSize, bytes = std::move(bytes)] {
                 for (std::string_view rest = bytes; !rest.empty(); rest.remove_prefix(std::min(size, rest.size()))) {
@@ -68,6 +120,7 @@ private:
     std::size_t _chunkSize;
     bool _requestDelivered = false;
     bool _closed = false;
+    std::optional<Capture> _capture;
 };
 
 MemoryTransport::MemoryTransport(Server& server)
@@ -91,6 +144,7 @@ void MemoryTransport::start(engine::HttpCall call, std::shared_ptr<Exchange> exc
     const auto connection = _connections.emplace_back(std::make_shared<Connection>(std::move(exchange), _chunkSize));
 
     Request request{call.method, targetOf(call.url), std::move(call.headers), std::move(call.body)};
+    connection->capture(request);
     engine::nextFrame(connection->lifetime(), [this, weak = std::weak_ptr(connection), request = std::move(request)] {
         const auto held = weak.lock();
         held->markRequestDelivered();
