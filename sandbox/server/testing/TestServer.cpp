@@ -2,7 +2,12 @@
 
 #include "engine/core/Loop.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace sandbox {
@@ -48,6 +53,55 @@ private:
     const TestServer::AnswerFilter& _filter;
 };
 
+/// Keeps a copy of every answer that ends, as a fuzz target's seed, in a folder for the request's path. Identical
+/// answers share one file. A push stream never ends, and so is not kept.
+class CapturingResponder final : public Responder {
+public:
+    CapturingResponder(ResponderPtr inner, std::filesystem::path folder)
+        : _inner(std::move(inner))
+        , _folder(std::move(folder))
+    {
+    }
+
+    bool isOpen() const override { return _inner->isOpen(); }
+    void begin(int statusCode, engine::HttpHeaders headers) override { _inner->begin(statusCode, std::move(headers)); }
+
+    void write(std::string bytes) override
+    {
+        _body += bytes;
+        _inner->write(std::move(bytes));
+    }
+
+    void end() override
+    {
+        if (!_body.empty()) {
+            std::filesystem::create_directories(_folder);
+            std::ofstream(_folder / fmt::format("{:016x}", std::hash<std::string>()(_body)), std::ios::binary) << _body;
+        }
+        _inner->end();
+    }
+
+    void abort() override { _inner->abort(); }
+
+private:
+    ResponderPtr _inner;
+    std::filesystem::path _folder;
+    std::string _body;
+};
+
+/// REELHAVEN_CAPTURE names the folder in which answers are kept.
+ResponderPtr capturing(ResponderPtr responder, const Request& request)
+{
+    const char* folder = std::getenv("REELHAVEN_CAPTURE");
+    if (!folder) {
+        return responder;
+    }
+    std::string path(request.path());
+    path.erase(0, path.find_first_not_of('/'));
+    std::ranges::replace(path, '/', '_');
+    return std::make_shared<CapturingResponder>(std::move(responder), std::filesystem::path(folder) / path);
+}
+
 }
 
 TestServer::Fault& TestServer::Fault::times(int count)
@@ -65,6 +119,7 @@ TestServer::Fault& TestServer::Fault::whenBodyHas(std::string text)
 void TestServer::handle(Request request, ResponderPtr responder)
 {
     _received.push_back(request);
+    responder = capturing(std::move(responder), request);
     if (_answerFilter) {
         responder = std::make_shared<FilteredResponder>(std::move(responder), request, _answerFilter);
     }
