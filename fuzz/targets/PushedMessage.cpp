@@ -29,8 +29,8 @@ void readStatus(const std::string& body)
     static_cast<void>(text.increment());
     const Change pattern{.tableId = "t1",
                          .iAmPlayer = document["isAPlayer"] == Json("true"),
-                         .allowedActions = text.allowedActions(),
-                         .gameTimeout = text.timeout(),
+                         .head = std::make_shared<const reelhaven::StatusHead>(reelhaven::StatusHead{
+                             .allowedActions = text.allowedActions(), .gameTimeout = text.timeout()}),
                          .balance = text.balance()};
     std::optional<std::uint32_t> ownSeat;
     for (Change& change : text.changes(pattern)) {
