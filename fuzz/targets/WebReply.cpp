@@ -1,6 +1,7 @@
 // A reply of the web API as the client takes it: the path on the first line, with the status after a space where it is
-// not 200, then the body. The body goes through the chain that every JSON reply passes, which must call exactly one of
-// the request's handlers once, and a value that the chain accepts goes to the readers of the path's reply.
+// not 200, then the body. The body goes through the chain of its path's replies, JSON or plain text, which must call
+// exactly one of the request's handlers once. A value that the JSON chain accepts goes to the readers of the path's
+// reply; a text that the plain chain accepts arrives as it was sent.
 #include "engine/core/Loop.hpp"
 #include "fuzz/support/Fuzzing.hpp"
 #include "infrastructure/community/Presence.hpp"
@@ -86,6 +87,8 @@ void readInvitations(const Json& reply)
 
 struct Endpoint {
     std::string_view path;
+
+    /// None for a path that answers plain text.
     void (*read)(const Json& reply);
 };
 
@@ -98,6 +101,7 @@ constexpr Endpoint ENDPOINTS[]{
     {"social/buddiesNames", readBuddies},
     {"gifting", readGifts},
     {"invitation", readInvitations},
+    {"send-command", nullptr},
 };
 
 }
@@ -121,16 +125,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto endpoint =
         std::ranges::find_if(ENDPOINTS, [&](const Endpoint& each) { return engine::contains(path, each.path); });
+    const bool plain = endpoint != std::end(ENDPOINTS) && !endpoint->read;
     int handled = 0;
     HttpRequest request{.successHandler =
                             [&](const Json& reply) {
                                 ++handled;
-                                if (endpoint != std::end(ENDPOINTS)) {
+                                if (plain && reply.text() != response.data) {
+                                    fuzzing::fail("a plain reply's text did not arrive as it was sent");
+                                }
+                                if (endpoint != std::end(ENDPOINTS) && !plain) {
                                     fuzzing::accepts([&] { endpoint->read(reply); });
                                 }
                             },
                         .failureHandler = [&](const engine::ErrorPtr&) { ++handled; }};
-    for (HttpInterceptor* link : std::initializer_list<HttpInterceptor*>{&jsonChain, &defaultChain}) {
+    const auto chain =
+        plain ? std::vector<HttpInterceptor*>{&defaultChain} : std::vector<HttpInterceptor*>{&jsonChain, &defaultChain};
+    for (HttpInterceptor* link : chain) {
         if (link->postResponse(request, response) == InterceptorProcessingEnum::STOP_PROCESSING) {
             break;
         }
