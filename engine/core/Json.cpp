@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -38,10 +39,39 @@ void writeQuoted(std::string& out, std::string_view text)
 }
 
 struct Json::Body {
+    /// Where the first member of the key is. A large object keeps an index of its keys, which it brings up to date as
+    /// it is read: searched member by member, a reply with many members would take a time that grows with the square of
+    /// their number to be read, or compared.
+    std::optional<std::size_t> position(std::string_view key) const;
+
     std::string text;
     Array items;
     Members members;
+
+private:
+    static constexpr std::size_t INDEXED_SIZE = 16;
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    mutable std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> _index;
+    mutable std::size_t _indexed = 0;
 };
+
+std::optional<std::size_t> Json::Body::position(std::string_view key) const
+{
+    if (members.size() < INDEXED_SIZE) {
+        const auto found = std::ranges::find(members, key, &Member::first);
+        return found == members.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - members.begin()));
+    }
+    for (; _indexed < members.size(); ++_indexed) {
+        _index.try_emplace(members[_indexed].first, _indexed);
+    }
+    const auto found = _index.find(key);
+    return found == _index.end() ? std::nullopt : std::optional(found->second);
+}
 
 Json::Json() = default;
 Json::Json(const Json& other) = default;
@@ -168,8 +198,8 @@ std::string Json::textOr(std::string_view fallback) const
 
 const Json& Json::operator[](std::string_view key) const
 {
-    const auto found = std::ranges::find(members(), key, &Member::first);
-    return found == members().end() ? undefined() : found->second;
+    const auto found = isObject() ? _body->position(key) : std::nullopt;
+    return found ? _body->members[*found].second : undefined();
 }
 
 const Json& Json::operator[](std::size_t index) const
@@ -199,11 +229,11 @@ const Json::Members& Json::members() const
 
 Json& Json::set(std::string_view key, Json value)
 {
-    Members& own = ownBody(Type::Object).members;
-    if (const auto found = std::ranges::find(own, key, &Member::first); found != own.end()) {
-        found->second = std::move(value);
+    Body& own = ownBody(Type::Object);
+    if (const auto found = own.position(key)) {
+        own.members[*found].second = std::move(value);
     } else {
-        own.emplace_back(key, std::move(value));
+        own.members.emplace_back(key, std::move(value));
     }
     return *this;
 }

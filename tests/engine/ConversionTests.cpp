@@ -4,6 +4,7 @@
 #include "engine/core/Xml.hpp"
 #include "engine/net/Form.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -72,6 +73,30 @@ TEST(JsonValues, RoundTripAndConvertAsTheWireExpects)
     Json copy = value;
     copy.set("id", 7);
     EXPECT_EQ(value["id"].text(), "42");
+}
+
+TEST(JsonValues, AnObjectOfManyMembersIsReadAtOnceAndAKeyKeepsItsFirstPlaceAndItsLastValue)
+{
+    // Were the members searched one by one, this object would take hours to read.
+    constexpr int COUNT = 100000;
+    std::string text = "{";
+    for (int i = 0; i < COUNT; ++i) {
+        text += fmt::format("\"k{}\":{},", i, i);
+    }
+    text += R"("k7":"last"})";
+
+    const Json value = Json::parse(text);
+    EXPECT_EQ(value.members().size(), COUNT);
+    EXPECT_EQ(value.members()[7], (Json::Member{"k7", "last"}));
+    EXPECT_EQ(value[fmt::format("k{}", COUNT - 1)].number(), COUNT - 1);
+    EXPECT_TRUE(value == Json::parse(value.dump()));
+
+    Json copy = value;
+    copy.set("k1", "changed").set("new", 1);
+    EXPECT_EQ(copy["k1"].text(), "changed");
+    EXPECT_EQ(copy["new"].number(), 1);
+    EXPECT_EQ(value["k1"].number(), 1);
+    EXPECT_FALSE(value.has("new"));
 }
 
 TEST(JsonValues, BrokenInputFailsWithoutBeingQuoted)

@@ -198,6 +198,29 @@ TEST_F(CommunicationScenario, AChangeCarriesWhatItsDocumentSaysOfTheTable)
     EXPECT_THAT(timeouts, ElementsAre("GameTimeoutMessage{type=Pause,initialTime=3000,remainingTime=0}"));
 }
 
+TEST_F(CommunicationScenario, TheChangesOfALongDocumentShareWhatItSaysOfTheTable)
+{
+    // Were the head copied into each change, this document of 120 kB would take gigabytes to read.
+    constexpr std::size_t ACTIONS = 20000;
+    constexpr int CHANGES = 5000;
+    std::vector<std::string> allowed;
+    Services::bus().on<AllowedActionsMessage>(
+        owner, [&](const AllowedActionsMessage& message) { allowed = message.allowedActions; });
+    sitAt("7");
+    std::string text = "1\n100\n" + std::to_string(CHANGES) + "\n" +
+                       engine::join(std::vector<std::string>(ACTIONS, "Bet"), "\t") + "\nPause\t3000\n";
+    for (int increment = 1; increment <= CHANGES; ++increment) {
+        text += fmt::format("{}\tTick\n", increment);
+    }
+    pushStatus(Json::object({{"isAPlayer", "true"}, {"changes", text}}).dump());
+
+    ASSERT_EQ(changes.size(), CHANGES);
+    EXPECT_EQ(changes.front().head, changes.back().head);
+    EXPECT_EQ(changes.back().allowedActions().size(), ACTIONS);
+    EXPECT_EQ(changes.back().gameTimeout()->type, "Pause");
+    EXPECT_EQ(allowed.size(), ACTIONS);
+}
+
 TEST_F(CommunicationScenario, AfterTheBackgroundOnlyTheUnseenChangesOfTheRunningGameAreHandedOver)
 {
     sitAt("7");

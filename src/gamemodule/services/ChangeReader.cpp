@@ -267,7 +267,7 @@ PlayerData ChangeReader::createSeatData(std::uint32_t seat, std::string playerId
 
 std::int32_t ChangeReader::remainingTime() const
 {
-    return _change.gameTimeout ? _change.gameTimeout->remainingTime : 0;
+    return _change.gameTimeout() ? _change.gameTimeout()->remainingTime : 0;
 }
 
 }

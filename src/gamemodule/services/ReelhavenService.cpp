@@ -1,9 +1,10 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "gamemodule/data/Fields.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
-#include "gamemodule/services/ChangeReader.hpp"
+#include "gamemodule/services/ChangeTypes.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -12,54 +13,10 @@
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 
-#include <algorithm>
-
 namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("ReelhavenService");
-
-/// What becomes of a change that is part of the table's history when the player arrives.
-enum class Initial { Handled, Dropped };
-
-struct ChangeType {
-    std::string_view name;
-
-    /// Null for a type that is accepted without effect.
-    void (ChangeReader::*read)();
-    Initial initial = Initial::Handled;
-};
-
-using Decoder = ReelhavenService;
-
-constexpr ChangeType CHANGE_TYPES[]{
-    {Decoder::GAME_STARTED, &ChangeReader::gameStarted},
-    {Decoder::PLAYERS, &ChangeReader::players},
-    {Decoder::SEAT_JOINED, &ChangeReader::seatJoined},
-    {Decoder::SEAT_LEFT, &ChangeReader::seatLeft},
-    {Decoder::SEAT_KICKED, &ChangeReader::seatKicked, Initial::Dropped},
-    {Decoder::BET_PLACED, &ChangeReader::betPlaced},
-    {Decoder::BET_FAILED, &ChangeReader::betFailed, Initial::Dropped},
-    {Decoder::REELS_SPUN, &ChangeReader::reelsSpun, Initial::Dropped},
-    {Decoder::WHEELS_COLLECTED, &ChangeReader::wheelsCollected, Initial::Dropped},
-    {Decoder::BET_SETTLED, &ChangeReader::betSettled, Initial::Dropped},
-    {"BetSettled", nullptr},
-    {Decoder::BONUS_WHEEL_TYPE_SELECTED, &ChangeReader::bonusWheelTypeSelected},
-    {Decoder::SCATTERED_WHEELS_ACHIEVED, &ChangeReader::scatteredWheelsAchieved},
-    {Decoder::SCATTER_BONUS, &ChangeReader::scatteredBonus},
-    {Decoder::WHEEL_OF_FORTUNE_SPUN, &ChangeReader::wheelOfFortuneSpun},
-    {Decoder::WHEEL_UNLOCKED, &ChangeReader::wheelUnlocked},
-    {Decoder::SEATED_AT_WHEEL, &ChangeReader::seatedAtWheel},
-    {Decoder::SCATTERED_WIN, nullptr},
-    {Decoder::BONUS_SYMBOLS_COLLECTED, &ChangeReader::bonusSymbolsCollected, Initial::Dropped},
-    {Decoder::SELECT_LUCKY_POSITIONS, &ChangeReader::selectLuckyPositions},
-    {Decoder::LUCKY_POSITION_SELECTED, &ChangeReader::luckyPositionSelected},
-    {Decoder::GUMMY_FALL_BONUS_GAME_RESULTS, &ChangeReader::gummyFallBonusGameResults},
-    {Decoder::BONUS_GAME_STARTED, &ChangeReader::bonusGameStarted},
-    {Decoder::SELECT_LUCKY_POSITION, &ChangeReader::selectLuckyPosition},
-    {Decoder::BONUS_ROUND_RESULTS, &ChangeReader::bonusRoundResults},
-    {Decoder::BONUS_GAME_RESULTS, &ChangeReader::bonusGameResults},
-};
 
 void showError(void (RHErrorPopup::*state)())
 {
@@ -134,15 +91,7 @@ void ReelhavenService::processChange(const Change& change)
 {
     _lastProcessedIncrement = change.increment;
 
-    const std::string name = change.type.value_or("null");
-    const ChangeType* type = std::ranges::find(CHANGE_TYPES, name, &ChangeType::name);
-    if (type == std::end(CHANGE_TYPES)) {
-        throw engine::Error(" does not implement this change type: " + name);
-    }
-    if (type->read && !(change.isInitialRendering && type->initial == Initial::Dropped)) {
-        ChangeReader reader(change, _bus, _playerService.playerId(), _ownSeat);
-        (reader.*type->read)();
-    }
+    readChange(change, _bus, _playerService.playerId(), _ownSeat);
 }
 
 void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)

@@ -3,6 +3,8 @@
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 
+#include <memory>
+
 namespace reelhaven {
 
 /// The table's running time-out, such as "RaceToSit". The times are milliseconds.
@@ -14,6 +16,16 @@ struct GameTimeout {
     std::string toString() const;
 };
 
+/// What the lines of a status document above its changes say about the table. The document's changes share one: a
+/// copy for each change would take memory that grows with the square of the document's length.
+struct StatusHead {
+    std::vector<std::string> allowedActions;
+    std::optional<GameTimeout> gameTimeout;
+
+    /// The head of no document, which says nothing.
+    static std::shared_ptr<const StatusHead> none();
+};
+
 /// One change of the table's status, with what its document said about the table as a whole.
 struct Change {
     double increment = 0;
@@ -21,12 +33,14 @@ struct Change {
     std::vector<std::string> details;
     engine::OptionalText tableId;
     bool iAmPlayer = false;
-    std::vector<std::string> allowedActions;
-    std::optional<GameTimeout> gameTimeout;
+    std::shared_ptr<const StatusHead> head = StatusHead::none();
     double balance = engine::NOT_A_NUMBER;
 
     /// The change is history: rebuild the state from it without animation.
     bool isInitialRendering = false;
+
+    const std::vector<std::string>& allowedActions() const { return head->allowedActions; }
+    const std::optional<GameTimeout>& gameTimeout() const { return head->gameTimeout; }
 
     std::string toString() const;
 };

@@ -141,11 +141,12 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     if (const double balance = text.balance(); !std::isnan(balance)) {
         _counters.balance = balance;
     }
-    std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
-                                                .iAmPlayer = status.isPlayer(),
-                                                .allowedActions = text.allowedActions(),
-                                                .gameTimeout = text.timeout(),
-                                                .balance = _counters.balance});
+    std::vector<Change> changes =
+        text.changes({.tableId = _table.tableId(),
+                      .iAmPlayer = status.isPlayer(),
+                      .head = std::make_shared<const StatusHead>(
+                          StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = text.timeout()}),
+                      .balance = _counters.balance});
     status.increment = text.increment();
     _counters.changeIncrement = engine::toInt32(status.increment);
     if (std::exchange(_outOfStep, false)) {

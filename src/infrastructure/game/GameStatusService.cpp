@@ -42,7 +42,7 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
         _dispatcher.dispatch(change);
     }
     if (!changes.empty()) {
-        _dispatcher.dispatch(AllowedActionsMessage{changes.front().allowedActions, changes.front().iAmPlayer});
+        _dispatcher.dispatch(AllowedActionsMessage{changes.front().allowedActions(), changes.front().iAmPlayer});
     }
     _lastIncrement = engine::toInt32(message.increment);
 }
@@ -72,11 +72,11 @@ std::span<const Change> GameStatusService::unprocessedOf(std::span<const Change>
 
 void GameStatusService::announceTimeout(const Change& first) const
 {
-    if (first.gameTimeout && first.type != "SeatJoined") {
+    if (first.gameTimeout() && first.type != "SeatJoined") {
         _dispatcher.dispatch(
-            GameTimeoutMessage{.type = first.gameTimeout->type,
-                               .initialTime = static_cast<double>(first.gameTimeout->initialTime),
-                               .remainingTime = static_cast<double>(first.gameTimeout->remainingTime)});
+            GameTimeoutMessage{.type = first.gameTimeout()->type,
+                               .initialTime = static_cast<double>(first.gameTimeout()->initialTime),
+                               .remainingTime = static_cast<double>(first.gameTimeout()->remainingTime)});
     }
 }
 
