@@ -86,14 +86,14 @@ TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
 }
 
-TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsAnnouncedButNotItsBalance)
+TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
 {
     std::vector<double> balances;
     Services::bus().on<PlayerBalanceMessage>(
         owner, [&balances](const PlayerBalanceMessage& heard) { balances.push_back(heard.balance); });
     EXPECT_THAT(decode("BetPlaced 5 20 880"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=880")));
     EXPECT_THROW(decode("BetPlaced 5 20 lots"), engine::Error);
-    EXPECT_THAT(decoded, ElementsAre(HasSubstr("newBalance=NaN")));
+    EXPECT_THAT(decoded, IsEmpty());
     EXPECT_THAT(balances, ElementsAre(880));
 }
 

@@ -94,9 +94,12 @@ void ChangeReader::seatKicked()
 
 void ChangeReader::betPlaced()
 {
-    const double balance = _details.amount(2);
-    dispatch(BetPlacedCommand{.stake = _details.amount(0), .numLines = _details.whole(1), .newBalance = balance});
-    _bus.dispatch(PlayerBalanceMessage(balance));
+    // The balance message refuses a balance that is no number, and refuses it before the bet is told, which would
+    // otherwise put that balance on the control panel.
+    const PlayerBalanceMessage balance(_details.amount(2));
+    dispatch(
+        BetPlacedCommand{.stake = _details.amount(0), .numLines = _details.whole(1), .newBalance = balance.balance});
+    _bus.dispatch(balance);
 }
 
 void ChangeReader::betFailed()

@@ -9,9 +9,7 @@ namespace reelhaven {
 struct Change;
 
 /// Reads the details of one table change and dispatches the game messages that they stand for. There is an operation
-/// for each type of change; one that finds the details unusable throws an Error and dispatches nothing. The one
-/// exception is a placed bet whose balance is not a number: its command is dispatched, and then its balance message
-/// refuses the balance.
+/// for each type of change; one that finds the details unusable throws an Error and dispatches nothing.
 class ChangeReader {
 public:
     /// The own seat is updated by the changes that name the current player.
