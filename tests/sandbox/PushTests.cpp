@@ -141,6 +141,21 @@ TEST_F(Push, LostControlRequestsAreRepeatedAndRefusalsReported)
     EXPECT_THAT(events, ElementsAre("The connection was broken", "Unknown item"));
 }
 
+TEST_F(Push, ASubscriptionWhoseRequestArrivesTwiceIsKeptThoughItsConfirmationComesAfterTheRefusal)
+{
+    // A session restored by polling has the first copy's confirmation sent with the next poll, after the second copy
+    // has been answered.
+    server.hang("create_session").once();
+    openAndSubscribe();
+    advance(7s);
+    server.repeat("control").once();
+    server.dropStream();
+    advance(3s);
+    server.pushToPlayer("T", "after");
+    advance(60s);
+    EXPECT_THAT(events, ElementsAre("T after"));
+}
+
 TEST_F(Push, AnItemThatIsGivenUpBeforeItsConfirmationDoesNotStay)
 {
     open();

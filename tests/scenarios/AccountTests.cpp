@@ -245,6 +245,31 @@ TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
     EXPECT_EQ(items.front(), ChangeAvatarItem::GET_PIC_FROM_FACEBOOK);
 }
 
+TEST_F(AccountScenario, ASocialLogInThatFailsAtEveryStepEndsWithTheGuestPlayingOn)
+{
+    startAtPrompt();
+    server.player().balance = 2500.75;
+    log.expectError("Failed to convert guest account to Facebook account.");
+    log.allowErrors("Login failed");
+    log.allowErrors("Facebook login failure");
+    log.allowErrors("Device already registered");
+    for (const char* path : {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK"}) {
+        server.fail(path).once();
+    }
+    game.tap("button_facebook");
+    game.waitUntilTappable("later");
+    game.advance(2s);
+    EXPECT_THAT(server.requests("registration/guest/create"), testing::SizeIs(1));
+    press("later");
+    EXPECT_EQ(game.text(BADGE), "Guest");
+    EXPECT_EQ(game.text("balance_component"), "2,500");
+
+    sitDown();
+    game.tap("spinButton");
+    game.advance(5s);
+    EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
+}
+
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
 {
     startAtPrompt();

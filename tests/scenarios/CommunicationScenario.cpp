@@ -383,6 +383,21 @@ TEST_F(CommunicationScenario, ATableThatARestoredStreamWasRefusedIsAskedForAgain
     EXPECT_THAT(server.push().items(), ElementsAre("PLAYERTABLE.1001.7"));
 }
 
+TEST_F(CommunicationScenario, ATableWhoseRestoredSubscriptionReachesTheServerTwiceKeepsItsChanges)
+{
+    // A polling client restores its stream by polling, and the confirmation comes after the answer to the copy.
+    server.hang("create_session").once();
+    Services::communicationService().restartServices();
+    advance(10s);
+    sitAt("7");
+    server.repeat("control").times(2);
+    server.dropStream();
+    advance(5s);
+    pushStatus(document(1, {1}));
+    EXPECT_THAT(server.push().items(), UnorderedElementsAre("PLAYER.1001", "PLAYERTABLE.1001.7"));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1));
+}
+
 TEST_F(CommunicationScenario, ComingBackAtNoTableReportsTheRefusedStatusRequestAndPostsNothing)
 {
     log.expectError("Attempting to send command when not at a table");

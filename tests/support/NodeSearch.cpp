@@ -150,6 +150,17 @@ std::vector<std::string> textsIn(const Stage& stage, Node& node)
     return texts;
 }
 
+std::vector<Node*> tappableButtonsIn(const Stage& stage, Node& node)
+{
+    std::vector<Node*> buttons;
+    walk(node, Hidden::Skip, [&](Node& inner) {
+        if (inner.hasEventListener(TRIGGERED) && touchPointOf(stage, inner)) {
+            buttons.push_back(&inner);
+        }
+    });
+    return buttons;
+}
+
 std::vector<std::string> shownNames(const Stage& stage)
 {
     std::set<std::string> names;

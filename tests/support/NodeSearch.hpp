@@ -21,6 +21,9 @@ std::string whyUntouchable(const engine::Stage& stage, const engine::Node& node)
 /// The texts that are shown in and below the node, in drawing order.
 std::vector<std::string> textsIn(const engine::Stage& stage, engine::Node& node);
 
+/// The nodes in and below this one that answer a tap, as buttons do, and that a touch can reach now.
+std::vector<engine::Node*> tappableButtonsIn(const engine::Stage& stage, engine::Node& node);
+
 /// The names of all shown nodes, each once.
 std::vector<std::string> shownNames(const engine::Stage& stage);
 

@@ -17,6 +17,9 @@ constexpr int POLL_IDLE_MILLIS = 15'000;
 constexpr int UNKNOWN_SESSION = 20;
 constexpr int HTTP_OK = 200;
 
+/// The answer to an add whose subscription id the session holds already.
+constexpr int SUBSCRIPTION_ID_IN_USE = 19;
+
 std::string messageAt(const PushLine& line, std::size_t position)
 {
     return percentDecode(line.rest(position));
@@ -310,7 +313,13 @@ void PushClient::onControlReply(Operation operation, int subscriptionId, const H
     if (reply.status != HTTP_OK) {
         retryControl(operation, subscriptionId, fmt::format("HTTP status {}", reply.status));
     } else if (line.tag() == "REQERR") {
-        line.number(2) == UNKNOWN_SESSION ? onFailure() : onRefused(operation, subscriptionId, messageAt(line, 3));
+        const int code = line.number(2);
+        if (code == UNKNOWN_SESSION) {
+            onFailure();
+        } else if (operation != Operation::Add || code != SUBSCRIPTION_ID_IN_USE) {
+            onRefused(operation, subscriptionId, messageAt(line, 3));
+        }
+        // Otherwise the add has arrived twice, and the stream brings the first one's confirmation, even after this.
     } else if (line.tag() == "ERROR") {
         onRefused(operation, subscriptionId, messageAt(line, 2));
     } else if (line.tag() != "REQOK") {

@@ -65,7 +65,7 @@ void BallShow::drawBalls()
         for (const int slot : player.picks) {
             win += toCents(player.bank * prizes.at(slot));
         }
-        credit(*player.player, win);
+        pay(player, win);
         table().seats().at(player.seat).lastDrawWin = win;
         results.emplace_back(joined({player.seat, player.bank, fieldsOf(player.picks)}, ":"));
     }

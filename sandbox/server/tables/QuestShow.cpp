@@ -125,25 +125,27 @@ void QuestShow::finishQuest()
 {
     engine::Json::Array losers;
     for (std::size_t round = 0; round < _losers.size(); ++round) {
-        losers.emplace_back(pay(_losers[round], *_rounds[round], _rounds[round]->losingMultiplier));
+        losers.emplace_back(payGroup(_losers[round], *_rounds[round], _rounds[round]->losingMultiplier));
     }
-    const std::string winners = pay(_survivors, *_rounds.back(), _rounds.back()->winningMultiplier);
+    const std::string winners = payGroup(_survivors, *_rounds.back(), _rounds.back()->winningMultiplier);
     feed().announceShowStep({"BonusGameResults", joined(losers, "|"), winners});
     feed().flush();
 
-    // Nothing else brings the win onto the screen.
+    // Nothing else brings the win onto the screen of those still here.
     for (const BonusPlayer& player : bonusPlayers()) {
-        table().server().players().pushBalance(*player.player);
+        if (!hasLeft(player)) {
+            table().server().players().pushBalance(*player.player);
+        }
     }
     startNextGameAfter(engine::Milliseconds(Machine::QUEST_COOLDOWN_MILLIS + Machine::SETTLEMENT_MILLIS));
 }
 
-std::string QuestShow::pay(const std::vector<BonusPlayer*>& players, const QuestRoundType& round, int multiplier)
+std::string QuestShow::payGroup(const std::vector<BonusPlayer*>& players, const QuestRoundType& round, int multiplier)
 {
     engine::Json::Array group{round.name};
     for (const BonusPlayer* player : players) {
         const double winnings = toCents(player->bank * multiplier);
-        credit(*player->player, winnings);
+        pay(*player, winnings);
         group.emplace_back(joined({player->seat, winnings}, ":"));
     }
     return joined(group, ",");

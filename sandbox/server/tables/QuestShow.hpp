@@ -20,7 +20,7 @@ private:
     void finishQuest();
 
     /// Pays these players, and gives their group of the results.
-    std::string pay(const std::vector<BonusPlayer*>& players, const QuestRoundType& round, int multiplier);
+    std::string payGroup(const std::vector<BonusPlayer*>& players, const QuestRoundType& round, int multiplier);
 
     std::vector<const QuestRoundType*> _rounds;
     std::vector<BonusPlayer*> _survivors;

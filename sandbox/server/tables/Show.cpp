@@ -113,6 +113,20 @@ Show::BonusPlayer* Show::bonusPlayerAt(int seat)
     return found == _bonusPlayers.end() ? nullptr : &*found;
 }
 
+bool Show::hasLeft(const BonusPlayer& player)
+{
+    const Seat* seat = _table.seatOf(*player.player);
+    return !seat || seat->number != player.seat;
+}
+
+void Show::pay(const BonusPlayer& player, double chips)
+{
+    credit(*player.player, chips);
+    if (!player.player->house && hasLeft(player)) {
+        _table.server().players().pushBalance(*player.player);
+    }
+}
+
 void Show::beginBonus()
 {
     _stage = Stage::Bonus;

@@ -66,6 +66,12 @@ protected:
     void addBonusPlayer(Seat& seat);
     BonusPlayer* bonusPlayerAt(int seat);
 
+    /// Whether the player no longer sits where the show placed them, and so hears of none of its changes.
+    bool hasLeft(const BonusPlayer& player);
+
+    /// Credits a bonus player's win. One who has left is told the new balance at once, as for chips from elsewhere.
+    void pay(const BonusPlayer& player, double chips);
+
     /// Stops the betting and moves the bonus players' banks into the bonus.
     void beginBonus();
 

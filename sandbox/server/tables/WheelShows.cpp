@@ -52,9 +52,9 @@ void WheelShow::spinWheel(engine::Seconds introduction)
     const auto multiplierOf = [this](const BonusPlayer& winner) {
         return wheel().multipliers.at(segmentAt(_stop, winner.seat));
     };
-    const auto pay = [](const BonusPlayer& winner, int multiplier) {
+    const auto payOut = [this](const BonusPlayer& winner, int multiplier) {
         const double total = toCents(winner.bank * multiplier);
-        credit(*winner.player, total);
+        pay(winner, total);
         return joined({winner.bank, multiplier, total, winner.player->balance}, "\t");
     };
 
@@ -64,10 +64,10 @@ void WheelShow::spinWheel(engine::Seconds introduction)
     ChangeFeed::Fields edges;
     for (const BonusPlayer& winner : edgeWinners) {
         starMultiplier += multiplierOf(winner);
-        edges.insert(edges.end(), {winner.seat, pay(winner, multiplierOf(winner))});
+        edges.insert(edges.end(), {winner.seat, payOut(winner, multiplierOf(winner))});
     }
 
-    ChangeFeed::Fields change{"WheelOfFortuneSpun", _stop, pay(star, starMultiplier)};
+    ChangeFeed::Fields change{"WheelOfFortuneSpun", _stop, payOut(star, starMultiplier)};
     change.insert(change.end(), edges.begin(), edges.end());
     feed().announceShowStep(change);
     startNextGameAfter(HOLD + introduction + WHEEL_ROUND + PER_EDGE_WINNER * static_cast<double>(edgeWinners.size()));

@@ -12,6 +12,7 @@
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
@@ -50,6 +51,20 @@ void fail(const engine::Deferred<>& outcome)
 }
 
 engine::Promise<> LoginWithFacebook::login(bool guest)
+{
+    const engine::Promise<> outcome = run(guest);
+    // A "FACEBOOK" log-in clears the session before its request, so a flow that fails to the end may leave none. The
+    // device's guest then logs in again and plays on with its chips, as after a failed e-mail log-in.
+    outcome.fail(lifetime(), [this] {
+        if (!Services::sessionService().sessionActive()) {
+            Services::loginService().loginWithEmail().login().then(
+                lifetime(), [] { Services::playerService().requestLatestBalance(); });
+        }
+    });
+    return outcome;
+}
+
+engine::Promise<> LoginWithFacebook::run(bool guest)
 {
     const Outcome outcome;
     const auto onAuthenticated = [this, outcome, guest](const std::string& token) {
@@ -100,14 +115,14 @@ void LoginWithFacebook::switchToExistingAccount(const Outcome& outcome)
         Services::playerService().requestLatestBalance();
         outcome.resolve();
     };
-    const auto onLoggedOut = [this, onLoggedIn, onFailure] { login(false).then(lifetime(), onLoggedIn, onFailure); };
+    const auto onLoggedOut = [this, onLoggedIn, onFailure] { run(false).then(lifetime(), onLoggedIn, onFailure); };
     Services::loginService().logout().then(lifetime(), onLoggedOut, onFailure);
 }
 
 void LoginWithFacebook::retry(const Outcome& outcome)
 {
     LoginPopups::reactivate(PopupManager::LOGIN_GUEST);
-    outcome.follow(lifetime(), login(false));
+    outcome.follow(lifetime(), run(false));
 }
 
 void LoginWithFacebook::logInToGame(const Outcome& outcome, const std::string& token)

@@ -16,7 +16,8 @@ public:
     {
     }
 
-    /// For a guest it tries the conversion first and falls back on the log-in, whose outcome then counts.
+    /// For a guest it tries the conversion first and falls back on the log-in, whose outcome then counts. A failure
+    /// that leaves no session ends with the device's guest logged in again.
     engine::Promise<> login(bool guest = false);
 
     engine::Promise<LoginSuccess>
@@ -28,6 +29,9 @@ public:
 
 private:
     using Outcome = engine::Deferred<>;
+
+    /// One run of the flow. The fallback's runs are steps of the first, which alone recovers the guest.
+    engine::Promise<> run(bool guest);
 
     void convertGuest(const Outcome& outcome, const std::string& token);
     void switchToExistingAccount(const Outcome& outcome);

@@ -1,13 +1,9 @@
 #include "engine/core/Numbers.hpp"
-#include "games/slots/controlpanel/SpinButton.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
-#include "infrastructure/player/PlayerService.hpp"
-#include "sandbox/server/tables/Tables.hpp"
 #include "tests/scenarios/monkey/Chance.hpp"
 #include "tests/scenarios/monkey/Monkey.hpp"
+#include "tests/scenarios/monkey/Recovery.hpp"
 #include "tests/scenarios/monkey/Saboteur.hpp"
-#include "tests/scenarios/monkey/Wayfinding.hpp"
-#include "tests/support/NodeSearch.hpp"
 
 #include <fmt/core.h>
 
@@ -16,13 +12,8 @@
 namespace monkey {
 namespace {
 
-using engine::Seconds;
-
 constexpr const char* PLATFORMS[]{"ANDROID", "AMAZON", "IOS"};
 constexpr engine::PictureSize STAGE_SIZES[]{{1024, 768}, {1366, 768}, {2340, 1080}};
-
-/// Enough for the longest show, and for every time-out that can be running when the trouble ends.
-constexpr Seconds RECOVERY_TIME = 6min;
 
 std::optional<std::uint32_t> setting(const char* name)
 {
@@ -79,73 +70,6 @@ protected:
         return reelhaven::AssetsManager::getTextureAtlas("lobby") && game.shows("gameView");
     }
 
-    /// The monkey may have logged in to another account than its first.
-    sandbox::Player& player()
-    {
-        sandbox::Player* found =
-            server.players().find(game.service<reelhaven::PlayerService>().playerId().value_or(""));
-        if (!found) {
-            throw engine::Error("Nobody is logged in");
-        }
-        return *found;
-    }
-
-    bool canSpin() const
-    {
-        if (!game.canTap("spinButton")) {
-            return false;
-        }
-        const auto& button = game.node<reelhaven::SpinButton>("spinButton");
-        return button.enabled() && !button.autoSpinning();
-    }
-
-    /// False if the table took no bet, as happens while it is closed for a show.
-    bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table)
-    {
-        if (own.balance < HIGHEST_BET) {
-            sandbox::Players::addChips(own, HIGHEST_BET);
-            server.players().pushBalance(own);
-            game.advance(1s);
-        }
-        // No show must begin, and pay, between the spin and the look at the balance.
-        table.setHouseSpinning(false);
-        table.seatOf(own)->fixedStops = {table.findStops([](const auto& spin) { return spin.scatters.empty(); })};
-        if (!canSpin()) {
-            return false;
-        }
-        game.tap("spinButton");
-        game.advance(15s);
-        const sandbox::Seat* seat = table.seatOf(own);
-        return seat && seat->fixedStops.empty() && canSpin();
-    }
-
-    void expectRecovery()
-    {
-        for (const Seconds end = engine::now() + RECOVERY_TIME; engine::now() < end; game.advance(1s)) {
-            if (game.exited() || showsFinalPopup(game)) {
-                fmt::print("The game has ended by its own rules.\n");
-                return;
-            }
-            if (game.shows("socialCenter/content") && game.canTap("gift/tab")) {
-                // The open side panel covers the spin button. A second tap on the same tab closes it.
-                game.tap("gift/tab");
-            } else if (!canSpin()) {
-                stepTowardsATable(game, random);
-            } else if (sandbox::Table* table = server.module<sandbox::Tables>().tableOf(player()); !table) {
-                // A "Leave" that was held up has taken the new seat away, of which no client is told.
-                leaveTheTable(game);
-            } else if (spinIsPlayed(player(), *table)) {
-                EXPECT_EQ(game.number("balancePanel/value"), std::floor(player().balance));
-                return;
-            }
-        }
-        ADD_FAILURE() << "The player did not get to spin again.\n  Texts: " << engine::join(game.texts(), " | ")
-                      << "\n  Names: " << engine::join(testing_support::shownNames(engine::Stage::current()), " ");
-        game.screenshot(fmt::format("monkey-{}", GetParam()));
-    }
-
-    static constexpr double HIGHEST_BET = 1'000'000;
-
     const std::uint32_t minutes = setting("REELHAVEN_MONKEY_MINUTES").value_or(3);
     const Saboteur::Data data = GetParam() % 3 == 0 ? Saboteur::Data::Garbled : Saboteur::Data::Intact;
     engine::Random random{GetParam()};
@@ -160,7 +84,7 @@ TEST_P(MonkeyScenario, TheGameSurvives)
         Monkey(random.nextBits(), game, runtime, clock, server).playFor(std::chrono::minutes(minutes));
     }
     if (data == Saboteur::Data::Intact) {
-        expectRecovery();
+        expectRecovery(game, server, random, fmt::format("monkey-{}", GetParam()));
     }
     game.stop();
     owner.end();

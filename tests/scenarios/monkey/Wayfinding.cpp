@@ -3,26 +3,25 @@
 #include "games/slots/controlpanel/SpinButton.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "tests/scenarios/monkey/Chance.hpp"
+#include "tests/support/NodeSearch.hpp"
 
 namespace monkey {
 namespace {
 
 using reelhaven::PopupManager;
 
-/// The ways out of a popup, the most harmless first.
-constexpr const char* WAYS_OUT[]{
-    "button_close",  "button_red_close", "later",     "button_later",   "button_back",
-    "button_cancel", "button_no",        "button_ok", "button_confirm",
-};
-
 constexpr const char* MACHINE_ICONS[]{"icon_bonus", "icon_carnival", "icon_cavern", "icon_gummy"};
+
+reelhaven::PopupPtr activePopup()
+{
+    return engine::Container::exists() && PopupManager::isInstalled() ? PopupManager::getInstance().activePopup()
+                                                                      : nullptr;
+}
 
 std::optional<std::string> activePopupType()
 {
-    if (engine::Container::exists() && PopupManager::isInstalled() && PopupManager::getInstance().activePopup()) {
-        return PopupManager::getInstance().activePopup()->type();
-    }
-    return std::nullopt;
+    const reelhaven::PopupPtr popup = activePopup();
+    return popup ? std::optional(popup->type()) : std::nullopt;
 }
 
 bool tapIfPossible(testing_support::Game& game, const std::string& path)
@@ -38,11 +37,11 @@ bool tapIfPossible(testing_support::Game& game, const std::string& path)
 
 void stepTowardsATable(testing_support::Game& game, engine::Random& random)
 {
-    if (const auto popup = activePopupType()) {
-        for (const char* button : WAYS_OUT) {
-            if (tapIfPossible(game, *popup + "/" + button)) {
-                return;
-            }
+    if (const reelhaven::PopupPtr popup = activePopup()) {
+        // Any of its buttons leads on in the end, be it out of the popup or to one that has a way out.
+        const engine::Stage& stage = engine::Stage::current();
+        if (const auto buttons = testing_support::tappableButtonsIn(stage, *popup); !buttons.empty()) {
+            game.tapAt(*testing_support::touchPointOf(stage, *anyOf(random, buttons)));
         }
     } else if (game.shows("spinButton")) {
         // Such a tap also closes the menu, and ends auto-spin.

@@ -1,0 +1,114 @@
+#include "tests/scenarios/monkey/Recovery.hpp"
+
+#include "games/slots/controlpanel/SpinButton.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/scenarios/monkey/Wayfinding.hpp"
+#include "tests/support/NodeSearch.hpp"
+
+#include <fmt/core.h>
+
+namespace monkey {
+namespace {
+
+using engine::Seconds;
+
+/// Enough for the longest show, and for every time-out that can be running when the trouble ends.
+constexpr Seconds RECOVERY_TIME = 6min;
+
+constexpr double HIGHEST_BET = 1'000'000;
+
+class Recovery {
+public:
+    Recovery(testing_support::Game& game, sandbox::Server& server, engine::Random& random)
+        : _game(game)
+        , _server(server)
+        , _random(random)
+    {
+    }
+
+    /// False if the player got nowhere in the time.
+    bool run()
+    {
+        for (const Seconds end = engine::now() + RECOVERY_TIME; engine::now() < end; _game.advance(1s)) {
+            if (_game.exited() || showsFinalPopup(_game)) {
+                fmt::print("The game has ended by its own rules.\n");
+                return true;
+            }
+            if (_game.shows("socialCenter/content") && _game.canTap("gift/tab")) {
+                // The open side panel covers the spin button. A second tap on the same tab closes it.
+                _game.tap("gift/tab");
+            } else if (!canSpin()) {
+                stepTowardsATable(_game, _random);
+            } else if (sandbox::Table* table = _server.module<sandbox::Tables>().tableOf(player()); !table) {
+                // A "Leave" that was held up has taken the new seat away, of which no client is told.
+                leaveTheTable(_game);
+            } else if (spinIsPlayed(player(), *table)) {
+                EXPECT_EQ(_game.number("balancePanel/value"), std::floor(player().balance));
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    /// The monkey may have logged in to another account than its first.
+    sandbox::Player& player()
+    {
+        sandbox::Player* found =
+            _server.players().find(_game.service<reelhaven::PlayerService>().playerId().value_or(""));
+        if (!found) {
+            throw engine::Error("Nobody is logged in");
+        }
+        return *found;
+    }
+
+    bool canSpin() const
+    {
+        if (!_game.canTap("spinButton")) {
+            return false;
+        }
+        const auto& button = _game.node<reelhaven::SpinButton>("spinButton");
+        return button.enabled() && !button.autoSpinning();
+    }
+
+    /// False if the table took no bet, as happens while it is closed for a show.
+    bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table)
+    {
+        if (own.balance < HIGHEST_BET) {
+            sandbox::Players::addChips(own, HIGHEST_BET);
+            _server.players().pushBalance(own);
+            _game.advance(1s);
+        }
+        // That second may have brought a kick, after which the player holds no seat here.
+        sandbox::Seat* seat = table.seatOf(own);
+        if (!seat || !canSpin()) {
+            return false;
+        }
+        // No show must begin, and pay, between the spin and the look at the balance.
+        table.setHouseSpinning(false);
+        seat->fixedStops = {table.findStops([](const auto& spin) { return spin.scatters.empty(); })};
+        _game.tap("spinButton");
+        _game.advance(15s);
+        seat = table.seatOf(own);
+        return seat && seat->fixedStops.empty() && canSpin();
+    }
+
+    testing_support::Game& _game;
+    sandbox::Server& _server;
+    engine::Random& _random;
+};
+
+}
+
+void expectRecovery(testing_support::Game& game, sandbox::Server& server, engine::Random& random,
+                    const std::string& pictureName)
+{
+    if (!Recovery(game, server, random).run()) {
+        ADD_FAILURE() << "The player did not get to spin again.\n  Texts: " << engine::join(game.texts(), " | ")
+                      << "\n  Names: " << engine::join(testing_support::shownNames(engine::Stage::current()), " ");
+        game.screenshot(pictureName);
+    }
+}
+
+}
