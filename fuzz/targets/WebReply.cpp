@@ -1,11 +1,16 @@
 // A reply of the web API as the client takes it: the path on the first line, with the status after a space where it is
 // not 200, then the body. The body goes through the chain of its path's replies, JSON or plain text, which must call
 // exactly one of the request's handlers once. A value that the JSON chain accepts goes to the readers of the path's
-// reply; a text that the plain chain accepts arrives as it was sent.
+// reply; a text that the plain chain accepts arrives as it was sent. A path that is listed nowhere, such as the
+// acknowledgements whose replies the client does not read, goes through the JSON chain alone.
 #include "engine/core/Loop.hpp"
 #include "fuzz/support/Fuzzing.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
+#include "infrastructure/buddies/PlayerRelationshipService.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
 #include "infrastructure/gifting/Gifts.hpp"
 #include "infrastructure/http/DefaultRequest.hpp"
 #include "infrastructure/http/JsonRequest.hpp"
@@ -14,8 +19,14 @@
 #include "infrastructure/login/LoginHelper.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
+#include "infrastructure/player/PlayerInformationService.hpp"
+#include "infrastructure/player/PlayerProviderLookupService.hpp"
 #include "infrastructure/purchasing/ProductService.hpp"
+#include "infrastructure/table/TableService.hpp"
 #include "infrastructure/util/OrvaneJson.hpp"
+#include "native/infrastructure/purchasing/AmazonPurchaseHandler.hpp"
+#include "native/infrastructure/purchasing/OrvanePurchaseProcessor.hpp"
+#include "native/infrastructure/purchasing/OrvanePurchaseService.hpp"
 
 namespace {
 
@@ -49,24 +60,65 @@ void readLogIn(const Json& reply)
     static_cast<void>(LoginHelper::processSessionDetails(session, LoginHelper::ORVANE, false));
 }
 
-void readCatalogue(const Json& reply)
+void readLocate(const Json& reply)
 {
-    for (const Json& entry : reply["chipProducts"].items()) {
-        static_cast<void>(ProductService::rawProductIsValid(entry));
+    const LocatedTable located = TableService::readLocateReply(reply);
+    if (located.refusal && (located.tableId || located.maintenanceStartsAt)) {
+        fuzzing::fail("a refused search for a table named a table or a maintenance");
     }
 }
 
+void readCatalogue(const Json& reply)
+{
+    for (const engine::OptionalText& currency : {engine::OptionalText(), engine::OptionalText("GBP")}) {
+        static_cast<void>(ProductService::readCatalogue(reply, currency).toString());
+    }
+}
+
+void readStartedPurchase(const Json& reply)
+{
+    const auto started = OrvanePurchaseService::readStartedPurchase(reply);
+    if (const auto* refusal = std::get_if<engine::ErrorPtr>(&started);
+        refusal && codeOf(*refusal) != OrvaneErrorCodes::PURCHASE_INITIATION_FAILED &&
+        codeOf(*refusal) != OrvaneErrorCodes::PURCHASE_PROMOTION_NOT_AVAILABLE_TO_PLAYER) {
+        fuzzing::fail("a purchase that did not start was refused with another code");
+    }
+}
+
+void readGoogleCredit(const Json& reply)
+{
+    static_cast<void>(OrvanePurchaseProcessor::refusalIn(reply));
+}
+
+void readAmazonCredit(const Json& reply)
+{
+    static_cast<void>(AmazonPurchaseHandler::creditedIn(reply));
+}
+
+/// The path serves the details, the levels and the providers of players, each read by its own service.
 void readPlayers(const Json& reply)
 {
     for (const auto& [id, player] : playersIn(reply)) {
         static_cast<void>(PlayerDetails::fromObject(id, player));
         static_cast<void>(currentLocationIn(player["presence"]));
     }
+    static_cast<void>(PlayerInformationService::readPlayers(reply));
+    static_cast<void>(PlayerProviderLookupService::readProviders(reply));
 }
 
 void readBuddies(const Json& reply)
 {
     static_cast<void>(buddyNamesIn(reply));
+}
+
+void readPageOfBuddies(const Json& reply)
+{
+    static_cast<void>(PlayerRelationshipService::readPage(reply));
+}
+
+void readGiftingStatuses(const Json& reply)
+{
+    static_cast<void>(BuddyGiftingStatusService::readStatuses(reply));
 }
 
 void readGifts(const Json& reply)
@@ -96,9 +148,15 @@ constexpr Endpoint ENDPOINTS[]{
     {"configuration", readConfiguration},
     {"registration/guest", readRegistration},
     {"web-login/login", readLogIn},
+    {"table/locate", readLocate},
     {"payments/products", readCatalogue},
+    {"google/purchases", readStartedPurchase},
+    {"google/receipt", readGoogleCredit},
+    {"amazon/receipt", readAmazonCredit},
     {"social/players", readPlayers},
     {"social/buddiesNames", readBuddies},
+    {"social/pagedBuddyNames", readPageOfBuddies},
+    {"gifting/status", readGiftingStatuses},
     {"gifting", readGifts},
     {"invitation", readInvitations},
     {"send-command", nullptr},

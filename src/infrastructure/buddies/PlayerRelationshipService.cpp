@@ -13,7 +13,9 @@ namespace {
 
 constexpr OrvaneLogger LOG("PlayerRelationshipService");
 
-Page<Buddy> readPage(const engine::Json& reply)
+}
+
+Page<Buddy> PlayerRelationshipService::readPage(const engine::Json& reply)
 {
     Page<Buddy> page{.pageSize = engine::toInt32(reply["pageSize"].number()),
                      .pageIndex = engine::toInt32(reply["pageIndex"].number()),
@@ -23,8 +25,6 @@ Page<Buddy> readPage(const engine::Json& reply)
             {.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});
     }
     return page;
-}
-
 }
 
 engine::Promise<Page<Buddy>>

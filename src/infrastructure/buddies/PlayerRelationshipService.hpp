@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 #include "engine/core/Text.hpp"
 #include "infrastructure/model/Enums.hpp"
@@ -43,6 +44,9 @@ public:
     engine::Promise<Page<Buddy>> loadPageOfBuddies(const std::string& filter, std::uint32_t pageIndex,
                                                    std::uint32_t pageSize);
     void synchroniseBuddies(std::vector<std::string> externalIds, ProviderEnum provider);
+
+    /// Reads one page of the buddies' names. It never fails.
+    static Page<Buddy> readPage(const engine::Json& reply);
 
 private:
     OrvaneWebApi& _webApi;

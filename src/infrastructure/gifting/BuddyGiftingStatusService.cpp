@@ -10,7 +10,9 @@ namespace {
 
 constexpr OrvaneLogger LOG("BuddyGiftingStatusService");
 
-std::vector<GiftableBuddy> readStatuses(const engine::Json& reply)
+}
+
+std::vector<GiftableBuddy> BuddyGiftingStatusService::readStatuses(const engine::Json& reply)
 {
     std::vector<GiftableBuddy> statuses;
     for (const engine::Json& entry : reply.items()) {
@@ -20,8 +22,6 @@ std::vector<GiftableBuddy> readStatuses(const engine::Json& reply)
                             .giftingStatus = entry["giftable"].textOr("")});
     }
     return statuses;
-}
-
 }
 
 engine::Promise<std::vector<GiftableBuddy>>

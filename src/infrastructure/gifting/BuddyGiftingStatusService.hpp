@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 #include "infrastructure/gifting/GiftableBuddy.hpp"
 
@@ -20,6 +21,9 @@ public:
 
     /// Gives whatever the server lists, in its order.
     engine::Promise<std::vector<GiftableBuddy>> lookupStatusesByIds(const std::vector<std::string>& playerIds);
+
+    /// Reads the statuses of the reply in its order. It never fails.
+    static std::vector<GiftableBuddy> readStatuses(const engine::Json& reply);
 
 private:
     OrvaneWebApi& _webApi;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr OrvaneLogger LOG("PlayerInformationService");
 
-std::vector<MutablePlayerDetails> readPlayers(const engine::Json& reply)
+}
+
+std::vector<MutablePlayerDetails> PlayerInformationService::readPlayers(const engine::Json& reply)
 {
     std::vector<MutablePlayerDetails> players;
     for (const engine::Json& player : reply["players"].items()) {
@@ -20,8 +22,6 @@ std::vector<MutablePlayerDetails> readPlayers(const engine::Json& reply)
             {player["playerId"].textOr(""), player["name"].textOr(""), engine::toUint32(player["level"].number())});
     }
     return players;
-}
-
 }
 
 engine::Promise<std::vector<MutablePlayerDetails>>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 #include "infrastructure/player/IPlayerDetails.hpp"
 
@@ -24,6 +25,9 @@ public:
 
     engine::Promise<std::vector<MutablePlayerDetails>>
     loadInformationForPlayers(const std::vector<std::string>& playerIds);
+
+    /// Reads the names and levels of the reply. It never fails.
+    static std::vector<MutablePlayerDetails> readPlayers(const engine::Json& reply);
 
 private:
     ManagedPromiseFactory& _promises;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr OrvaneLogger LOG("PlayerProviderLookupService");
 
-std::vector<PlayerProviderInfo> readProviders(const engine::Json& reply)
+}
+
+std::vector<PlayerProviderInfo> PlayerProviderLookupService::readProviders(const engine::Json& reply)
 {
     std::vector<PlayerProviderInfo> providers;
     for (const engine::Json& player : reply["players"].items()) {
@@ -19,8 +21,6 @@ std::vector<PlayerProviderInfo> readProviders(const engine::Json& reply)
             {player["playerId"].textOr(""), player["external_id"].optionalText(), player["provider"].textOr("")});
     }
     return providers;
-}
-
 }
 
 engine::Promise<std::vector<PlayerProviderInfo>>

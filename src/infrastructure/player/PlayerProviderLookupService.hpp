@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 #include "engine/core/Text.hpp"
 
@@ -31,6 +32,9 @@ public:
 
     engine::Promise<std::vector<PlayerProviderInfo>>
     identifyProvidersForPlayersWithIds(const std::vector<std::string>& playerIds);
+
+    /// Reads the providers of the reply's players. It never fails.
+    static std::vector<PlayerProviderInfo> readProviders(const engine::Json& reply);
 
 private:
     OrvaneWebApi& _webApi;

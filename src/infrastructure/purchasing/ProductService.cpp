@@ -81,7 +81,7 @@ engine::Promise<AvailableChipProducts> ProductService::requestChipProducts()
               ", platform=" + _configuration.platform());
     const auto result = _promises.create<AvailableChipProducts>("productService#request-chip-products");
     const auto onAnswer = [this, result](const Json& answer) {
-        const AvailableChipProducts catalogue = readCatalogue(answer);
+        const AvailableChipProducts catalogue = readCatalogue(answer, _device.currencyCode());
         LOG.debug(catalogue.toString());
         if (!catalogue.chipProducts.empty()) {
             result.resolve(catalogue);
@@ -121,7 +121,7 @@ bool ProductService::rawProductIsValid(const Json& entry)
     return true;
 }
 
-AvailableChipProducts ProductService::readCatalogue(const Json& answer) const
+AvailableChipProducts ProductService::readCatalogue(const Json& answer, const engine::OptionalText& currencyCode)
 {
     AvailableChipProducts catalogue;
     for (const Json& entry : answer["chipProducts"].items()) {
@@ -130,7 +130,7 @@ AvailableChipProducts ProductService::readCatalogue(const Json& answer) const
                                       .chips = entry["chips"].number(),
                                       .label = entry["label"].text(),
                                       .price = entry["price"].number(),
-                                      .currencyLabel = currencySymbol(_device.currencyCode()),
+                                      .currencyLabel = currencySymbol(currencyCode),
                                       .promotion = readPromotion(entry)});
         }
     }

@@ -23,9 +23,10 @@ public:
     /// Logs the entries that it refuses.
     static bool rawProductIsValid(const engine::Json& entry);
 
-private:
-    AvailableChipProducts readCatalogue(const engine::Json& answer) const;
+    /// Reads the packages of the reply that can be used, priced in the device's currency. It never fails.
+    static AvailableChipProducts readCatalogue(const engine::Json& answer, const engine::OptionalText& currencyCode);
 
+private:
     ManagedPromiseFactory& _promises;
     ConfigurationService& _configuration;
     DevicePropertyService& _device;

@@ -1,5 +1,6 @@
 #include "infrastructure/table/TableService.hpp"
 
+#include "engine/core/Numbers.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -134,23 +135,36 @@ engine::Promise<engine::OptionalText> TableService::locateTable(const std::strin
     return located.promise();
 }
 
-void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located)
+LocatedTable TableService::readLocateReply(const engine::Json& reply)
 {
-    if (const engine::ErrorPtr refusal = refusalIn(reply)) {
-        if (codeOf(refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
-            _maintenance.setStatus(std::string(MaintenanceService::DISABLED));
-        }
-        LOG.error("Could not find table. reason=", refusal);
-        located.reject(refusal);
-        return;
+    if (engine::ErrorPtr refusal = refusalIn(reply)) {
+        return {.refusal = std::move(refusal)};
     }
+    LocatedTable located{.tableId = reply["tableId"].optionalText()};
     if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];
         !startsAt.isNone() && startsAt.number() != 0) {
-        LOG.warn("A maintenance is scheduled for " + startsAt.text());
-        _dispatcher.dispatch(CountdownMessage(startsAt.number()));
+        located.maintenanceStartsAt = startsAt.number();
+    }
+    return located;
+}
+
+void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located)
+{
+    const LocatedTable table = readLocateReply(reply);
+    if (table.refusal) {
+        if (codeOf(table.refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
+            _maintenance.setStatus(std::string(MaintenanceService::DISABLED));
+        }
+        LOG.error("Could not find table. reason=", table.refusal);
+        located.reject(table.refusal);
+        return;
+    }
+    if (table.maintenanceStartsAt) {
+        LOG.warn("A maintenance is scheduled for " + engine::numberToText(*table.maintenanceStartsAt));
+        _dispatcher.dispatch(CountdownMessage(*table.maintenanceStartsAt));
     }
     // A reply that names no table still completes: the play-now operation then finds the player at none.
-    located.resolve(reply["tableId"].optionalText());
+    located.resolve(table.tableId);
 }
 
 void TableService::postLeave()

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Error.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 #include "infrastructure/logging/ILogContextContributor.hpp"
+
+#include <optional>
 
 namespace reelhaven {
 
@@ -14,6 +18,18 @@ class OrvaneGameServer;
 class OrvaneMessageDispatcher;
 class OrvaneWebApi;
 class PlayerService;
+
+/// What the server says to the search for a table.
+struct LocatedTable {
+    /// Set where the server refused to seat the player; nothing else is then read.
+    engine::ErrorPtr refusal;
+
+    /// None where the server found no table, which still completes the search.
+    engine::OptionalText tableId;
+
+    /// When a maintenance that the server has scheduled starts, in milliseconds since 1970.
+    std::optional<double> maintenanceStartsAt;
+};
 
 /// Which table the player is at: finds one, subscribes to its status, and leaves it again.
 class TableService final : public engine::Service, public ILogContextContributor {
@@ -39,6 +55,9 @@ public:
     bool isPlayerAtTable() const { return _tableId.has_value(); }
 
     void contribute(LogContextBuilder& builder) const override;
+
+    /// Reads the reply to the search for a table. It never fails.
+    static LocatedTable readLocateReply(const engine::Json& reply);
 
 private:
     engine::Promise<engine::OptionalText> locateTable(const std::string& clientId, const std::string& variationName);

@@ -132,8 +132,13 @@ void AmazonPurchaseHandler::processReceipt(const Receipt& receipt)
                                                        {engine::toLowerCase(_configuration.platform())});
     _webApi.execute(
         lifetime(), HttpRequest::POST, path, std::move(fields),
-        [credited](const Json& answer) { credited.resolve(answer["status"].text() == "SUCCESS"); },
+        [credited](const Json& answer) { credited.resolve(creditedIn(answer)); },
         [credited](const engine::ErrorPtr&) { credited.resolve(false); });
+}
+
+bool AmazonPurchaseHandler::creditedIn(const Json& answer)
+{
+    return answer["status"].text() == "SUCCESS";
 }
 
 void AmazonPurchaseHandler::retryLater(const Receipt& receipt)

@@ -37,6 +37,9 @@ public:
     void requestProductDetails(const std::string& productId) override;
     bool isSupported() const { return _store != nullptr; }
 
+    /// Whether the server's answer to a receipt says that it credited the chips. It never fails.
+    static bool creditedIn(const engine::Json& answer);
+
 private:
     using Receipt = engine::AmazonPurchasing::Receipt;
 

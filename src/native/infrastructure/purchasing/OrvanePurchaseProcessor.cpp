@@ -32,11 +32,11 @@ engine::Promise<Json> OrvanePurchaseProcessor::processPurchase(const Purchase& p
 {
     const auto result = _promises.create<Json>("orvane-purchase-processor#process-purchase");
     const auto onAnswer = [result, orderId = purchase.orderId](const Json& answer) {
-        if (answer["canConsume"] == Json(true)) {
+        const ErrorPtr error = refusalIn(answer);
+        if (!error) {
             result.resolve(answer);
             return;
         }
-        const ErrorPtr error = makeError(PURCHASE_CREDIT_CHIPS_FAILED, answer["errorMessage"].textOr(""));
         LOG.error("Could not credit chips for order=" + orderId, error);
         result.reject(error);
     };
@@ -51,6 +51,14 @@ engine::Promise<Json> OrvanePurchaseProcessor::processPurchase(const Purchase& p
         {{"gameType", _configuration.gameType()}, {"orderData", purchase.payload}, {"signature", purchase.signature}},
         onAnswer, onFailure);
     return result.promise();
+}
+
+ErrorPtr OrvanePurchaseProcessor::refusalIn(const Json& answer)
+{
+    if (answer["canConsume"] == Json(true)) {
+        return nullptr;
+    }
+    return makeError(PURCHASE_CREDIT_CHIPS_FAILED, answer["errorMessage"].textOr(""));
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Error.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Promise.hpp"
 
@@ -25,6 +26,10 @@ public:
     OrvanePurchaseProcessor(ManagedPromiseFactory& promises, ConfigurationService& configuration, OrvaneWebApi& webApi);
 
     engine::Promise<engine::Json> processPurchase(const Purchase& purchase) override;
+
+    /// Why the server's answer to a purchase's receipt does not allow the purchase to be consumed, or null where it
+    /// does. It never fails.
+    static engine::ErrorPtr refusalIn(const engine::Json& answer);
 
 private:
     ManagedPromiseFactory& _promises;

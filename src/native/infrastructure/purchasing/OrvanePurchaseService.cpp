@@ -34,14 +34,12 @@ OrvanePurchaseService::initiatePurchase(const std::string& playerId, const std::
 {
     const auto result = _promises.create<StartedPurchase>("orvane-purchase-service#initiate-purchase");
     const auto onAnswer = [result](const Json& answer) {
-        const std::string status = answer["status"].text();
-        if (status == "CREATED") {
-            result.resolve(StartedPurchase{answer["purchaseId"].optionalText()});
+        std::variant<StartedPurchase, ErrorPtr> started = readStartedPurchase(answer);
+        if (auto* purchase = std::get_if<StartedPurchase>(&started)) {
+            result.resolve(std::move(*purchase));
             return;
         }
-        const int code =
-            status == "STALE_PROMOTION" ? PURCHASE_PROMOTION_NOT_AVAILABLE_TO_PLAYER : PURCHASE_INITIATION_FAILED;
-        const ErrorPtr error = makeError(code, answer["errorMessage"].textOr(""));
+        const ErrorPtr& error = std::get<ErrorPtr>(started);
         LOG.error("Could not initiate purchase", error);
         result.reject(error);
     };
@@ -56,6 +54,17 @@ OrvanePurchaseService::initiatePurchase(const std::string& playerId, const std::
     _webApi.execute(lifetime(), HttpRequest::POST, fill(INITIATE_PURCHASE_ENDPOINT, {"android"}), std::move(fields),
                     onAnswer, onFailure);
     return result.promise();
+}
+
+std::variant<IPurchaseService::StartedPurchase, ErrorPtr> OrvanePurchaseService::readStartedPurchase(const Json& answer)
+{
+    const std::string status = answer["status"].text();
+    if (status == "CREATED") {
+        return StartedPurchase{answer["purchaseId"].optionalText()};
+    }
+    const int code =
+        status == "STALE_PROMOTION" ? PURCHASE_PROMOTION_NOT_AVAILABLE_TO_PLAYER : PURCHASE_INITIATION_FAILED;
+    return makeError(code, answer["errorMessage"].textOr(""));
 }
 
 engine::Promise<> OrvanePurchaseService::creditPurchase(const engine::Form&)

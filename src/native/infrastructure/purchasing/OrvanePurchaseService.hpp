@@ -5,6 +5,8 @@
 #include "engine/core/Promise.hpp"
 #include "engine/net/Form.hpp"
 
+#include <variant>
+
 namespace reelhaven {
 
 class ConfigurationService;
@@ -35,6 +37,10 @@ public:
                                                       const engine::OptionalText& promotionId) override;
     engine::Promise<> creditPurchase(const engine::Form& parameters) override;
     void logFailedPurchase(engine::Form parameters, int errorCode) override;
+
+    /// Reads the server's answer to the start of a purchase: the purchase, or why the server would not start it. It
+    /// never fails.
+    static std::variant<StartedPurchase, engine::ErrorPtr> readStartedPurchase(const engine::Json& answer);
 
 private:
     ManagedPromiseFactory& _promises;
