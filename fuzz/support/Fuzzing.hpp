@@ -5,7 +5,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // What every fuzz target shares: the input as text, and the rule that a refusal is the project's own error.
 namespace fuzzing {
@@ -27,6 +29,10 @@ bool accepts(Read&& read)
         return false;
     }
 }
+
+/// The rest of the input as a connection may deliver it: up to `most` lengths taken from the input cut the bytes into
+/// pieces, the last of which is all that is left. The pieces together are the bytes.
+std::vector<std::string> piecesOf(FuzzedDataProvider& input, int most);
 
 /// Stops the run with a report, where a target finds that a reader broke a promise that did not crash it.
 [[noreturn]] void fail(std::string_view what);

@@ -24,18 +24,13 @@ public:
     bool ended = false;
 };
 
-RequestReader::Outcome readInPieces(std::string_view bytes, const std::vector<std::size_t>& cuts)
+RequestReader::Outcome readInPieces(const std::vector<std::string>& pieces)
 {
     RequestReader reader;
-    for (const std::size_t cut : cuts) {
-        const std::size_t piece = std::min(cut, bytes.size());
-        if (auto outcome = reader.read(bytes.substr(0, piece))) {
+    for (const std::string& piece : pieces) {
+        if (auto outcome = reader.read(piece)) {
             return std::move(*outcome);
         }
-        bytes.remove_prefix(piece);
-    }
-    if (auto outcome = reader.read(bytes)) {
-        return std::move(*outcome);
     }
     return reader.end();
 }
@@ -63,14 +58,14 @@ bool sameOutcome(const RequestReader::Outcome& one, const RequestReader::Outcome
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    std::vector<std::size_t> cuts;
-    for (auto count = input.ConsumeIntegralInRange(0, 6); count > 0; --count) {
-        cuts.push_back(input.ConsumeIntegral<std::uint16_t>());
+    const std::vector<std::string> pieces = fuzzing::piecesOf(input, 6);
+    std::string bytes;
+    for (const std::string& piece : pieces) {
+        bytes += piece;
     }
-    const std::string bytes = input.ConsumeRemainingBytesAsString();
 
-    RequestReader::Outcome outcome = readInPieces(bytes, cuts);
-    if (!sameOutcome(outcome, readInPieces(bytes, {}))) {
+    RequestReader::Outcome outcome = readInPieces(pieces);
+    if (!sameOutcome(outcome, readInPieces({bytes}))) {
         fuzzing::fail("the request depends on where its bytes were cut");
     }
     auto* request = std::get_if<sandbox::Request>(&outcome);

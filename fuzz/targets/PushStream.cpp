@@ -8,12 +8,12 @@ namespace {
 using Values = std::vector<engine::OptionalText>;
 
 /// The lines' texts, or none for a line that was too long, and the values that the updates leave.
-std::pair<std::vector<engine::OptionalText>, Values> readAll(const std::vector<std::string_view>& chunks)
+std::pair<std::vector<engine::OptionalText>, Values> readAll(const std::vector<std::string>& chunks)
 {
     engine::PushLineReader reader;
     std::vector<engine::OptionalText> lines;
     Values values(2);
-    for (const std::string_view chunk : chunks) {
+    for (const std::string& chunk : chunks) {
         for (const auto& line : reader.read(chunk)) {
             if (!line) {
                 lines.emplace_back();
@@ -35,22 +35,13 @@ std::pair<std::vector<engine::OptionalText>, Values> readAll(const std::vector<s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    std::vector<std::size_t> cuts;
-    for (auto count = input.ConsumeIntegralInRange(0, 8); count > 0; --count) {
-        cuts.push_back(input.ConsumeIntegral<std::uint16_t>());
+    const std::vector<std::string> pieces = fuzzing::piecesOf(input, 8);
+    std::string stream;
+    for (const std::string& piece : pieces) {
+        stream += piece;
     }
-    const std::string stream = input.ConsumeRemainingBytesAsString();
 
-    std::vector<std::string_view> chunks;
-    std::size_t start = 0;
-    for (const std::size_t cut : cuts) {
-        const std::size_t end = std::min(stream.size(), start + cut);
-        chunks.push_back(std::string_view(stream).substr(start, end - start));
-        start = end;
-    }
-    chunks.push_back(std::string_view(stream).substr(start));
-
-    if (readAll(chunks) != readAll({stream})) {
+    if (readAll(pieces) != readAll({stream})) {
         fuzzing::fail("the lines depend on where the stream was cut");
     }
     return 0;
