@@ -1,6 +1,7 @@
 // The bytes of one request to the sandbox, as its sockets read them, in pieces cut anywhere. However they are cut, they
 // come to the same request or the same refusal, and a request within the limits goes through the server's routes,
 // which answer it, whatever it holds.
+#include "engine/core/Text.hpp"
 #include "fuzz/support/Fuzzing.hpp"
 #include "fuzz/support/ManualLoop.hpp"
 #include "sandbox/server/Server.hpp"
@@ -59,10 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const std::vector<std::string> pieces = fuzzing::piecesOf(input, 6);
-    std::string bytes;
-    for (const std::string& piece : pieces) {
-        bytes += piece;
-    }
+    const std::string bytes = engine::join(pieces, "");
 
     RequestReader::Outcome outcome = readInPieces(pieces);
     if (!sameOutcome(outcome, readInPieces({bytes}))) {

@@ -1,5 +1,6 @@
 // The push stream as it arrives: in chunks cut anywhere, each line read, and the values of every update applied to
 // those before. However the bytes are cut, the lines are the same.
+#include "engine/core/Text.hpp"
 #include "engine/net/push/PushWire.hpp"
 #include "fuzz/support/Fuzzing.hpp"
 
@@ -36,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const std::vector<std::string> pieces = fuzzing::piecesOf(input, 8);
-    std::string stream;
-    for (const std::string& piece : pieces) {
-        stream += piece;
-    }
+    const std::string stream = engine::join(pieces, "");
 
     if (readAll(pieces) != readAll({stream})) {
         fuzzing::fail("the lines depend on where the stream was cut");
