@@ -12,6 +12,7 @@
 #include "games/trellion/components/TextFieldOrvane.hpp"
 #include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/resources/ResourceManagerForWeb.hpp"
+#include "games/trellion/social/SocialTab.hpp"
 #include "games/trellion/spriter/Animation.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -324,6 +325,29 @@ TEST_F(ComponentScenario, EachScreenLoadsItsOwnAnimationsOnceAndForgetsTheOthers
         EXPECT_EQ(AnimationManager::getAnimationData("icon_shine") != nullptr, count == 6) << own;
     }
     EXPECT_EQ(everyFile.size(), 114);
+}
+
+TEST_F(ComponentScenario, ASideTabGlowsOnlyIfItsGlowWasLoadedWhenTheTabWasMade)
+{
+    const auto glowing = [](const SocialTab& tab) {
+        const auto glow = std::ranges::find_if(tab.children(), [](const engine::NodePtr& child) {
+            return dynamic_cast<const Animation*>(child.get());
+        });
+        return glow != tab.children().end() && !static_cast<const Animation&>(**glow).children().empty();
+    };
+    // A machine's tab, made while the machine's files are loaded, and the lobby's files loaded before it goes.
+    RHAnimationManager::createLuckyDialsAnimations(owner, [] {});
+    game.advance(1s);
+    const auto atMachine = top().add<SocialTab>(SocialTab::GIFT);
+    RHAnimationManager::createLobbyAnimations(owner, [] {});
+    game.advance(1s);
+    const auto inLobby = top().add<SocialTab>(SocialTab::GIFT);
+
+    atMachine->updateCounter(1);
+    inLobby->updateCounter(1);
+
+    EXPECT_FALSE(glowing(*atMachine));
+    EXPECT_TRUE(glowing(*inLobby));
 }
 
 TEST_F(ComponentScenario, OneSwitchSilencesMusicAndEffectsAndOutlastsTheRun)

@@ -1,7 +1,6 @@
 #include "games/trellion/social/SocialTab.hpp"
 
 #include "games/trellion/spriter/Animation.hpp"
-#include "games/trellion/spriter/AnimationManager.hpp"
 
 namespace reelhaven {
 
@@ -58,8 +57,8 @@ void SocialTab::updateCounter(int value)
 
 void SocialTab::playGlow()
 {
-    // Only the lobby loads the glow.
-    if (AnimationManager::getAnimationData(_glow->fileName())) {
+    // Only the lobby loads the glow. A machine's tab keeps its empty player even once the lobby's files are back.
+    if (_glow->hasData()) {
         _glow->playByIndex(0);
     }
 }

@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<Animation> getAnimation(std::string_view fileName, double playSpeed = 1);
 
     const std::string& fileName() const { return _fileName; }
+    /// Whether the file was loaded when the player was made. A player keeps what it got, whatever is loaded later.
+    bool hasData() const { return _clips != nullptr; }
 
     engine::Color color() const { return _color; }
     void setColor(engine::Color color);
