@@ -270,6 +270,34 @@ TEST_F(AccountScenario, ASocialLogInThatFailsAtEveryStepEndsWithTheGuestPlayingO
     EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
 }
 
+TEST_F(AccountScenario, AGuestWhoseLogInFailsAfterAFailedSocialLogInIsAskedToLogInAgainAndPlaysOn)
+{
+    startAtPrompt();
+    server.player().balance = 2500.75;
+    log.expectError("Failed to convert guest account to Facebook account.");
+    log.allowErrors("Login failed");
+    log.allowErrors("Facebook login failure");
+    log.allowErrors("Failed to login as guest.");
+    log.allowErrors("Device already registered");
+    for (const char* path : {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK",
+                             "login/SLOTS/ANDROID/ORVANE"}) {
+        server.fail(path).once();
+    }
+    game.tap("button_facebook");
+    game.waitUntilTappable("button_confirm");
+    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
+
+    press("button_confirm");
+    game.advance(3s);
+    press("later");
+    EXPECT_EQ(game.text(BADGE), "Guest");
+    EXPECT_EQ(game.text("balance_component"), "2,500");
+    sitDown();
+    game.tap("spinButton");
+    game.advance(5s);
+    EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
+}
+
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
 {
     startAtPrompt();

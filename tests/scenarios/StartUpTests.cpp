@@ -307,6 +307,23 @@ TEST_F(StartUpScenario, AGuestLogInThatFailsKeepsTheLobbyClosed)
     EXPECT_EQ(log.count("Login failed!"), 4);
 }
 
+TEST_F(StartUpScenario, AFailedGuestLogInAsksThePlayerToLogInAgainAndTheNextTryOpensTheLobby)
+{
+    log.expectError("Failed to login as guest.");
+    log.expectError("Login failed: error code = 1001");
+    log.allowErrors("Device already registered");
+    server.fail(LOG_IN).once();
+    start();
+    game.waitUntilTappable("button_confirm");
+    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
+    EXPECT_THAT(heard, IsEmpty());
+
+    game.tap("button_confirm");
+    game.advance(3s);
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    EXPECT_NE(stored("O-Session"), "no_session");
+}
+
 TEST_F(StartUpScenario, StoredOverridesApplyAndABadLevelStopsNothing)
 {
     const auto preset = [this](const char* key, const char* value) {

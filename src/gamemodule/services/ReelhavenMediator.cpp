@@ -23,6 +23,7 @@
 #include "infrastructure/game/GenericCommandHandler.hpp"
 #include "infrastructure/logging/OrvaneErrorFormatter.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messages/LobbyLoaderMessage.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
@@ -83,6 +84,7 @@ void ReelhavenMediator::wire(engine::Wiring<ReelhavenMediator>& wiring)
     wiring.on<OrvaneConnectionErrorMessage>(&Self::onConnectionError);
     wiring.on<RetryButtonPressed>(&Self::onRetry);
     wiring.on<ResumeButtonPressed>(&Self::onResume);
+    wiring.on<GuestLoginFailed>(&Self::sendToLogin);
 
     wiring.on<RetryingToBootstrap>(&Self::onRetryingToBootstrap);
     wiring.on<BootstrapSuccessEnterLobby>(&Self::onBootstrapSuccess);

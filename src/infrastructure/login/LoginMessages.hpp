@@ -37,6 +37,9 @@ struct PlayerLoggedIn {
     std::string playerId;
 };
 
+/// Sent when the guest's log-in has failed and left the client without a session.
+struct GuestLoginFailed {};
+
 struct SessionChanged {
     std::string sessionKey;
 };

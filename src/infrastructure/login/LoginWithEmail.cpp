@@ -1,5 +1,6 @@
 #include "infrastructure/login/LoginWithEmail.hpp"
 
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
@@ -7,6 +8,7 @@
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
@@ -81,8 +83,14 @@ void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
         Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::AS_GUEST);
         flow.resolve();
     };
-    Services::loginService().loginAsGuest().then(lifetime(), onLoggedIn,
-                                                 [flow](const ErrorPtr& error) { flow.reject(error); });
+    const auto onFailed = [flow](const ErrorPtr& error) {
+        flow.reject(error);
+        // Whoever ran the flow, the player could do nothing more without a session.
+        if (!Services::sessionService().sessionActive()) {
+            Services::dispatcher().dispatch(GuestLoginFailed{});
+        }
+    };
+    Services::loginService().loginAsGuest().then(lifetime(), onLoggedIn, onFailed);
 }
 
 void LoginWithEmail::onAccountLoggedIn()
