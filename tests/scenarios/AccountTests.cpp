@@ -279,8 +279,8 @@ TEST_F(AccountScenario, AGuestWhoseLogInFailsAfterAFailedSocialLogInIsAskedToLog
     log.allowErrors("Facebook login failure");
     log.allowErrors("Failed to login as guest.");
     log.allowErrors("Device already registered");
-    for (const char* path : {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK",
-                             "login/SLOTS/ANDROID/ORVANE"}) {
+    for (const char* path :
+         {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK", "login/SLOTS/ANDROID/ORVANE"}) {
         server.fail(path).once();
     }
     game.tap("button_facebook");

@@ -330,9 +330,8 @@ TEST_F(ComponentScenario, EachScreenLoadsItsOwnAnimationsOnceAndForgetsTheOthers
 TEST_F(ComponentScenario, ASideTabGlowsOnlyIfItsGlowWasLoadedWhenTheTabWasMade)
 {
     const auto glowing = [](const SocialTab& tab) {
-        const auto glow = std::ranges::find_if(tab.children(), [](const engine::NodePtr& child) {
-            return dynamic_cast<const Animation*>(child.get());
-        });
+        const auto glow = std::ranges::find_if(
+            tab.children(), [](const engine::NodePtr& child) { return dynamic_cast<const Animation*>(child.get()); });
         return glow != tab.children().end() && !static_cast<const Animation&>(**glow).children().empty();
     };
     // A machine's tab, made while the machine's files are loaded, and the lobby's files loaded before it goes.
