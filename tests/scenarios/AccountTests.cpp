@@ -11,6 +11,7 @@
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "sandbox/device/StandInSocialNetwork.hpp"
 #include "sandbox/server/accounts/Accounts.hpp"
 #include "sandbox/server/players/Level.hpp"
@@ -211,6 +212,24 @@ TEST_F(AccountScenario, ARefusedLogInGivesTheReasonAndCanBeCorrected)
     press("button_submit");
     game.advanceUntil([] { return stack().empty(); });
     EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
+}
+
+TEST_F(AccountScenario, ARefusedLogInWhoseGuestCannotLogInAgainAsksToLogInAgainAndTheGuestPlaysOn)
+{
+    startAtPrompt();
+    expectRefusal();
+    log.allowErrors("Failed to login as guest.");
+    // The device's guest logs in with an address of the game's own.
+    server.fail("web-login/login").whenBodyHas("%40SLOTS.x").once();
+    submitCredentials("guesswork");
+    game.waitUntilTappable("button_confirm");
+    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
+
+    press("button_confirm");
+    game.advance(3s);
+    EXPECT_THAT(stack(), testing::Contains("LOGIN_ERROR_POPUP"));
+    EXPECT_TRUE(Services::sessionService().sessionActive());
+    EXPECT_EQ(game.text(BADGE), "Guest");
 }
 
 TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
