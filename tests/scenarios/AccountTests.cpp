@@ -102,6 +102,36 @@ struct AccountScenario : testing_support::PopupStage {
         press("Female_02");
     }
 
+    /// The conversion, the log-out and the retry's "FACEBOOK" log-in fail once each, and so does each further path.
+    void failTheSocialLogIn(std::initializer_list<const char*> furtherPaths)
+    {
+        startAtPrompt();
+        server.player().balance = 2500.75;
+        log.expectError("Failed to convert guest account to Facebook account.");
+        log.allowErrors("Login failed");
+        log.allowErrors("Facebook login failure");
+        log.allowErrors("Device already registered");
+        for (const char* path : {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK"}) {
+            server.fail(path).once();
+        }
+        for (const char* path : furtherPaths) {
+            server.fail(path).once();
+        }
+        game.tap("button_facebook");
+    }
+
+    /// The guest leaves the prompt, keeps its chips and can bet.
+    void expectTheGuestPlaysOn()
+    {
+        press("later");
+        EXPECT_EQ(game.text(BADGE), "Guest");
+        EXPECT_EQ(game.text("balance_component"), "2,500");
+        sitDown();
+        game.tap("spinButton");
+        game.advance(5s);
+        EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
+    }
+
     sandbox::Player& housePlayer() { return *server.players().housePlayers().front(); }
     sandbox::Player& player(std::string_view id) { return *server.players().find(id); }
 
@@ -266,55 +296,23 @@ TEST_F(AccountScenario, ASocialLogInFromTheProfileEndsAfterTheProfileHasClosed)
 
 TEST_F(AccountScenario, ASocialLogInThatFailsAtEveryStepEndsWithTheGuestPlayingOn)
 {
-    startAtPrompt();
-    server.player().balance = 2500.75;
-    log.expectError("Failed to convert guest account to Facebook account.");
-    log.allowErrors("Login failed");
-    log.allowErrors("Facebook login failure");
-    log.allowErrors("Device already registered");
-    for (const char* path : {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK"}) {
-        server.fail(path).once();
-    }
-    game.tap("button_facebook");
+    failTheSocialLogIn({});
     game.waitUntilTappable("later");
     game.advance(2s);
     EXPECT_THAT(server.requests("registration/guest/create"), testing::SizeIs(1));
-    press("later");
-    EXPECT_EQ(game.text(BADGE), "Guest");
-    EXPECT_EQ(game.text("balance_component"), "2,500");
-
-    sitDown();
-    game.tap("spinButton");
-    game.advance(5s);
-    EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
+    expectTheGuestPlaysOn();
 }
 
 TEST_F(AccountScenario, AGuestWhoseLogInFailsAfterAFailedSocialLogInIsAskedToLogInAgainAndPlaysOn)
 {
-    startAtPrompt();
-    server.player().balance = 2500.75;
-    log.expectError("Failed to convert guest account to Facebook account.");
-    log.allowErrors("Login failed");
-    log.allowErrors("Facebook login failure");
     log.allowErrors("Failed to login as guest.");
-    log.allowErrors("Device already registered");
-    for (const char* path :
-         {"guest/convert", "public/logout", "login/SLOTS/ANDROID/FACEBOOK", "login/SLOTS/ANDROID/ORVANE"}) {
-        server.fail(path).once();
-    }
-    game.tap("button_facebook");
+    failTheSocialLogIn({"login/SLOTS/ANDROID/ORVANE"});
     game.waitUntilTappable("button_confirm");
     EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
 
     press("button_confirm");
     game.advance(3s);
-    press("later");
-    EXPECT_EQ(game.text(BADGE), "Guest");
-    EXPECT_EQ(game.text("balance_component"), "2,500");
-    sitDown();
-    game.tap("spinButton");
-    game.advance(5s);
-    EXPECT_THAT(server.commandWords(), testing::Contains("Bet"));
+    expectTheGuestPlaysOn();
 }
 
 TEST_F(AccountScenario, AnArrowGoesOneStepBackAndACrossEndsTheDialogue)
