@@ -274,5 +274,25 @@ TEST_F(SessionScenario, AHeldUpLogOutThatLandsLateEndsNoSessionInUse)
     EXPECT_EQ(errorPopups(), 0);
 }
 
+TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccount)
+{
+    log.allowErrors("Failed to convert guest account to Facebook account.");
+    game.allowGuestPrompt();
+    game.start();
+    server.fail("guest/convert").once();
+    server.hang(LOG_OUT).once();
+    game.tap("button_facebook");
+    game.advance(20s);
+    EXPECT_EQ(Services::playerService().playerName(), Accounts::SOCIAL_NAME);
+
+    server.release();
+    game.advance(2s);
+    // The prompt has been given back to the player, who leaves it.
+    game.tap("later");
+    game.advance(1s);
+    EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
+    expectToPlayOn();
+}
+
 }
 }
