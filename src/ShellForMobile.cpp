@@ -248,7 +248,7 @@ void ShellForMobile::enterLobby()
         Language::getInstance().sendLanguageToServer(Services::orvaneWebApi());
         announce();
     } else {
-        Services::loginService().loginWithEmail().login().then(lifetime(), announce, [] { LOG.warn("Login failed!"); });
+        Services::loginService().logInAgain().then(lifetime(), announce, [] { LOG.warn("Login failed!"); });
     }
 }
 

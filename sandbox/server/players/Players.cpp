@@ -126,6 +126,13 @@ void Players::closeSession(Player& player, std::string_view sessionKey)
     std::erase(player.sessionDigests, digestOf(sessionKey));
 }
 
+void Players::forgetSessions()
+{
+    for (Player& player : _players) {
+        player.sessionDigests.clear();
+    }
+}
+
 bool Players::isOnline(const Player& player) const
 {
     return player.house || _push.isSubscribed({player.id});

@@ -34,6 +34,9 @@ public:
     static std::string openSession(Player& player);
     static void closeSession(Player& player, std::string_view sessionKey);
 
+    /// Ends every session, as a restart of the server does.
+    void forgetSessions();
+
     /// House players are always online; others while their own item is subscribed.
     bool isOnline(const Player& player) const;
 

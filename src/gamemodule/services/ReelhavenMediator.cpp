@@ -36,6 +36,7 @@
 #include "infrastructure/player/InternalPlayerStatisticsService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/table/TableService.hpp"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ void ReelhavenMediator::wire(engine::Wiring<ReelhavenMediator>& wiring)
     wiring.on<RetryButtonPressed>(&Self::onRetry);
     wiring.on<ResumeButtonPressed>(&Self::onResume);
     wiring.on<GuestLoginFailed>(&Self::sendToLogin);
+    wiring.on<InvalidateSession>(&Self::onSessionLost);
 
     wiring.on<RetryingToBootstrap>(&Self::onRetryingToBootstrap);
     wiring.on<BootstrapSuccessEnterLobby>(&Self::onBootstrapSuccess);
@@ -226,6 +228,13 @@ void ReelhavenMediator::sendToLogin()
                                            : &RHErrorPopup::setToSessionExpiredWeb);
 }
 
+void ReelhavenMediator::onSessionLost()
+{
+    // The popup's OK starts the bootstrap over, which logs in again; what the player was doing resumes after that.
+    _resumeAfterLogIn = true;
+    sendToLogin();
+}
+
 void ReelhavenMediator::onRetryingToBootstrap()
 {
     addErrorPopup(&RHErrorPopup::setToRetryingBootstrap);
@@ -234,6 +243,9 @@ void ReelhavenMediator::onRetryingToBootstrap()
 void ReelhavenMediator::onBootstrapSuccess()
 {
     closeErrorPopups(_waitingErrors);
+    if (std::exchange(_resumeAfterLogIn, false)) {
+        onResume();
+    }
     if (platform() == PlatformEnum::ANDROID || platform() == PlatformEnum::IOS) {
         Services::pushNotificationService().registerPushToken();
         startAdServices();

@@ -54,6 +54,7 @@ private:
     void onRetry();
     void onResume();
     void sendToLogin();
+    void onSessionLost();
 
     void onRetryingToBootstrap();
     void onBootstrapSuccess();
@@ -78,6 +79,9 @@ private:
 
     /// Error popups that wait for the manager, so that closing the error popups can close those too.
     engine::ChildLifetime _waitingErrors{lifetime()};
+
+    /// The server forgot the session, and the next successful start-up resumes the play that it broke off.
+    bool _resumeAfterLogIn = false;
 };
 
 }

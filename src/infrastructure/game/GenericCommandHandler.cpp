@@ -4,7 +4,6 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/http/OrvaneGameServer.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
-#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/session/SessionService.hpp"
 
 #include <fmt/core.h>
@@ -27,9 +26,9 @@ std::string GenericCommandMessage::toString() const
                        engine::Json(details).text());
 }
 
-GenericCommandHandler::GenericCommandHandler(OrvaneGameServer& gameServer, OrvaneMessageDispatcher& dispatcher)
+GenericCommandHandler::GenericCommandHandler(OrvaneGameServer& gameServer, SessionService& session)
     : _gameServer(gameServer)
-    , _dispatcher(dispatcher)
+    , _session(session)
 {
 }
 
@@ -53,17 +52,17 @@ void GenericCommandHandler::onCommand(const GenericCommandMessage& message)
     }
     _gameServer.sendCommands(message.commandType, *line)
         .then(
-            lifetime(), [this](const std::string& reply) { onReply(reply); },
+            lifetime(), [this, keySent = _session.sessionKey()](const std::string& reply) { onReply(reply, keySent); },
             [message](const engine::ErrorPtr& error) { logFailure(message, error); });
 }
 
-void GenericCommandHandler::onReply(const std::string& reply) const
+void GenericCommandHandler::onReply(const std::string& reply, const engine::OptionalText& keySent) const
 {
     LOG.debug("Reply to a generic command: " + reply);
     if (!engine::contains(reply, "Session Expired")) {
         return;
     }
-    _dispatcher.dispatch(InvalidateSession{});
+    _session.reportLost(keySent);
     if (_failureHandler) {
         _failureHandler(makeError(OrvaneErrorCodes::GENERIC_COMMAND_WITHOUT_SESSION,
                                   "Generic command rejected due to lack of session"));

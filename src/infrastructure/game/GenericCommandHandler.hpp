@@ -2,6 +2,7 @@
 
 #include "engine/container/Service.hpp"
 #include "engine/core/Error.hpp"
+#include "engine/core/Text.hpp"
 #include "infrastructure/game/GameCommand.hpp"
 
 #include <functional>
@@ -9,7 +10,7 @@
 namespace reelhaven {
 
 class OrvaneGameServer;
-class OrvaneMessageDispatcher;
+class SessionService;
 
 /// Any command to any command path of the web API.
 struct GenericCommandMessage {
@@ -24,7 +25,7 @@ struct GenericCommandMessage {
 /// Posts the generic commands that come over the bus, and watches their replies for an expired session.
 class GenericCommandHandler final : public engine::Service {
 public:
-    GenericCommandHandler(OrvaneGameServer& gameServer, OrvaneMessageDispatcher& dispatcher);
+    GenericCommandHandler(OrvaneGameServer& gameServer, SessionService& session);
 
     static void wire(engine::Wiring<GenericCommandHandler>& wiring);
 
@@ -33,10 +34,10 @@ public:
 
 private:
     void onCommand(const GenericCommandMessage& message);
-    void onReply(const std::string& reply) const;
+    void onReply(const std::string& reply, const engine::OptionalText& keySent) const;
 
     OrvaneGameServer& _gameServer;
-    OrvaneMessageDispatcher& _dispatcher;
+    SessionService& _session;
     std::function<void(const engine::ErrorPtr&)> _failureHandler;
 };
 

@@ -7,6 +7,8 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 #include <fmt/core.h>
 
@@ -24,10 +26,11 @@ void refuse(const engine::Deferred<>& accepted, int code, const char* message)
     accepted.reject(error);
 }
 
-void judge(const engine::Deferred<>& accepted, const std::string& reply)
+void judge(const engine::Deferred<>& accepted, const std::string& reply, const engine::OptionalText& keySent)
 {
     if (reply == "_NO_SESSION") {
         refuse(accepted, COMMAND_WITHOUT_SESSION, "Command rejected due to lack of session");
+        Services::sessionService().reportLost(keySent);
     } else if (reply == "EPIC_FAIL") {
         refuse(accepted, COMMAND_FAILED, "Command failed (reason unknown)");
     } else {
@@ -61,7 +64,10 @@ engine::Promise<> OrvaneGameCommandSender::sendCommand(const GameCommand& comman
     LOG.debug("Sending command: " + *text);
     _gameServer.sendCommands(OrvaneHttpEndpoints::GAME_SERVER_GAME_COMMAND, *text)
         .then(
-            lifetime(), [accepted](const std::string& reply) { judge(accepted, reply); },
+            lifetime(),
+            [accepted, keySent = Services::sessionService().sessionKey()](const std::string& reply) {
+                judge(accepted, reply, keySent);
+            },
             [accepted, described = command.toString()](const engine::ErrorPtr& error) {
                 LOG.error(fmt::format("Error sending game command ({}): {}", described, error->toString()));
                 accepted.reject(error);

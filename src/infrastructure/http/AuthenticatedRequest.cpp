@@ -33,6 +33,7 @@ InterceptorProcessingEnum AuthenticatedRequest::postResponse(const HttpRequest& 
         return InterceptorProcessingEnum::CONTINUE_PROCESSING;
     }
     request.failureHandler(makeError(OrvaneErrorCodes::SESSION_LOST, "Request rejected by server - no session"));
+    _session.reportLost(request.header(ORVANE_SESSION_HEADER));
     return InterceptorProcessingEnum::STOP_PROCESSING;
 }
 

@@ -1,11 +1,19 @@
 #include "infrastructure/http/HttpRequest.hpp"
 
+#include <algorithm>
+
 namespace reelhaven {
 
 void HttpRequest::setHeader(const std::string& name, std::string value)
 {
     std::erase_if(headers, [&](const engine::HttpHeader& header) { return header.name == name; });
     headers.push_back({name, std::move(value)});
+}
+
+engine::OptionalText HttpRequest::header(std::string_view name) const
+{
+    const auto found = std::ranges::find(headers, name, &engine::HttpHeader::name);
+    return found == headers.end() ? std::nullopt : std::optional(found->value);
 }
 
 void HttpRequest::setParameter(std::string name, const engine::OptionalText& value)

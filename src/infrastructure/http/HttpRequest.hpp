@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/net/Form.hpp"
 #include "engine/net/Http.hpp"
 
@@ -29,6 +30,7 @@ struct HttpRequest {
 
     /// Replaces the header of this name, if there is one.
     void setHeader(const std::string& name, std::string value);
+    engine::OptionalText header(std::string_view name) const;
 
     /// Does nothing if the parameters are a text.
     void setParameter(std::string name, const engine::OptionalText& value);

@@ -4,11 +4,14 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/login/GuestPlayCredentials.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
+#include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/services/SoleInstance.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/storage/StorageService.hpp"
 
 namespace reelhaven {
 
@@ -48,13 +51,32 @@ engine::Promise<LoginSuccess> LoginService::loginAsGuest()
     return call.promise();
 }
 
+engine::Promise<> LoginService::logInAgain()
+{
+    const engine::OptionalText kind = Services::storageService().retrieve(LoginTypeEnum::LOGGED);
+    if (kind == LoginTypeEnum::WITH_FACEBOOK) {
+        return _loginWithFacebook.logInAgain();
+    }
+    // No password is kept, so only the player can open an e-mail account again.
+    if (kind == LoginTypeEnum::WITH_EMAIL) {
+        return _loginWithEmail.askToLogIn();
+    }
+    return _loginWithEmail.login();
+}
+
 engine::Promise<> LoginService::logout()
 {
-    const auto result = Services::promiseFactory().create("loginService#logout");
+    // A flow that logs out waits for this promise, so it has to end: once it has failed, a late answer must not remove
+    // the player or the session that the flow has meanwhile gone on with.
+    const auto result =
+        Services::promiseFactory().create("loginService#logout", ManagedPromiseFactory::PROMISE_TIMEOUT_MILLIS, true);
     const ConfigurationService& configuration = Services::configurationService();
     const std::string path = OrvaneHttpEndpoints::fill(OrvaneHttpEndpoints::LOGOUT_ENDPOINT,
                                                        {configuration.platform(), configuration.gameType()});
     const auto onLoggedOut = [result](const engine::Json&) {
+        if (!result.pending()) {
+            return;
+        }
         Services::playerService().playerRemoved();
         Services::sessionService().clearSession();
         result.resolve();

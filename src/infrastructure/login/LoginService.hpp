@@ -16,7 +16,11 @@ public:
 
     engine::Promise<LoginSuccess> loginAsGuest();
 
-    /// A failure changes nothing.
+    /// Opens the account of the kind last used again, for a client without a session: the device's guest logs in by
+    /// itself, and so does a social account where the network still knows the player. Ends with a session.
+    engine::Promise<> logInAgain();
+
+    /// A failure changes nothing. The server's answer counts only within the time that the promise waits for it.
     engine::Promise<> logout();
 
     LoginWithEmail& loginWithEmail() { return _loginWithEmail; }

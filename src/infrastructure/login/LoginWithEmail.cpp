@@ -32,10 +32,32 @@ engine::Promise<LoginSuccess> registerGuest()
 
 engine::Promise<> LoginWithEmail::login()
 {
-    const engine::Deferred<> flow;
-    _guestFlow = flow;
+    const engine::Deferred<> flow = waitingFlow();
     registerGuest().always(lifetime(), [this, flow] { loginAsGuest(flow); });
     return flow.promise();
+}
+
+engine::Promise<> LoginWithEmail::askToLogIn()
+{
+    const engine::Deferred<> flow = waitingFlow();
+    PopupManager::whenInstalled(lifetime(),
+                                [](PopupManager& popups) { popups.addPopupOnce(PopupManager::LOGIN_GUEST); });
+    return flow.promise();
+}
+
+void LoginWithEmail::endFlow()
+{
+    if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
+        flow->resolve();
+    }
+}
+
+engine::Deferred<> LoginWithEmail::waitingFlow()
+{
+    if (!_guestFlow || !_guestFlow->pending()) {
+        _guestFlow = engine::Deferred<>();
+    }
+    return *_guestFlow;
 }
 
 void LoginWithEmail::loginOrvanePlayer(const std::string& email, const std::string& password)
@@ -99,9 +121,7 @@ void LoginWithEmail::onAccountLoggedIn()
     Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::WITH_EMAIL);
 
     // The shell may still be waiting for its guest, and this log-in serves as well.
-    if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
-        flow->resolve();
-    }
+    endFlow();
     LoginPopups::close(PopupManager::LOGIN_GUEST);
     LoginPopups::close(PopupManager::ENTER_ORVANE_PLAYER_EMAIL);
     LoginPopups::close(PopupManager::ENTER_ORVANE_PLAYER_PASS);

@@ -17,8 +17,15 @@ public:
     {
     }
 
-    /// Registers the device's guest and, whether or not that works, logs it in.
+    /// Registers the device's guest and, whether or not that works, logs it in. A flow that is still waiting is joined.
     engine::Promise<> login();
+
+    /// For a player whose account only the player can open again: opens the log-in prompt, and waits for the next
+    /// log-in of any kind, the guest's included, which leaving the prompt starts.
+    engine::Promise<> askToLogIn();
+
+    /// A log-in of another kind has served whoever waits for the flow.
+    void endFlow();
 
     /// Logs out and in again with the account. The outcome shows in popups and messages; a failure ends as guest.
     void loginOrvanePlayer(const std::string& email, const std::string& password);
@@ -31,6 +38,7 @@ public:
     static std::string textToShow(const engine::Error& error);
 
 private:
+    engine::Deferred<> waitingFlow();
     void loginAsGuest(const engine::Deferred<>& flow);
     void onAccountLoggedIn();
     void onAccountLoginFailed(const engine::Error& error);

@@ -34,6 +34,7 @@ void succeed(const engine::Deferred<>& outcome)
 {
     track(OrvaneTrackingEvent::LOGIN_WITH_FACEBOOK_SUCCESSFUL);
     Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::WITH_FACEBOOK);
+    Services::loginService().loginWithEmail().endFlow();
     Services::dispatcher().dispatch(
         ClientMessage(ClientMessage::LOGGED_IN, Json::object(), "LoginManager.loginRequestResult"));
     outcome.resolve();
@@ -62,6 +63,15 @@ engine::Promise<> LoginWithFacebook::login(bool guest)
         }
     });
     return outcome;
+}
+
+engine::Promise<> LoginWithFacebook::logInAgain()
+{
+    const Outcome outcome;
+    run(false).then(
+        lifetime(), [outcome] { outcome.resolve(); },
+        [this, outcome] { outcome.follow(lifetime(), Services::loginService().loginWithEmail().askToLogIn()); });
+    return outcome.promise();
 }
 
 engine::Promise<> LoginWithFacebook::run(bool guest)

@@ -20,6 +20,10 @@ public:
     /// that leaves no session ends with the device's guest logged in again.
     engine::Promise<> login(bool guest = false);
 
+    /// Opens the social account again once the server has forgotten its session. The network still knows the player,
+    /// so this mostly needs no dialogue; if it fails, the player is asked to log in instead of becoming the guest.
+    engine::Promise<> logInAgain();
+
     engine::Promise<LoginSuccess>
     loginWithFacebook(const std::string& accessToken,
                       const std::optional<AuthenticationFallback>& fallback = std::nullopt);

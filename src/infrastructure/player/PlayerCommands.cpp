@@ -5,6 +5,8 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 #include <fmt/core.h>
 
@@ -70,8 +72,9 @@ engine::Promise<> PlayerCommands::publishChannels()
 engine::Promise<> PlayerCommands::sendChatMessage(const std::string& channelId, const std::string& text)
 {
     const auto sent = _promises.create("playerService#send-chat-message", CHAT_TIMEOUT, true);
-    const auto onReply = [sent](const std::string& reply) {
+    const auto onReply = [sent, keySent = Services::sessionService().sessionKey()](const std::string& reply) {
         if (engine::contains(reply, "Session Expired")) {
+            Services::sessionService().reportLost(keySent);
             sent.reject(makeError(OrvaneErrorCodes::GENERIC_COMMAND_WITHOUT_SESSION,
                                   "Generic command rejected due to lack of session"));
         } else {

@@ -14,6 +14,8 @@
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
 
 namespace reelhaven {
@@ -130,7 +132,9 @@ engine::Promise<engine::OptionalText> TableService::locateTable(const std::strin
     _webApi.execute(
         lifetime(), HttpRequest::POST, OrvaneHttpEndpoints::TABLE_LOCATOR,
         {{"gameType", _configuration.gameType()}, {"clientId", clientId}, {"variationName", variationName}},
-        [this, located](const engine::Json& reply) { onLocateReply(reply, located); },
+        [this, located, keySent = Services::sessionService().sessionKey()](const engine::Json& reply) {
+            onLocateReply(reply, located, keySent);
+        },
         logAndReject("Locating table failed. error=", located));
     return located.promise();
 }
@@ -148,12 +152,15 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
     return located;
 }
 
-void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located)
+void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located,
+                                 const engine::OptionalText& keySent)
 {
     const LocatedTable table = readLocateReply(reply);
     if (table.refusal) {
         if (codeOf(table.refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
             _maintenance.setStatus(std::string(MaintenanceService::DISABLED));
+        } else if (codeOf(table.refusal) == FAILED_TO_FIND_TABLE_NO_SESSION) {
+            Services::sessionService().reportLost(keySent);
         }
         LOG.error("Could not find table. reason=", table.refusal);
         located.reject(table.refusal);

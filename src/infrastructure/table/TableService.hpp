@@ -61,7 +61,8 @@ public:
 
 private:
     engine::Promise<engine::OptionalText> locateTable(const std::string& clientId, const std::string& variationName);
-    void onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located);
+    void onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located,
+                       const engine::OptionalText& keySent);
     void postLeave();
 
     OrvaneWebApi& _webApi;

@@ -54,6 +54,7 @@ void Saboteur::strikeSoon()
         {"go offline", 1, &Saboteur::goOffline},
         {"splinter answers", 1, &Saboteur::splinterAnswers},
         {"repeat pushes", 2, &Saboteur::repeatPushes},
+        {"forget the sessions", 1, &Saboteur::forgetSessions},
         {"behave", 4, &Saboteur::behave},
     };
     engine::after(lifetime(), someTime(_random, LONGEST_PEACE), [this] {
@@ -132,6 +133,11 @@ void Saboteur::splinterAnswers()
 void Saboteur::repeatPushes()
 {
     _pushesToRepeat = 4 * aFew();
+}
+
+void Saboteur::forgetSessions()
+{
+    _server.players().forgetSessions();
 }
 
 void Saboteur::behave()

@@ -31,6 +31,7 @@ private:
     void goOffline();
     void splinterAnswers();
     void repeatPushes();
+    void forgetSessions();
     void behave();
 
     std::string anyPath();

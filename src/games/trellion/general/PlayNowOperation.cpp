@@ -13,6 +13,7 @@
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/table/TableService.hpp"
 
 namespace reelhaven {
@@ -88,7 +89,11 @@ void PlayNowOperation::locateTable()
 
 void PlayNowOperation::onLocateFailed(const ErrorPtr& error)
 {
-    if (++_failedLocates <= MAX_LOCATE_RETRIES) {
+    if (SessionService::isSessionLost(error)) {
+        // Another try would be refused the same way, and the player is asked to log in again instead.
+        _table.playerLeftTable();
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    } else if (++_failedLocates <= MAX_LOCATE_RETRIES) {
         locateTable();
     } else {
         logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_TABLE_DETAILS_3_CONSECUTIVE_TIMES,

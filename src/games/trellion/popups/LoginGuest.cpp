@@ -4,6 +4,7 @@
 #include "infrastructure/facebook/FacebookMessage.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
 
@@ -59,6 +60,10 @@ void LoginGuest::close()
 {
     OrvaneTrackingService::getInstance().trackEvent(RHOrvaneTrackerEvents::LOGIN_POPUP_CLOSED);
     Popup::close();
+    // A player who was asked to log in again and leaves without doing so has chosen to play as the device's guest.
+    if (!Services::sessionService().sessionActive()) {
+        Services::loginService().loginWithEmail().login();
+    }
 }
 
 void LoginGuest::onLoginFail(const FacebookMessage&)

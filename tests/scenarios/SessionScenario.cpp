@@ -1,0 +1,298 @@
+#include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/login/LoginService.hpp"
+#include "infrastructure/login/LoginTypeEnum.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/storage/StorageService.hpp"
+#include "sandbox/device/StandInGooglePlay.hpp"
+#include "sandbox/server/accounts/Accounts.hpp"
+#include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+namespace reelhaven {
+namespace {
+
+using sandbox::Accounts;
+using Step = sandbox::StandInStore::Step;
+
+constexpr const char* EXPIRED = "Your session has expired. Please login again.";
+constexpr const char* LOG_OUT = "public/logout";
+
+/// The server forgets the player's sessions at some moment of play; the player gets back to spinning by touch alone.
+class SessionScenario : public testing_support::TableScenario {
+protected:
+    SessionScenario()
+    {
+        // The guest logs in again to the account that the device has registered already.
+        log.allowErrors("Device already registered");
+        // Whatever was under way when the session went is refused.
+        for (const char* refusal : {"lack of session", "No session", "no session", "Failed to locate a table",
+                                    "table details failed", "Could not find table"}) {
+            log.allowErrors(refusal);
+        }
+    }
+
+    /// As a restart of the server does.
+    void forgetSessions() { server.players().forgetSessions(); }
+
+    /// The popups of the kind that reports a lost session, whatever they say.
+    int errorPopups() const
+    {
+        const auto& stack = PopupManager::getInstance().popups();
+        return static_cast<int>(std::ranges::count(stack, PopupManager::ERROR, &Popup::type));
+    }
+
+    /// There is one popup that says so, and its OK leads back into play.
+    void expectOnePopupAndConfirm()
+    {
+        game.waitUntilTappable("button_confirm");
+        EXPECT_TRUE(game.showsText(EXPIRED));
+        EXPECT_EQ(errorPopups(), 1);
+        game.tap("button_confirm");
+        game.advance(5s);
+        EXPECT_FALSE(game.showsText(EXPIRED));
+    }
+
+    /// The account that the client is logged in to now.
+    sandbox::Player& current()
+    {
+        sandbox::Player* player = server.players().find(Services::playerService().playerId().value_or(""));
+        if (!player) {
+            throw engine::Error("Nobody is logged in");
+        }
+        return *player;
+    }
+
+    /// Sits down if need be, and plays one spin that the server settles.
+    void expectToPlayOn()
+    {
+        if (!game.shows("gameView")) {
+            game.enter(testing_support::Machine::LuckyDials);
+        }
+        game.advanceUntil([this] { return canSpin() && game.canTap("spinButton"); }, 120s);
+        sandbox::Player& player = current();
+        ASSERT_EQ(server.players().findBySession(*Services::sessionService().sessionKey()), &player);
+        ASSERT_EQ(server.module<sandbox::Tables>().tableOf(player), &table());
+        const std::size_t bets = std::ranges::count(server.commandWords(), "Bet");
+        table().seatOf(player)->fixedStops.push_back(
+            table().findStops([](const sandbox::Spin& spin) { return spin.scatters.empty(); }));
+        spin();
+        game.advance(3s);
+        EXPECT_GT(std::ranges::count(server.commandWords(), "Bet"), bets);
+        EXPECT_EQ(shownBalance(), std::floor(player.balance));
+    }
+
+    void logInByEmail()
+    {
+        game.tap("button_orvane");
+        game.advance(1s);
+        game.tap("textbox_email");
+        game.type(Accounts::DEMO_ADDRESS);
+        game.tap("button_next");
+        game.advance(1s);
+        game.tap("textbox_pass");
+        game.type(Accounts::DEMO_PASSWORD);
+        game.tap("button_submit");
+    }
+};
+
+TEST_F(SessionScenario, ForgottenInTheLobbyTheGuestSitsDownAfterOneOk)
+{
+    game.start();
+    forgetSessions();
+    game.choose(testing_support::Machine::LuckyDials);
+    expectOnePopupAndConfirm();
+    // Another try to sit down would have been refused the same way, so none was made.
+    EXPECT_EQ(server.count("table/locate"), 1);
+    EXPECT_FALSE(game.showsText("Couldn't locate empty table..."));
+    EXPECT_TRUE(game.shows("lobby"));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ForgottenBetweenSpinsTheGuestPlaysOnAtTheTable)
+{
+    sitDown();
+    forgetSessions();
+    game.tap("spinButton");
+    game.advance(8s);
+    expectOnePopupAndConfirm();
+    EXPECT_TRUE(game.shows("gameView"));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ForgottenDuringASpinTheRefusedBetCostsNothing)
+{
+    sitDown();
+    const double before = server.player().balance;
+    server.delay("game/send-command", 1s).once();
+    game.tap("spinButton");
+    game.advance(0.5s);
+    forgetSessions();
+    game.advance(8s);
+    EXPECT_EQ(server.player().balance, before);
+    expectOnePopupAndConfirm();
+    EXPECT_EQ(shownBalance(), std::floor(before));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ForgottenDuringABonusShowThePlayerFindsOutAndPlaysOn)
+{
+    sitDown();
+    table().setHouseSpinning(true);
+    letTheHouseWinTheRace();
+    letTheHouseQualify(3);
+    waitForStage(sandbox::Show::Stage::Bonus);
+    forgetSessions();
+    game.advanceUntil([this] { return game.showsText(EXPIRED); }, 120s);
+    table().setHouseSpinning(false);
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTheLogIn)
+{
+    log.allowErrors("nventory");
+    log.allowErrors("rediting chips");
+    log.allowErrors("credit chips");
+    game.start();
+    auto& store = game.device().get<sandbox::StandInGooglePlay>();
+    store.delay(Step::Purchase, 5s);
+    game.waitUntilTappable("balance_component");
+    game.tap("balance_component");
+    game.advance(1.2s);
+    const double before = server.player().balance;
+    game.tap("package5");
+    game.advance(2s);
+    forgetSessions();
+    game.advance(10s);
+    expectOnePopupAndConfirm();
+    game.advance(5s);
+    PopupManager::getInstance().closeAllPopups();
+    game.advance(1s);
+
+    EXPECT_EQ(server.player().balance, before + 15'000);
+    EXPECT_EQ(store.paidCount(), 1);
+    EXPECT_TRUE(store.heldOrders().empty());
+    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ManyRefusalsAtOnceShowOnePopupAndRepeatNothing)
+{
+    sitDown();
+    forgetSessions();
+    server.forgetRequests();
+    game.tap("spinButton");
+    Services::playerService().requestLatestBalance();
+    Services::playerService().requestBuddiesNames();
+    game.advance(20s);
+    EXPECT_EQ(errorPopups(), 1);
+    EXPECT_EQ(server.count("player/balance"), 1);
+    EXPECT_EQ(server.count("buddiesNames"), 1);
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "Bet"), 1);
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ARefusalOfAnOlderSessionSaysNothingOfTheNewOne)
+{
+    game.start();
+    const std::string older = *Services::sessionService().sessionKey();
+    server.delay("player/balance", 5s).once();
+    Services::playerService().requestLatestBalance();
+    Services::loginService().loginAsGuest();
+    game.advance(1s);
+    sandbox::Players::closeSession(server.player(), older);
+    game.advance(10s);
+    EXPECT_EQ(server.requests("player/balance").front().header("O-Session"), older);
+    EXPECT_NE(Services::sessionService().sessionKey(), older);
+    EXPECT_FALSE(game.showsText(EXPIRED));
+}
+
+TEST_F(SessionScenario, AnEmailPlayerIsAskedToLogInAndComesBackToTheSameAccount)
+{
+    game.allowGuestPrompt();
+    game.start();
+    logInByEmail();
+    game.advance(5s);
+    const std::string account = current().id;
+    forgetSessions();
+    game.choose(testing_support::Machine::LuckyDials);
+    expectOnePopupAndConfirm();
+
+    // Nobody is logged in meanwhile, and no guest takes the player's place.
+    EXPECT_TRUE(game.canTap("button_orvane"));
+    EXPECT_FALSE(Services::sessionService().sessionActive());
+    logInByEmail();
+    game.advance(5s);
+    EXPECT_EQ(current().id, account);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ASocialPlayerComesBackToTheSameAccountWithoutADialogue)
+{
+    game.allowGuestPrompt();
+    game.start();
+    game.tap("button_facebook");
+    game.advance(5s);
+    ASSERT_EQ(Services::storageService().retrieve(LoginTypeEnum::LOGGED), LoginTypeEnum::WITH_FACEBOOK);
+    const std::string account = current().id;
+    sitDown();
+    forgetSessions();
+    game.tap("spinButton");
+    game.advance(8s);
+    expectOnePopupAndConfirm();
+    EXPECT_EQ(current().id, account);
+    EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AHeldUpLogOutThatLandsLateEndsNoSessionInUse)
+{
+    log.allowErrors("Login error!");
+    log.allowErrors("Login failed");
+    game.allowGuestPrompt();
+    game.start();
+    server.hang(LOG_OUT).once();
+    logInByEmail();
+
+    // The flow gives up on the log-out, and the guest plays on with a new session while the password can be sent again.
+    game.advance(20s);
+    const std::string guestSession = *Services::sessionService().sessionKey();
+    EXPECT_TRUE(server.players().findBySession(guestSession));
+    EXPECT_TRUE(game.canTap("button_submit"));
+
+    server.release();
+    game.advance(2s);
+    EXPECT_EQ(server.players().findBySession(guestSession), &server.player());
+    EXPECT_EQ(Services::sessionService().sessionKey(), guestSession);
+
+    game.tap("button_submit");
+    game.advance(5s);
+    EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
+    EXPECT_EQ(errorPopups(), 0);
+}
+
+TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccount)
+{
+    log.allowErrors("Failed to convert guest account to Facebook account.");
+    game.allowGuestPrompt();
+    game.start();
+    server.fail("guest/convert").once();
+    server.hang(LOG_OUT).once();
+    game.tap("button_facebook");
+    game.advance(20s);
+    EXPECT_EQ(Services::playerService().playerName(), Accounts::SOCIAL_NAME);
+
+    server.release();
+    game.advance(2s);
+    // The prompt has been given back to the player, who leaves it.
+    game.tap("later");
+    game.advance(1s);
+    EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
+    expectToPlayOn();
+}
+
+}
+}
