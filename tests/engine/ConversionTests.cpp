@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(Numbers, TextsReadByTheWiresRules)
 {
     const struct {
@@ -104,6 +106,13 @@ TEST(JsonValues, BrokenInputFailsWithoutBeingQuoted)
     for (const std::string& text : {std::string(R"({"session":"secret)"), std::string(), std::string(100000, '[')}) {
         EXPECT_THAT([&] { Json::parse(text); },
                     testing::ThrowsMessage<Error>(testing::Not(testing::HasSubstr("secret"))));
+    }
+}
+
+TEST(JsonValues, ANulByteIsRefusedWhereverItIs)
+{
+    for (const std::string& text : {"123\0"s, R"({"balance":1})"s + '\0' + R"({"balance":999)", "[\"a\0\"]"s}) {
+        EXPECT_THAT([&] { Json::parse(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr("NUL"))) << text;
     }
 }
 
