@@ -48,6 +48,11 @@ void checkCharacters(std::string_view document)
     }
 }
 
+[[noreturn]] void refuseReference(std::string_view name, std::string_view element)
+{
+    refuse(fmt::format("<{}> refers to &{};, which is no character nor entity that it knows", element, name));
+}
+
 /// What a reference such as "amp" or "#x41" stands for.
 std::string referredTo(std::string_view name, std::string_view element)
 {
@@ -58,13 +63,16 @@ std::string referredTo(std::string_view name, std::string_view element)
             return std::string(text);
         }
     }
+    if (!name.starts_with('#')) {
+        refuseReference(name, element);
+    }
     const bool hexadecimal = name.starts_with("#x");
     const std::string_view digits = name.substr(hexadecimal ? 2 : 1);
     std::uint32_t character = 0;
     const auto [end, failure] =
         std::from_chars(digits.data(), digits.data() + digits.size(), character, hexadecimal ? 16 : 10);
-    if (!name.starts_with('#') || digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) {
-        refuse(fmt::format("<{}> refers to &{};, which is no character nor entity that it knows", element, name));
+    if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) {
+        refuseReference(name, element);
     }
     if (!isXmlCharacter(character)) {
         refuse(fmt::format("<{}> refers to U+{:04X}, which XML does not allow", element, character));

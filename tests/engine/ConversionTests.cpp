@@ -148,6 +148,8 @@ TEST(XmlDocuments, WhatIsNotWellFormedIsRefusedWithWhatIsWrong)
         {"<a/>text", "text outside the root"},
         {"", "no root element"},
         {"<a>&nbsp;</a>", "no character nor entity"},
+        {"<a>&;</a>", "no character nor entity"},
+        {"<a>&#;&#x;&#x-1;</a>", "no character nor entity"},
         {"<a>fish & chips</a>", "begins no reference"},
         {"<a x='<'/>", "holds a <"},
         {"<a x='1' x='2'/>", "twice"},
