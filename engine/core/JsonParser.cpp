@@ -80,6 +80,11 @@ private:
 
 Json Json::parse(std::string_view text)
 {
+    // The parser takes a NUL byte for the end of the text, and would read whatever follows it as though it were not
+    // there. JSON has no place for one outside a text, and a text must escape it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw Error(fmt::format("Invalid JSON at byte {}: a NUL byte", nul + 1));
+    }
     Builder builder;
     nlohmann::json::sax_parse(text, &builder);
     return builder.takeResult();

@@ -1,29 +1,132 @@
 #include "engine/core/Xml.hpp"
 
 #include "engine/core/Error.hpp"
+#include "engine/core/Text.hpp"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
+#include <utf8proc.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace engine {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
 
+// The parser checks the tags and little else. It takes a NUL byte for the end of the document, takes any bytes for
+// characters, keeps what follows the root element, and turns a reference to any number into bytes, where a reference
+// to 0 cuts the text short. So the references are read here, and the characters and the root are checked here.
+constexpr unsigned PARSING = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_fragment;
+
+[[noreturn]] void refuse(std::string_view what)
+{
+    throw Error(fmt::format("Invalid XML: {}", what));
+}
+
+/// The characters that a document may hold, whether as they are or by reference.
+bool isXmlCharacter(char32_t character)
+{
+    return character == 0x9 || character == 0xA || character == 0xD || (character >= 0x20 && character <= 0xD7FF) ||
+           (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
+}
+
+void checkCharacters(std::string_view document)
+{
+    for (std::size_t at = 0; at < document.size();) {
+        utf8proc_int32_t character = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(document.data() + at),
+                                             static_cast<utf8proc_ssize_t>(document.size() - at), &character);
+        if (length <= 0) {
+            throw Error(fmt::format("Invalid XML at byte {}: bytes that are not UTF-8", at + 1));
+        }
+        if (!isXmlCharacter(static_cast<char32_t>(character))) {
+            throw Error(fmt::format("Invalid XML at byte {}: U+{:04X}, which XML does not allow", at + 1, character));
+        }
+        at += static_cast<std::size_t>(length);
+    }
+}
+
+[[noreturn]] void refuseReference(std::string_view name, std::string_view element)
+{
+    refuse(fmt::format("<{}> refers to &{};, which is no character nor entity that it knows", element, name));
+}
+
+/// What a reference such as "amp" or "#x41" stands for.
+std::string referredTo(std::string_view name, std::string_view element)
+{
+    constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
+        {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"apos", "'"}, {"quot", "\""}};
+    for (const auto& [entity, text] : ENTITIES) {
+        if (name == entity) {
+            return std::string(text);
+        }
+    }
+    if (!name.starts_with('#')) {
+        refuseReference(name, element);
+    }
+    const bool hexadecimal = name.starts_with("#x");
+    const std::string_view digits = name.substr(hexadecimal ? 2 : 1);
+    std::uint32_t character = 0;
+    const auto [end, failure] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), character, hexadecimal ? 16 : 10);
+    if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) {
+        refuseReference(name, element);
+    }
+    if (!isXmlCharacter(character)) {
+        refuse(fmt::format("<{}> refers to U+{:04X}, which XML does not allow", element, character));
+    }
+    return toUtf8(std::u32string(1, static_cast<char32_t>(character)));
+}
+
+/// A text or an attribute's value with its references replaced by what they stand for.
+std::string withReferencesRead(std::string_view raw, std::string_view element)
+{
+    std::string text;
+    for (std::size_t at = 0;;) {
+        const std::size_t reference = raw.find('&', at);
+        text += raw.substr(at, reference - at);
+        if (reference == std::string_view::npos) {
+            return text;
+        }
+        const std::size_t end = raw.find(';', reference);
+        if (end == std::string_view::npos) {
+            refuse(fmt::format("<{}> has an & that begins no reference", element));
+        }
+        text += referredTo(raw.substr(reference + 1, end - reference - 1), element);
+        at = end + 1;
+    }
+}
+
 XmlElement convert(const pugi::xml_node& node, int depth)
 {
     if (depth > MAX_DEPTH) {
-        throw Error("Invalid XML: nested too deeply");
+        refuse("nested too deeply");
     }
-    XmlElement element{.name = node.name(), .text = node.text().get()};
+    XmlElement element{.name = node.name()};
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-        element.attributes.emplace_back(attribute.name(), attribute.value());
+        const std::string_view raw = attribute.value();
+        if (raw.find('<') != std::string_view::npos) {
+            refuse(fmt::format("the attribute {} of <{}> holds a <", attribute.name(), element.name));
+        }
+        if (std::ranges::find(element.attributes, attribute.name(), &std::pair<std::string, std::string>::first) !=
+            element.attributes.end()) {
+            refuse(fmt::format("<{}> has the attribute {} twice", element.name, attribute.name()));
+        }
+        element.attributes.emplace_back(attribute.name(), withReferencesRead(raw, element.name));
     }
+    // The element's text is its first piece of text, but every piece must be well formed.
+    bool hasText = false;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element) {
             element.children.push_back(convert(child, depth + 1));
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            const std::string text = child.type() == pugi::node_cdata ? std::string(child.value())
+                                                                      : withReferencesRead(child.value(), element.name);
+            if (!std::exchange(hasText, true)) {
+                element.text = trimmed(text);
+            }
         }
     }
     return element;
@@ -33,13 +136,27 @@ XmlElement convert(const pugi::xml_node& node, int depth)
 
 XmlElement XmlElement::parse(std::string_view document)
 {
+    checkCharacters(document);
     pugi::xml_document parsed;
-    const auto result =
-        parsed.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+    const auto result = parsed.load_buffer(document.data(), document.size(), PARSING, pugi::encoding_utf8);
     if (!result) {
         throw Error(fmt::format("Invalid XML at byte {}: {}", result.offset, result.description()));
     }
-    return convert(parsed.document_element(), 0);
+    pugi::xml_node root;
+    for (const pugi::xml_node& node : parsed.children()) {
+        if (node.type() == pugi::node_element && root) {
+            refuse(fmt::format("<{}> is a second root element after <{}>", node.name(), root.name()));
+        }
+        if (node.type() == pugi::node_element) {
+            root = node;
+        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            refuse("text outside the root element");
+        }
+    }
+    if (!root) {
+        refuse("no root element");
+    }
+    return convert(root, 0);
 }
 
 const XmlElement* XmlElement::find(std::string_view path) const

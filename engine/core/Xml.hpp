@@ -16,7 +16,7 @@ struct XmlElement {
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;
 
-    /// The root element. Throws an Error if the document is not well formed.
+    /// The root element of a document in UTF-8. Throws an Error if the document is not well formed.
     static XmlElement parse(std::string_view document);
 
     /// The first element at a path below this one, such as "variables/platform", or null.

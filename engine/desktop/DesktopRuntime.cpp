@@ -34,12 +34,12 @@ struct DesktopLifeCycle final : LifeCycle {
 };
 
 /// The application has not set up its log yet when the storage is opened, so warnings go straight to standard error.
-SqliteStorage openStorage(const std::string& directory)
+SqliteStorage openStorage(const std::string& directory, std::string_view fileName)
 {
     Lifetime opening;
     Log::addObserver(opening,
                      [](const LogEntry& entry) { fmt::print(stderr, "{} {}\n", nameOf(entry.level), entry.text); });
-    return SqliteStorage(directory);
+    return SqliteStorage(directory, fileName);
 }
 
 std::string deviceLanguage()
@@ -70,7 +70,8 @@ std::uint64_t freshSeed()
 
 struct DesktopRuntime::Parts {
     explicit Parts(const DesktopOptions& options)
-        : storage(openStorage(options.dataDirectory))
+        : storage(openStorage(options.dataDirectory, "storage.db"))
+        , deviceStorage(openStorage(options.dataDirectory, "device.db"))
         , window(options.title, options.windowSize)
         , stageSize(options.windowSize.value_or(window.size()))
         , facts(factsOf(options, stageSize))
@@ -84,6 +85,9 @@ struct DesktopRuntime::Parts {
     SystemClock clock;
     Loop loop{clock};
     SqliteStorage storage;
+    // A phone keeps what its own services hold, such as the purchases that its app store has not yet seen credited,
+    // apart from the game's data. Damage to the game's file sets that file aside, and must not take these with it.
+    SqliteStorage deviceStorage;
     Window window;
     PictureSize stageSize;
     SystemFacts facts;
@@ -143,7 +147,7 @@ DesktopRuntime::~DesktopRuntime() = default;
 
 Storage& DesktopRuntime::storage()
 {
-    return _parts->storage;
+    return _parts->deviceStorage;
 }
 
 Random& DesktopRuntime::random()

@@ -32,7 +32,7 @@ public:
     explicit DesktopRuntime(const DesktopOptions& options);
     ~DesktopRuntime();
 
-    /// For extensions that keep their state on the device.
+    /// For extensions that keep their state on the device. It is a file of its own, apart from the game's storage.
     Storage& storage();
     Random& random();
 

@@ -46,7 +46,15 @@ PictureSize PictureSize::ofPng(std::string_view bytes)
 
 PictureSize PictureSize::ofJpeg(std::string_view bytes)
 {
-    for (std::size_t at = 2; byteAt(bytes, at) == JPEG_MARKER_START;) {
+    for (std::size_t at = 2;;) {
+        if (at >= bytes.size()) {
+            throw Error("The JPEG is cut short before its frame header");
+        }
+        // A decoder steps over stray bytes in a way of its own, only warning of them, and might then find another
+        // frame than the one checked here. So bytes that begin no part are refused here, as long as no frame is met.
+        if (byteAt(bytes, at) != JPEG_MARKER_START) {
+            throw Error(fmt::format("The JPEG is damaged: stray bytes at {}, before its frame header", at));
+        }
         const std::uint32_t marker = byteAt(bytes, at + 1);
         if (marker == JPEG_MARKER_START) {
             ++at;
@@ -55,10 +63,9 @@ PictureSize PictureSize::ofJpeg(std::string_view bytes)
         } else if (hasJpegLength(marker)) {
             at += 2 + bigEndianAt(bytes, at + 2, 2);
         } else {
-            break;
+            throw Error(fmt::format("The JPEG is damaged: a part of kind {:02X} before its frame header", marker));
         }
     }
-    throw Error("The JPEG is damaged");
 }
 
 bool isPng(std::string_view bytes)

@@ -87,30 +87,45 @@ void makePrivateFile(const std::string& path)
 
 }
 
-SqliteStorage::SqliteStorage(const std::string& directory)
-    : _path(fs::absolute(fs::path(directory) / "storage.db"))
+// The quick check at opening misses some damage, such as an index that points at rows that are not there, and a
+// file can be damaged while the game runs. So damage is met wherever a statement finds it, here, in the same way.
+template <typename Use>
+auto SqliteStorage::repairing(const Use& use)
 {
-    makePrivateDirectory(directory);
     try {
-        open();
-    } catch (const DamagedFile&) {
-        setAside();
+        return use();
+    } catch (const DamagedFile& damage) {
+        setAside(damage.message());
         open();
     }
+    return use();
+}
+
+SqliteStorage::SqliteStorage(const std::string& directory, std::string_view fileName)
+    : _path(fs::absolute(fs::path(directory) / fileName))
+{
+    makePrivateDirectory(directory);
+    repairing([this] {
+        if (!_database) {
+            open();
+        }
+    });
 }
 
 OptionalText SqliteStorage::read(std::string_view store, std::string_view key)
 {
-    return execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key});
+    return repairing([&] { return execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key}); });
 }
 
 void SqliteStorage::write(std::string_view store, std::string_view key, const OptionalText& value)
 {
-    if (value) {
-        execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, *value});
-    } else {
-        execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
-    }
+    repairing([&] {
+        if (value) {
+            execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, *value});
+        } else {
+            execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+        }
+    });
 }
 
 void SqliteStorage::open()
@@ -122,7 +137,7 @@ void SqliteStorage::open()
     check(status, _path);
     sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
     if (execute("PRAGMA quick_check") != "ok") {
-        throw DamagedFile("The check failed");
+        throw DamagedFile("its check failed");
     }
 
     // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
@@ -133,15 +148,27 @@ void SqliteStorage::open()
     execute("SELECT store, key, value FROM entries LIMIT 0");
 }
 
-void SqliteStorage::setAside()
+void SqliteStorage::setAside(std::string_view damage)
 {
+    // Closing would fold the log of the last writes into the damaged file, which would then no longer be as it was.
+    if (_database) {
+        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     _database.reset();
     const std::string aside = _path + ".corrupt";
-    LOG.warn(fmt::format("The storage is corrupt and was set aside as {}", aside));
-    fs::rename(_path, aside);
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        fs::remove(_path + suffix);
+    LOG.warn(fmt::format("The storage is damaged ({}) and was set aside as {}", damage, aside));
+    // The log goes with the file, under the name beside which SQLite looks for it, so that the two still open together.
+    // An older file's log must not join the newer one. The shared index is only a cache of the log.
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::error_code failure;
+        fs::remove(aside + suffix, failure);
+        fs::rename(_path + suffix, aside + suffix, failure);
+        if (failure && failure != std::errc::no_such_file_or_directory) {
+            throw Error(fmt::format("Cannot set the damaged {} aside: {}", _path + suffix, failure.message()));
+        }
     }
+    std::error_code ignored;
+    fs::remove(_path + "-shm", ignored);
 }
 
 OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::string_view> parameters)

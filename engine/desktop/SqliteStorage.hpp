@@ -9,18 +9,24 @@ struct sqlite3;
 
 namespace engine {
 
-/// Keeps the stores in "storage.db" in a directory that only the user can enter. A damaged file is set aside and a new
-/// one begun. Throws an Error if the directory or the file cannot be made, and for a read or write that fails.
+/// Keeps the stores in one file, "storage.db" unless named otherwise, in a directory that only the user can enter.
+/// Whenever a read or a write finds the file damaged, the file is set aside as it is and a new one begun, so damage
+/// costs what the file held and no more. Throws an Error if the directory or the file cannot be made, and for a read
+/// or write that fails for any other reason, such as a full disk.
 class SqliteStorage final : public Storage {
 public:
-    explicit SqliteStorage(const std::string& directory);
+    explicit SqliteStorage(const std::string& directory, std::string_view fileName = "storage.db");
 
     OptionalText read(std::string_view store, std::string_view key) override;
     void write(std::string_view store, std::string_view key, const OptionalText& value) override;
 
 private:
     void open();
-    void setAside();
+    void setAside(std::string_view damage);
+
+    /// Runs a use of the file, and runs it again on a new file if it finds the file damaged.
+    template <typename Use>
+    auto repairing(const Use& use);
 
     /// Runs one statement, and returns the first column of its first row.
     OptionalText execute(const char* sql, std::initializer_list<std::string_view> parameters = {});

@@ -1,5 +1,5 @@
-// The game's storage file, damaged or cut short. Whatever storage.db holds, the storage opens, setting a damaged file
-// aside as it was, and what is written to it then reads back.
+// The game's storage file, damaged or cut short. Whatever storage.db holds, the storage opens, and whatever damage its
+// first read or write meets, the storage sets the damaged file aside as it was; what is written to it then reads back.
 #include "engine/desktop/SqliteStorage.hpp"
 #include "fuzz/support/Files.hpp"
 #include "fuzz/support/Fuzzing.hpp"

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(Numbers, TextsReadByTheWiresRules)
 {
     const struct {
@@ -107,6 +109,13 @@ TEST(JsonValues, BrokenInputFailsWithoutBeingQuoted)
     }
 }
 
+TEST(JsonValues, ANulByteIsRefusedWhereverItIs)
+{
+    for (const std::string& text : {"123\0"s, R"({"balance":1})"s + '\0' + R"({"balance":999)", "[\"a\0\"]"s}) {
+        EXPECT_THAT([&] { Json::parse(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr("NUL"))) << text;
+    }
+}
+
 TEST(XmlDocuments, AreReadByPath)
 {
     const auto root = XmlElement::parse("<a><b kind='x'><c> text </c></b></a>");
@@ -114,6 +123,41 @@ TEST(XmlDocuments, AreReadByPath)
     EXPECT_EQ(root.textAt("b/d"), "");
     EXPECT_EQ(root.find("b")->attribute("kind"), "x");
     EXPECT_THROW(XmlElement::parse("<a><b></a>"), Error);
+}
+
+TEST(XmlDocuments, ReferencesStandForTheirCharactersAndCDataForItself)
+{
+    const auto root =
+        XmlElement::parse("<r><a x='&lt;&#x41;&#66;'> &amp;&#233;&#x1F600;&#32;</a><b><![CDATA[&#0;]]></b></r>");
+    EXPECT_EQ(root.find("a")->attribute("x"), "<AB");
+    EXPECT_EQ(root.textAt("a"), "&\u00E9\U0001F600");
+    EXPECT_EQ(root.textAt("b"), "&#0;");
+}
+
+TEST(XmlDocuments, WhatIsNotWellFormedIsRefusedWithWhatIsWrong)
+{
+    const std::pair<std::string, const char*> documents[] = {
+        {"<a/><b/>", "second root element"},
+        {"<a/>\0"s, "U+0000"},
+        {"<a>IOS&#0;X</a>", "U+0000"},
+        {"<a>&#xD800;</a>", "U+D800"},
+        {"<a x='&#x110000;'/>", "U+110000"},
+        {"<a>\x01</a>", "U+0001"},
+        {"<a>\xFF</a>", "not UTF-8"},
+        {"<a>\xED\xA0\x80</a>", "not UTF-8"},
+        {"<a/>text", "text outside the root"},
+        {"", "no root element"},
+        {"<a>&nbsp;</a>", "no character nor entity"},
+        {"<a>&;</a>", "no character nor entity"},
+        {"<a>&#;&#x;&#x-1;</a>", "no character nor entity"},
+        {"<a>fish & chips</a>", "begins no reference"},
+        {"<a x='<'/>", "holds a <"},
+        {"<a x='1' x='2'/>", "twice"},
+    };
+    for (const auto& [document, wrong] : documents) {
+        EXPECT_THAT([&] { XmlElement::parse(document); }, testing::ThrowsMessage<Error>(testing::HasSubstr(wrong)))
+            << document;
+    }
 }
 
 }

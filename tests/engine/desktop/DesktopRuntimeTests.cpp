@@ -4,6 +4,7 @@
 #include "engine/runtime/Keyboard.hpp"
 #include "engine/runtime/LifeCycle.hpp"
 #include "engine/runtime/NativeExtensions.hpp"
+#include "engine/runtime/Storage.hpp"
 #include "tests/support/LogWatch.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
@@ -18,10 +19,15 @@ struct NoExtensions final : NativeExtensions {
     Extension* find(std::string_view) override { return nullptr; }
 };
 
-TEST(DesktopRuntimeTest, TurnsTheWindowsEventsIntoTheDevicesUntilBackIsNotPrevented)
+void useOffscreenDevices()
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
+TEST(DesktopRuntimeTest, TurnsTheWindowsEventsIntoTheDevicesUntilBackIsNotPrevented)
+{
+    useOffscreenDevices();
     const testing_support::LogWatch log;
     const testing_support::TemporaryFolder data;
     NoExtensions extensions;
@@ -61,6 +67,27 @@ TEST(DesktopRuntimeTest, TurnsTheWindowsEventsIntoTheDevicesUntilBackIsNotPreven
 
     EXPECT_THAT(seen,
                 testing::ElementsAre("began 3", "moved 4", "cancelled 4", "deactivated", "activated", "back", "back"));
+}
+
+TEST(DesktopRuntimeTest, WhatTheDeviceKeepsOutlivesDamageToTheGamesFile)
+{
+    const testing_support::LogWatch log;
+    const testing_support::TemporaryFolder data;
+    NoExtensions extensions;
+    const DesktopOptions options{.dataDirectory = data.path(), .windowSize = PictureSize{200, 100}};
+    {
+        useOffscreenDevices();
+        DesktopRuntime desktop(options);
+        desktop.storage().write("device.appStore", "ledger", "a purchase not yet credited");
+        desktop.with(extensions).storage.write("game", "session", "abc");
+    }
+    data.write("storage.db", std::string(5000, 'x'));
+
+    // Closing the first runtime cleared the hints.
+    useOffscreenDevices();
+    DesktopRuntime desktop(options);
+    EXPECT_EQ(desktop.storage().read("device.appStore", "ledger"), "a purchase not yet credited");
+    EXPECT_EQ(desktop.with(extensions).storage.read("game", "session"), std::nullopt);
 }
 
 }

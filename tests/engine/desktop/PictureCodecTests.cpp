@@ -180,5 +180,23 @@ TEST_F(PictureCodecTest, AJpegThatWouldLosePixelsIsRefusedInSilence)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(PictureCodecTest, AJpegWhoseFrameHeaderCannotBeFoundAsItIsIsRefusedWithWhatIsWrong)
+{
+    const std::string jpeg = codec.encodeJpeg(filled(8, 8, "\x10\x20\x30\xFF"s), 90);
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    std::string stray = jpeg;
+    stray.insert(frame, "\0\0"s);
+    std::string scanFirst = jpeg;
+    scanFirst[frame + 1] = '\xDA';
+    const std::pair<std::string, const char*> files[] = {
+        {stray, "The JPEG is damaged: stray bytes at"},
+        {scanFirst, "The JPEG is damaged: a part of kind DA before its frame header"},
+        {jpeg.substr(0, frame), "The JPEG is cut short before its frame header"},
+    };
+    for (const auto& [bytes, wrong] : files) {
+        EXPECT_THAT([&] { codec.decode(bytes); }, failsWith(wrong));
+    }
+}
+
 }
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -105,6 +107,57 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
         EXPECT_TRUE(fs::remove(file + ".corrupt"));
     }
     EXPECT_EQ(log.count("set aside"), 2);
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// Makes the index's entry for "game" and "second" claim a longer record than it holds, as a torn write to the disk
+/// may leave it. The check at opening passes such a file, but every search of the index that meets the entry fails.
+/// Gives the damaged file's bytes.
+std::string damageTheIndexOf(const std::string& file)
+{
+    std::string bytes = contentsOf(file);
+    // The index's record is a header of four bytes, the store and the key, and then the row's number, 2.
+    const std::size_t record = bytes.find("gamesecond\x02");
+    EXPECT_NE(record, std::string::npos);
+    bytes.at(record - 4) = '\x7F';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    return bytes;
+}
+
+TEST_F(StorageTest, DamageThatTheCheckAtOpeningMissesIsSetAsideByTheFirstReadOrWriteThatMeetsIt)
+{
+    const std::pair<const char*, std::function<void(SqliteStorage&)>> uses[] = {
+        {"a read", [](SqliteStorage& storage) { EXPECT_EQ(storage.read("game", "second"), std::nullopt); }},
+        {"a write", [](SqliteStorage& storage) { storage.write("game", "second", "changed"); }},
+        {"a removal", [](SqliteStorage& storage) { storage.write("game", "second", std::nullopt); }},
+    };
+    int setAside = 0;
+    for (const auto& [use, run] : uses) {
+        fs::remove_all(directory);
+        {
+            SqliteStorage storage(directory);
+            storage.write("game", "first", "one");
+            storage.write("game", "second", "two");
+        }
+        const std::string damaged = damageTheIndexOf(file);
+        SqliteStorage storage(directory);
+        EXPECT_EQ(log.count("set aside"), setAside) << use << " opened the file";
+        run(storage);
+        EXPECT_EQ(log.count("set aside"), ++setAside) << use;
+        EXPECT_EQ(contentsOf(file + ".corrupt"), damaged) << use;
+
+        // The game goes on with a new file, which lasts.
+        storage.write("game", "after", "kept");
+        EXPECT_EQ(storage.read("game", "first"), std::nullopt) << use;
+        EXPECT_EQ(SqliteStorage(directory).read("game", "after"), "kept") << use;
+        EXPECT_EQ(log.count("set aside"), setAside) << use;
+    }
 }
 
 TEST_F(StorageTest, ADirectoryThatCannotBeMadeIsAnError)
