@@ -56,6 +56,21 @@ TEST(PushWire, ValuesAreDifferencesFromThePreviousOnes)
     }
 }
 
+TEST(PushWire, AnUpdateTellsWhichValuesItSetsAndWhichItLeavesUnchanged)
+{
+    const std::pair<const char*, std::vector<bool>> cases[] = {
+        {"||", {false, false, false}},
+        {"#|$|x", {true, true, true}},
+        {"^2|x", {false, false, true}},
+        {"x|^2", {true, false, false}},
+    };
+    for (const auto& [encoded, expected] : cases) {
+        std::vector<bool> given;
+        ASSERT_TRUE(applyPushValues(encoded, {"a", "b", "c"}, &given)) << encoded;
+        EXPECT_EQ(given, expected) << encoded;
+    }
+}
+
 TEST(PushWire, AnOverlongLineIsDroppedAndTheNextOneIsRead)
 {
     PushLineReader reader;

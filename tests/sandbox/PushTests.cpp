@@ -32,6 +32,7 @@ protected:
         });
         subscription->refused.connect(owner, [this](const std::string& reason) { events.push_back(reason); });
         subscription->unsubscribed.connect(owner, [this] { events.emplace_back("unsubscribed"); });
+        subscription->resubscribed.connect(owner, [this] { events.emplace_back("resubscribed"); });
         client->subscribe(subscription);
         return subscription;
     }
@@ -106,13 +107,75 @@ TEST_F(Push, ABrokenStreamIsRestoredOnceAndThenGivenUp)
     server.dropStream();
     advance(0.5s);
     push("back");
-    EXPECT_THAT(events, ElementsAre("T back"));
+    EXPECT_THAT(events, ElementsAre("resubscribed", "T back"));
 
     server.fail("create_session");
     server.dropStream();
     advance(30s);
     EXPECT_THAT(statuses, ElementsAre(Connecting, Streaming, Connecting, Streaming, Connecting, Disconnected));
     EXPECT_EQ(server.count("create_session"), 3);
+}
+
+/// Damages the updates of the stream that are asked for from now on.
+void damageUpdates(TestServer& server, std::function<std::string(const std::string&)> damage)
+{
+    server.setAnswerFilter([damage = std::move(damage)](const Request&, const std::string& bytes) {
+        std::vector<std::string> lines = engine::split(bytes, "\r\n");
+        for (std::string& line : lines) {
+            line = line.starts_with("U,") ? damage(line) : line;
+        }
+        return engine::join(lines, "\r\n");
+    });
+}
+
+int adds(const TestServer& server)
+{
+    return static_cast<int>(std::ranges::count_if(
+        server.requests("control"), [](const Request& request) { return engine::contains(request.body, "op=add"); }));
+}
+
+TEST_F(Push, AnItemWhoseUpdateCannotBeReadOrPlacedIsSubscribedAfreshAndItsValuesStartOver)
+{
+    const std::pair<const char*, std::string (*)(const std::string&)> damages[] = {
+        {"a field too many", [](const std::string& line) { return line + "|x"; }},
+        {"an unknown subscription", [](const std::string& line) { return "U,9" + line.substr(line.find(',', 2)); }},
+        {"a line cut short", [](const std::string& line) { return line.substr(0, line.rfind('|')); }},
+        {"no subscription at all", [](const std::string&) { return std::string("U"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        client = std::make_shared<engine::PushClient>(owner, network);
+        events.clear();
+        damageUpdates(server, [&, damage](const std::string& line) {
+            return engine::contains(line, "lost") ? damage(line) : line;
+        });
+        openAndSubscribe();
+        server.pushToPlayer("E", "a");
+        // The server leaves the type out of the next updates, since the client was sent it with this one.
+        server.pushToPlayer("T", "lost");
+        advance(0.5s);
+        push("b");
+        EXPECT_THAT(events, ElementsAre("E a", testing::_, "resubscribed", "T b")) << name;
+        EXPECT_THAT(server.push().items(), ElementsAre("PLAYER.7")) << name;
+        client->close();
+        server.setAnswerFilter(nullptr);
+    }
+}
+
+TEST_F(Push, DamageThatGoesOnHasTheItemSubscribedAfreshOnlyOnceInEachRetryTimeout)
+{
+    damageUpdates(server, [](const std::string& line) { return line + "|x"; });
+    openAndSubscribe();
+    for (int pushes = 0; pushes < 100; ++pushes) {
+        push("damaged");
+    }
+    EXPECT_LE(adds(server), 1 + 20 / 2.5 + 1);
+
+    server.setAnswerFilter(nullptr);
+    server.dropStream();
+    advance(3s);
+    events.clear();
+    push("whole");
+    EXPECT_THAT(events, ElementsAre("T whole"));
 }
 
 TEST_F(Push, SilenceIsAStallAndALongOneIsAFailure)
@@ -153,7 +216,7 @@ TEST_F(Push, ASubscriptionWhoseRequestArrivesTwiceIsKeptThoughItsConfirmationCom
     advance(3s);
     server.pushToPlayer("T", "after");
     advance(60s);
-    EXPECT_THAT(events, ElementsAre("T after"));
+    EXPECT_THAT(events, ElementsAre("resubscribed", "T after"));
 }
 
 TEST_F(Push, AnItemThatIsGivenUpBeforeItsConfirmationDoesNotStay)

@@ -250,8 +250,12 @@ TEST_F(CommunicationScenario, ABrokenDocumentIsLoggedAndTheNextOneWorks)
     send({"Join"});
     pushStatus(document(1, {1}));
     EXPECT_EQ(log.count("Error decoding document"), 4);
-    EXPECT_THAT(server.commands(), ElementsAre("7|-1|Join"));
     EXPECT_THAT(takeIncrements(), ElementsAre(1));
+
+    // The changes of a broken document are asked for again, once for all that came within a few seconds.
+    EXPECT_THAT(server.commands(), ElementsAre("7|-1|ObserverGetStatus|0", "7|-1|Join"));
+    advance(10s);
+    EXPECT_THAT(server.commandWords(), ElementsAre("ObserverGetStatus", "Join", "ObserverGetStatus"));
 }
 
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
@@ -263,6 +267,8 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
     for (const auto& [type, body] : broken) {
         server.pushToPlayer(type, body);
     }
+    // The item is then subscribed afresh, and the server tells a new subscriber the balance and the level.
+    advance(1s);
     server.pushToPlayer("player_balance", R"({"balance":1})");
     server.pushToPlayer("PLAYER_BALANCE", R"({"balance":"1500"})");
     server.pushToPlayer("PLAYER_XP", R"({"level":2.7,"points":5,"toNextLevel":20})");

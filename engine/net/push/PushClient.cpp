@@ -79,6 +79,15 @@ void PushClient::unsubscribe(const PushSubscription& subscription)
     }
 }
 
+void PushClient::resubscribe(const PushSubscription& subscription)
+{
+    const auto found =
+        std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second.get() == &subscription; });
+    if (found != _subscriptions.end()) {
+        loseTrack(found->second, false);
+    }
+}
+
 void PushClient::beginAttempt()
 {
     // Whoever counts the attempts hears of this one before it is sent, and may close the client instead.
@@ -132,6 +141,7 @@ void PushClient::onStreamBytes(std::string_view bytes)
         if (line) {
             onStreamLine(*line);
         } else {
+            loseTrack(nullptr, true);
             reportDataError(Error("A line of the stream is too long"));
         }
     }
@@ -204,27 +214,127 @@ void PushClient::onLoop(const PushLine& line)
 void PushClient::onSubscriptionLine(const PushLine& line)
 {
     const std::string_view tag = line.tag();
+    const bool namesSubscription = tag == "U" || tag == "SUBOK" || tag == "UNSUB" || tag == "EOS" || tag == "OV";
+    if (!namesSubscription) {
+        return;
+    }
     const int id = line.number(1);
     const auto subscription = find(id);
     if (!subscription) {
+        // The server names only the numbers that it was given, so the line is damaged, and whichever item it was
+        // for may have lost an update.
+        loseTrack(nullptr, true);
+        reportDataError(Error("A line names a subscription that the client does not hold"));
         return;
     }
     if (tag == "U") {
-        if (auto values = applyPushValues(line.rest(3), subscription->_values)) {
-            subscription->_values = std::move(*values);
-            subscription->updated.emit(*subscription);
-        } else {
-            reportDataError(Error("An update has the wrong number of fields"));
-        }
+        onUpdate(line, subscription);
     } else if (tag == "SUBOK") {
-        subscription->_confirmed = true;
-        subscription->_leaving ? requestControl(Operation::Delete, id) : subscription->confirmed.emit();
+        onConfirmed(id, subscription);
     } else if (tag == "UNSUB") {
         completeUnsubscription(id);
     } else if (tag == "EOS") {
         subscription->snapshotEnded.emit();
     } else if (tag == "OV") {
         subscription->updatesLost.emit(line.number(3));
+    }
+}
+
+void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription> subscription)
+{
+    if (subscription->_retired) {
+        // Until its fresh number is confirmed, the old one still brings the item's updates.
+        subscription = subscription->_successor.lock();
+        if (!subscription || subscription->_confirmed) {
+            return;
+        }
+    }
+    std::vector<bool> given;
+    auto values = applyPushValues(line.rest(3), subscription->_values, &given);
+    if (!values) {
+        loseTrack(subscription, true);
+        reportDataError(Error("An update has the wrong number of fields"));
+        return;
+    }
+    for (std::size_t position = 0; position < given.size(); ++position) {
+        if (!given[position] && subscription->_unknown[position]) {
+            // The fresh subscription brings the value again, and what was missed is then asked for.
+            return;
+        }
+    }
+    for (std::size_t position = 0; position < given.size(); ++position) {
+        subscription->_unknown[position] = subscription->_unknown[position] && !given[position];
+    }
+    subscription->_values = std::move(*values);
+    subscription->updated.emit(*subscription);
+}
+
+void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubscription>& subscription)
+{
+    subscription->_confirmed = true;
+    if (subscription->_leaving) {
+        requestControl(Operation::Delete, subscriptionId);
+        return;
+    }
+    // The first update of a fresh subscription sets every value.
+    subscription->_unknown.assign(subscription->_unknown.size(), false);
+    const bool again = std::exchange(subscription->_wasConfirmed, true);
+    const unsigned generation = _generation;
+    subscription->confirmed.emit();
+    if (again && generation == _generation && find(subscriptionId) == subscription) {
+        subscription->resubscribed.emit();
+    }
+}
+
+/// Without a subscription, every item that the client holds is concerned. Values that may be wrong are unknown: an
+/// update that leaves one of them out cannot be read.
+void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription, bool valuesMayBeWrong)
+{
+    if (_phase == Phase::Live) {
+        for (const auto& [id, held] : _subscriptions) {
+            if ((subscription && held != subscription) || held->_leaving) {
+                continue;
+            }
+            // An item whose fresh subscription is on its way gets its values afresh in any case.
+            held->_outOfStep = held->_outOfStep || held->_confirmed || !held->_wasConfirmed;
+            if (valuesMayBeWrong) {
+                held->_unknown.assign(held->_unknown.size(), true);
+                std::ranges::fill(held->_values, std::nullopt);
+            }
+        }
+        if (!_resubscription.active()) {
+            const Seconds pause =
+                _lastResubscription ? std::max(*_lastResubscription + _settings.retryTimeout - now(), Seconds()) : 0s;
+            _resubscription = after(_session, pause, [this] { resubscribeOutOfStep(); });
+        }
+    }
+}
+
+void PushClient::resubscribeOutOfStep()
+{
+    _lastResubscription = now();
+    std::vector<std::pair<int, std::shared_ptr<PushSubscription>>> outOfStep;
+    for (const auto& [id, subscription] : _subscriptions) {
+        if (subscription->_outOfStep) {
+            outOfStep.emplace_back(id, subscription);
+        }
+    }
+    for (const auto& [id, subscription] : outOfStep) {
+        // The old number is given up like any other item, and a fresh one starts the values over on both sides.
+        auto retired =
+            std::make_shared<PushSubscription>(subscription->_item, subscription->_fields, subscription->_dataAdapter);
+        retired->_retired = true;
+        retired->_leaving = true;
+        retired->_confirmed = std::exchange(subscription->_confirmed, false);
+        retired->_successor = subscription;
+        subscription->_outOfStep = false;
+        _subscriptions[id] = retired;
+        if (retired->_confirmed) {
+            requestControl(Operation::Delete, id);
+        }
+        const int fresh = ++_lastSubscriptionId;
+        _subscriptions.emplace(fresh, subscription);
+        requestControl(Operation::Add, fresh);
     }
 }
 
@@ -280,7 +390,10 @@ void PushClient::dropSession()
     _sessionId.clear();
     _controlHost.clear();
     for (const auto& [id, subscription] : _subscriptions) {
+        // The next session subscribes every item afresh.
         subscription->_confirmed = false;
+        subscription->_outOfStep = false;
+        subscription->_unknown.assign(subscription->_unknown.size(), false);
         std::ranges::fill(subscription->_values, std::nullopt);
     }
 }

@@ -17,6 +17,10 @@ class HttpTransport;
 /// Until it has connected it tries again and again, reporting Disconnected between the attempts; after a silent
 /// attempt it tries polling, in case something on the way holds streams back. When a live connection fails it tries
 /// once, restoring its subscriptions, and then gives up. A receiver may close it or let go of it at any time.
+///
+/// Updates leave out the values that have not changed, so one that is lost leaves the client's copy of an item wrong.
+/// After a line that it cannot read or cannot place, the client subscribes the items concerned afresh, which starts
+/// their values over on both sides; it does so at most once in each retry time-out, however much damage comes.
 class PushClient final : public std::enable_shared_from_this<PushClient> {
 public:
     static constexpr Seconds ANSWER_TIMEOUT = 4s;
@@ -43,6 +47,10 @@ public:
     /// Throws an Error if the client does not hold the subscription.
     void unsubscribe(const PushSubscription& subscription);
 
+    /// For a receiver that could not use an item's latest values: they may hold damage, which every later update that
+    /// leaves them out would bring back, so the item is subscribed afresh.
+    void resubscribe(const PushSubscription& subscription);
+
     /// Carries the new and the previous status.
     Signal<PushStatus, PushStatus> statusChanged;
     Signal<const PushError&> errorOccurred;
@@ -59,6 +67,10 @@ private:
     void onConnected(const PushLine& line);
     void onLoop(const PushLine& line);
     void onSubscriptionLine(const PushLine& line);
+    void onConfirmed(int subscriptionId, const std::shared_ptr<PushSubscription>& subscription);
+    void onUpdate(const PushLine& line, std::shared_ptr<PushSubscription> subscription);
+    void loseTrack(const std::shared_ptr<PushSubscription>& subscription, bool valuesMayBeWrong);
+    void resubscribeOutOfStep();
     void watchSilence();
     void onFailure();
     void giveUp();
@@ -84,6 +96,8 @@ private:
     PushStatus _status = PushStatus::Disconnected;
     bool _polling = false;
     std::optional<Seconds> _lastRestore;
+    std::optional<Seconds> _lastResubscription;
+    Handle _resubscription;
 
     std::string _sessionId;
     std::string _controlHost;

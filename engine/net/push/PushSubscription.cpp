@@ -9,6 +9,7 @@ PushSubscription::PushSubscription(std::string item, std::vector<std::string> fi
     , _fields(std::move(fields))
     , _dataAdapter(std::move(dataAdapter))
     , _values(_fields.size())
+    , _unknown(_fields.size())
 {
 }
 

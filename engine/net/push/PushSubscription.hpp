@@ -16,6 +16,11 @@ public:
     /// Comes again each time that the client has restored its connection by itself.
     Signal<> confirmed;
 
+    /// Follows a confirmation that is not the first: the client has subscribed the item afresh, on a restored
+    /// connection or because it could no longer trust its copy of the item's values. What was pushed in between is
+    /// lost, so whatever the item keeps up to date must be asked for anew.
+    Signal<> resubscribed;
+
     /// The server turned down the subscription, or the request to end it, with this message.
     Signal<const std::string&> refused;
     Signal<> unsubscribed;
@@ -31,7 +36,17 @@ private:
     std::string _dataAdapter;
     std::vector<OptionalText> _values;
     bool _confirmed = false;
+    bool _wasConfirmed = false;
     bool _leaving = false;
+
+    /// An update was lost or a value could not be used: the item is to be subscribed afresh, and until then an update
+    /// that leaves out an unknown value cannot be read.
+    bool _outOfStep = false;
+    std::vector<bool> _unknown;
+
+    /// Stands for a number that the client has given up for a fresh one, whose item is the successor.
+    bool _retired = false;
+    std::weak_ptr<PushSubscription> _successor;
 };
 
 }

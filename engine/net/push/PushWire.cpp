@@ -56,8 +56,10 @@ std::vector<std::optional<PushLine>> PushLineReader::read(std::string_view bytes
     }
 }
 
-std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encoded, std::vector<OptionalText> previous)
+std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encoded, std::vector<OptionalText> previous,
+                                                         std::vector<bool>* given)
 {
+    std::vector<bool> set(previous.size());
     std::size_t position = 0;
     for (const std::string& value : split(encoded, "|")) {
         if (position >= previous.size()) {
@@ -71,6 +73,7 @@ std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encode
             position += *unchanged;
             continue;
         }
+        set[position] = !value.empty();
         if (value == "#") {
             previous[position] = std::nullopt;
         } else if (value == "$") {
@@ -82,6 +85,9 @@ std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encode
     }
     if (position != previous.size()) {
         return std::nullopt;
+    }
+    if (given) {
+        *given = std::move(set);
     }
     return previous;
 }

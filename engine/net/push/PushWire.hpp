@@ -38,7 +38,9 @@ private:
     bool _overflowed = false;
 };
 
-/// The values of an update, which are sent as differences from the previous ones. None if their number is wrong.
-std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encoded, std::vector<OptionalText> previous);
+/// The values of an update, which are sent as differences from the previous ones. None if their number is wrong. If
+/// `given` is not null, it is told which values the update sets, as opposed to leaving them unchanged.
+std::optional<std::vector<OptionalText>> applyPushValues(std::string_view encoded, std::vector<OptionalText> previous,
+                                                         std::vector<bool>* given = nullptr);
 
 }

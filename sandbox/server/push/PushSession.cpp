@@ -63,13 +63,14 @@ void PushSession::publish(std::string_view item, const std::string& contentType,
         if (subscription.item != item) {
             continue;
         }
-        // An empty value tells the client that the field is unchanged.
-        const bool sameType = std::exchange(subscription.lastContentType, contentType) == contentType;
-        const std::string encodedType = sameType ? "" : encodeValue(contentType);
+        subscription.lastValues.resize(subscription.fields.size());
         std::vector<std::string> values;
         values.reserve(subscription.fields.size());
-        for (const std::string& field : subscription.fields) {
-            values.push_back(field == "body" ? encodeValue(body) : encodedType);
+        for (std::size_t position = 0; position < subscription.fields.size(); ++position) {
+            const std::string value(subscription.fields[position] == "body" ? body : contentType);
+            // An empty value tells the client that the field is unchanged.
+            const bool same = std::exchange(subscription.lastValues[position], value) == value;
+            values.push_back(same ? "" : encodeValue(value));
         }
         send(fmt::format("U,{},1,{}", number, engine::join(values, "|")));
     }

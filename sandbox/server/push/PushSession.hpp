@@ -15,7 +15,9 @@ public:
     struct Subscription {
         std::string item;
         std::vector<std::string> fields;
-        engine::OptionalText lastContentType;
+
+        /// What the client was last sent of each field, which an update leaves out when it is the same.
+        std::vector<engine::OptionalText> lastValues;
     };
 
     /// How a client wants to be answered: by a stream, or with what is ready within the idle time.

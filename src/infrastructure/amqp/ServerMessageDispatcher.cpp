@@ -1,6 +1,8 @@
 #include "infrastructure/amqp/ServerMessageDispatcher.hpp"
 
+#include "engine/container/Wiring.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 
@@ -17,20 +19,33 @@ ServerMessageDispatcher::ServerMessageDispatcher(OrvaneMessageDispatcher& dispat
 {
 }
 
-void ServerMessageDispatcher::onMessage(const std::string& contentType, const std::string& body)
+void ServerMessageDispatcher::wire(engine::Wiring<ServerMessageDispatcher>& wiring)
+{
+    wiring.on<UnreadableUpdateMessage>(&ServerMessageDispatcher::onUnreadableUpdate);
+}
+
+bool ServerMessageDispatcher::onMessage(const std::string& contentType, const std::string& body)
 {
     std::shared_ptr<const ServerMessage> message;
     try {
         message = _parser.parse(contentType, body);
     } catch (const engine::Error&) {
         LOG.warn("Dropping an unreadable update of type " + contentType, engine::currentError());
-        return;
+        return false;
     }
     LOG.debug("onMessage invoked. message=" + (message ? message->toString() : "null"));
-    if (message) {
-        _queue.push_back(std::move(message));
-        deliverQueue();
+    if (!message) {
+        return true;
     }
+    _queue.push_back(std::move(message));
+    if (_delivering) {
+        return true;
+    }
+    _delivering = true;
+    _unreadable = false;
+    deliverQueue();
+    _delivering = false;
+    return !std::exchange(_unreadable, false);
 }
 
 void ServerMessageDispatcher::resume()

@@ -12,12 +12,15 @@ class OrvaneMessageDispatcher;
 class ServerMessageParser;
 struct ServerMessage;
 
-/// Puts each pushed update on the bus as a message, in the order of arrival. One that cannot be read is dropped.
+/// Puts each pushed update on the bus as a message, in the order of arrival. One that cannot be read is dropped, and so
+/// is one that a receiver could not read and said so with `UnreadableUpdateMessage` while it was being delivered.
 class ServerMessageDispatcher final : public engine::Service, public ServerMessageHandler {
 public:
     ServerMessageDispatcher(OrvaneMessageDispatcher& dispatcher, ServerMessageParser& parser);
 
-    void onMessage(const std::string& contentType, const std::string& body) override;
+    static void wire(engine::Wiring<ServerMessageDispatcher>& wiring);
+
+    bool onMessage(const std::string& contentType, const std::string& body) override;
 
     bool paused() const { return _paused; }
     void pause() { _paused = true; }
@@ -27,11 +30,14 @@ public:
 
 private:
     void deliverQueue();
+    void onUnreadableUpdate() { _unreadable = _delivering; }
 
     OrvaneMessageDispatcher& _dispatcher;
     ServerMessageParser& _parser;
     std::deque<std::shared_ptr<const ServerMessage>> _queue;
     bool _paused = false;
+    bool _delivering = false;
+    bool _unreadable = false;
 };
 
 }

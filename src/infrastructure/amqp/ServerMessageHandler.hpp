@@ -9,7 +9,9 @@ class ServerMessageHandler {
 public:
     virtual ~ServerMessageHandler() = default;
 
-    virtual void onMessage(const std::string& contentType, const std::string& body) = 0;
+    /// False when the update could not be used. Since later updates leave out what has not changed, the connection then
+    /// has the item sent afresh.
+    virtual bool onMessage(const std::string& contentType, const std::string& body) = 0;
 };
 
 }

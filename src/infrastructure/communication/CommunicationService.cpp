@@ -132,6 +132,8 @@ engine::Promise<> CommunicationService::adopt(const ManagedConnectionPtr& connec
     _connection = connection;
     connection->setMessageHandler(_messages);
     connection->setOnError(lifetime(), [this](const engine::ErrorPtr& error) { onConnectionDropped(error); });
+    connection->setOnUpdatesLost(lifetime(),
+                                 [this](const RoutingKey& key) { _dispatcher.dispatch(PushUpdatesLostMessage{key}); });
 
     const auto resubscribed = _promises.create("communicationService#resubscribe-all");
     resubscribed.promise().fail(lifetime(),

@@ -18,6 +18,10 @@ public:
     /// The callback is called once, if the connection drops.
     virtual void setOnError(engine::Lifetime& owner, std::function<void(const engine::ErrorPtr&)> callback) = 0;
 
+    /// The callback is called with an item's key each time that updates of the item may have been lost: once the item
+    /// is subscribed afresh, or when the server says that it has dropped some.
+    virtual void setOnUpdatesLost(engine::Lifetime& owner, std::function<void(const RoutingKey&)> callback) = 0;
+
     virtual bool isConnected() const = 0;
     virtual void disconnect() = 0;
 

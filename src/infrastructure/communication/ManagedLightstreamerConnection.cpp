@@ -43,6 +43,12 @@ void ManagedLightstreamerConnection::setOnError(engine::Lifetime& owner,
     _onError = engine::owned<const engine::ErrorPtr&>(owner, std::move(callback));
 }
 
+void ManagedLightstreamerConnection::setOnUpdatesLost(engine::Lifetime& owner,
+                                                      std::function<void(const RoutingKey&)> callback)
+{
+    _onUpdatesLost = engine::owned<const RoutingKey&>(owner, std::move(callback));
+}
+
 void ManagedLightstreamerConnection::disconnect()
 {
     if (!_client) {
@@ -81,7 +87,7 @@ engine::Promise<> ManagedLightstreamerConnection::subscribeToChannel(const Routi
         subscribed.reject(
             makeError(LIGHTSTREAMER_SUBSCRIBE_FAIL, about("Unable to subscribe", key.key()) + ": " + reason));
     });
-    listenForUpdates(*subscription, key.key());
+    listenForUpdates(*subscription, key);
     _client->subscribe(subscription);
     return subscribed.promise();
 }
@@ -152,14 +158,28 @@ engine::Deferred<> ManagedLightstreamerConnection::beginRequest(std::string labe
     return _openRequests.emplace_back(_promises.create(std::move(label)));
 }
 
-void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& subscription, const std::string& key)
+void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& subscription, const RoutingKey& key)
 {
-    subscription.snapshotEnded.connect(lifetime(), [key] { LOG.warn(about("End of snapshot", key)); });
-    subscription.updatesLost.connect(lifetime(),
-                                     [key](int count) { LOG.warn(about(fmt::format("{} updates lost", count), key)); });
+    const auto lost = [this, key] {
+        if (_onUpdatesLost) {
+            _onUpdatesLost(key);
+        }
+    };
+    subscription.snapshotEnded.connect(lifetime(), [key] { LOG.warn(about("End of snapshot", key.key())); });
+    subscription.updatesLost.connect(lifetime(), [key, lost](int count) {
+        LOG.warn(about(fmt::format("{} updates lost", count), key.key()));
+        lost();
+    });
+    subscription.resubscribed.connect(lifetime(), [key, lost] {
+        LOG.warn(about("Subscribed afresh, and what came in between is lost", key.key()));
+        lost();
+    });
     subscription.updated.connect(lifetime(), [this](const engine::PushSubscription& update) {
-        if (_messageHandler) {
-            _messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""));
+        const auto client = _client;
+        if (_messageHandler && client &&
+            !_messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""))) {
+            // A damaged value would come back with every update that leaves it out as unchanged.
+            client->resubscribe(update);
         }
     });
 }

@@ -21,6 +21,7 @@ public:
 
     void setMessageHandler(ServerMessageHandler& handler) override { _messageHandler = &handler; }
     void setOnError(engine::Lifetime& owner, std::function<void(const engine::ErrorPtr&)> callback) override;
+    void setOnUpdatesLost(engine::Lifetime& owner, std::function<void(const RoutingKey&)> callback) override;
     bool isConnected() const override { return _client != nullptr; }
     void disconnect() override;
     engine::Promise<> subscribeToChannel(const RoutingKey& key) override;
@@ -36,13 +37,14 @@ private:
     };
 
     engine::Deferred<> beginRequest(std::string label);
-    void listenForUpdates(engine::PushSubscription& subscription, const std::string& key);
+    void listenForUpdates(engine::PushSubscription& subscription, const RoutingKey& key);
     void onStatusChange(engine::PushStatus status, engine::PushStatus previous);
 
     std::shared_ptr<engine::PushClient> _client;
     ManagedPromiseFactory& _promises;
     ServerMessageHandler* _messageHandler = nullptr;
     std::function<void(const engine::ErrorPtr&)> _onError;
+    std::function<void(const RoutingKey&)> _onUpdatesLost;
     std::map<std::string, SubscriptionInfo> _subscriptions;
     std::vector<engine::Deferred<>> _openRequests;
 };

@@ -1,6 +1,8 @@
 #include "infrastructure/game/DocumentParsingService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/game/GameStatusChangesText.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
@@ -23,6 +25,9 @@ namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("DocumentParsingService");
+
+/// Damage that goes on asks for the status no more often than this.
+constexpr engine::Seconds STATUS_PAUSE = 3s;
 
 void dropEarlierGames(std::vector<Change>& changes)
 {
@@ -51,6 +56,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on(GameStatusMessage::GAME_STATUS, &DocumentParsingService::onGameStatus);
     wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::DEACTIVATE, &DocumentParsingService::onDeactivate);
     wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::ACTIVATE, &DocumentParsingService::onActivate);
+    wiring.on(&DocumentParsingService::onUpdatesLost);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -105,6 +111,32 @@ void DocumentParsingService::onActivate()
     Services::serverSender().fetchStatus();
 }
 
+void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    if (message.routingKey.channel() == PlayerAtTableRoutingKey::CHANNEL) {
+        askForStatus();
+    }
+}
+
+/// Asks for the changes since the last one that the game has handled.
+void DocumentParsingService::askForStatus()
+{
+    if (!_table.isPlayerAtTable()) {
+        return;
+    }
+    if (_statusPause.active()) {
+        _statusWanted = true;
+        return;
+    }
+    Services::serverSender().fetchStatus();
+    _statusPause = engine::after(lifetime(), STATUS_PAUSE, [this] {
+        _statusPause = {};
+        if (std::exchange(_statusWanted, false)) {
+            askForStatus();
+        }
+    });
+}
+
 GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
 {
     const std::string body = message.data.text();
@@ -114,6 +146,8 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
     } catch (const engine::Error& error) {
         LOG.error(
             fmt::format("Error decoding document. event.message.body=[{}] errorMessage: {}", body, error.message()));
+        // The push connection then subscribes the table afresh, and its changes are asked for again from there.
+        _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
     }
     const std::string entry = fmt::format("Status of table {}: observer={}, selector={}, balance={}, body={}",

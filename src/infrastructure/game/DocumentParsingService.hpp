@@ -11,10 +11,11 @@ class OrvaneJson;
 class OrvaneMessageDispatcher;
 class TableService;
 struct GameStatusMessage;
+struct PushUpdatesLostMessage;
 struct RpcServiceStatus;
 
 /// Reads the table's status documents and announces what they hold. It also brings the table back in step after the
-/// application has been in the background.
+/// application has been in the background, and after documents were lost or could not be read.
 class DocumentParsingService final : public engine::Service {
 public:
     DocumentParsingService(OrvaneMessageDispatcher& dispatcher, OrvaneJson& json, GlobalVars& globalVars,
@@ -32,6 +33,8 @@ private:
     void onGameStatus(const GameStatusMessage& message);
     void onDeactivate();
     void onActivate();
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
+    void askForStatus();
 
     GameStatus parse(const GameStatusMessage& message);
     void readDocument(const engine::Json& document, GameStatus& status);
@@ -45,6 +48,8 @@ private:
     RpcServiceStatus& _counters;
     bool _applicationActive = true;
     bool _outOfStep = false;
+    engine::Handle _statusPause;
+    bool _statusWanted = false;
 };
 
 }
