@@ -367,7 +367,8 @@ TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)
     enterLobby();
     game.tap("avatar_component");
     server.forgetRequests();
-    popups().dispatchEvent(RHPopupManager::NAME_CHANGED, "JOHNNY");
+    const engine::Deferred<> unanswered;
+    popups().dispatchEvent(RHPopupManager::NAME_CHANGED, NameChange{"JOHNNY", unanswered.promise()});
     game.advance(1s);
     EXPECT_EQ(game.text("avatar_component"), "JOHNNY");
     EXPECT_EQ(server.count("displayName"), 0);
