@@ -51,7 +51,9 @@ inline constexpr int LIGHTSTREAMER_UNSUBSCRIBE_FAIL = 7004;
 inline constexpr int LIGHTSTREAMER_NETWORK_UNAVAILABLE = 7005;
 inline constexpr int LIGHTSTREAMER_OPEN_CONNECTION_FAILED = 7006;
 
-// Game commands and table seating
+// Game commands and table seating. Each is raised with one fixed message, which people and tools look for in the
+// server's error log. COMMAND_FAILED also has texts of its own for a command that the client refuses to send because a
+// field holds the separator: the server never saw that command, so the message must not read as its unknown reason.
 inline constexpr int COMMAND_WITHOUT_TABLE = 8001;
 inline constexpr int COMMAND_WITHOUT_SESSION = 8002;
 inline constexpr int COMMAND_FAILED = 8003;

@@ -447,8 +447,8 @@ TEST_F(AccountScenario, OneEditIsOnePostAndTheBadgeShowsItAsTypedThenAsThePlayer
     startInLobby();
     openProfile();
 
-    // A refused name stays on the badge, as it was announced before the server answered.
-    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Bad!"), std::tuple("Bad!", 2, "Bad!"),
+    // A refused name leaves the badge once the server has answered, and the player's stored name comes back.
+    for (const auto& [name, posts, shown] : {std::tuple("Bad!", 1, "Guest"), std::tuple("Bad!", 2, "Guest"),
                                              std::tuple("JOHNNY", 3, "Johnny"), std::tuple("Rob", 4, "Rob")}) {
         fillIn("name_field", name);
         game.press(engine::Key::Enter);
@@ -488,16 +488,20 @@ TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
 TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReachesTheBadge)
 {
     startInLobby();
-    server.hang("social/players");
-    server.hang(RENAME);
-    openProfile();
-    rename("RobinHood");
-    press("button_close");
-    EXPECT_EQ(game.text(BADGE), "RobinHood");
+    // The refused name comes first, so that the accepted one shows that the badge follows each answer.
+    for (const auto& [name, shown] : {std::pair("Robin!", "Guest"), std::pair("RobinHood", "Robinhood")}) {
+        server.hang("social/players");
+        server.hang(RENAME);
+        openProfile();
+        rename(name);
+        press("button_close");
+        EXPECT_EQ(game.text(BADGE), name);
 
-    server.release();
-    game.advance(1s);
-    EXPECT_EQ(game.text(BADGE), "Robinhood");
+        server.behave();
+        server.release();
+        game.advance(1s);
+        EXPECT_EQ(game.text(BADGE), shown) << name;
+    }
 }
 
 TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)

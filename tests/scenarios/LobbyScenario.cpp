@@ -1,3 +1,4 @@
+#include "engine/core/Json.hpp"
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/messages/ConnectionButtonMessages.hpp"
@@ -52,6 +53,17 @@ struct LobbyScenario : testing_support::Scenario {
             types.push_back(popup->type());
         }
         return types;
+    }
+
+    /// The server's error log, an entry a line of the code and the message, which is what people and tools match.
+    std::vector<std::string> errorLog() const
+    {
+        std::vector<std::string> entries;
+        for (const sandbox::Request& request : server.requests("log/error")) {
+            const engine::Json report = engine::Json::parse(request.text("ctx"));
+            entries.push_back(report["code"].dump() + " " + report["msg"].text());
+        }
+        return entries;
     }
 
     std::string frontMachine() { return game.node<LobbyMenu>("carousel").buttonLayer().children().back()->name(); }
@@ -147,6 +159,7 @@ TEST_F(LobbyScenario, FourFailedLocatesLeadBackToTheLobbyAndTheNextPlayGetsOneAt
         expectTableNotFound();
         EXPECT_EQ(server.count(LOCATE), requests);
     }
+    EXPECT_THAT(errorLog(), Contains("8009 No response on Table Details for 3 consecutive times!"));
 }
 
 TEST_F(LobbyScenario, ALocateThatNamesNoTableLeadsStraightBackToTheLobby)
@@ -176,6 +189,7 @@ TEST_F(LobbyScenario, ATableThatNeverSendsItsStatusIsAskedThreeTimesAndLeft)
     expectTableNotFound();
     EXPECT_THAT(server.commandWords(),
                 ElementsAre("InitialGetStatus", "InitialGetStatus", "InitialGetStatus", "Leave"));
+    EXPECT_THAT(errorLog(), Contains("8008 No response on InitialGameStatus for 3 consecutive times!"));
 }
 
 TEST_F(LobbyScenario, AStatusRequestThatCannotBeSentLeavesTheTable)
@@ -367,7 +381,8 @@ TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)
     enterLobby();
     game.tap("avatar_component");
     server.forgetRequests();
-    popups().dispatchEvent(RHPopupManager::NAME_CHANGED, "JOHNNY");
+    const engine::Deferred<> unanswered;
+    popups().dispatchEvent(RHPopupManager::NAME_CHANGED, NameChange{"JOHNNY", unanswered.promise()});
     game.advance(1s);
     EXPECT_EQ(game.text("avatar_component"), "JOHNNY");
     EXPECT_EQ(server.count("displayName"), 0);

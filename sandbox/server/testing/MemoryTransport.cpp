@@ -138,6 +138,12 @@ void MemoryTransport::setOffline(bool offline)
     }
 }
 
+void MemoryTransport::mend()
+{
+    setOffline(false);
+    setChunkSize(std::string::npos);
+}
+
 void MemoryTransport::start(engine::HttpCall call, std::shared_ptr<Exchange> exchange)
 {
     std::erase_if(_connections, [](const auto& connection) { return connection->isDone(); });

@@ -18,6 +18,9 @@ public:
     /// Cuts the answers into pieces of at most this many bytes.
     void setChunkSize(std::size_t bytes) { _chunkSize = bytes; }
 
+    /// Online again, with answers in one piece.
+    void mend();
+
 private:
     class Connection;
 

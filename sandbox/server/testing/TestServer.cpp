@@ -140,7 +140,13 @@ TestServer::Fault& TestServer::answer(std::string path, Reply reply)
 TestServer::Fault& TestServer::delay(std::string path, engine::Seconds time)
 {
     return addFault(std::move(path), [this, time](const Request& request, const ResponderPtr& responder) {
-        engine::after(lifetime(), time, [this, request, responder] { Server::handle(request, responder); });
+        // Kept in a list, so that `mend` can hurry what is still to come.
+        const auto delayed = _delayed.insert(_delayed.end(), Delayed{engine::now() + time, request, responder, {}});
+        delayed->timer = engine::after(lifetime(), time, [this, delayed] {
+            Delayed due = std::move(*delayed);
+            _delayed.erase(delayed);
+            Server::handle(std::move(due.request), std::move(due.responder));
+        });
     });
 }
 
@@ -167,6 +173,21 @@ void TestServer::release()
     }
 }
 
+void TestServer::mend()
+{
+    behave();
+    release();
+    std::list<Delayed> delayed = std::exchange(_delayed, {});
+    delayed.sort([](const Delayed& one, const Delayed& other) { return one.due < other.due; });
+    for (Delayed& request : delayed) {
+        request.timer.cancel();
+    }
+    for (Delayed& request : delayed) {
+        Server::handle(std::move(request.request), std::move(request.responder));
+    }
+    muteStream(false);
+}
+
 void TestServer::pushToPlayer(const std::string& contentType, std::string_view body)
 {
     pushToItems(false, contentType, body);
@@ -180,6 +201,11 @@ void TestServer::pushToTable(const std::string& contentType, std::string_view bo
 void TestServer::dropStream()
 {
     push().forEachSession([](PushSession& session) { session.abort(); });
+}
+
+void TestServer::muteStream(bool muted)
+{
+    push().forEachSession([muted](PushSession& session) { session.setSilent(muted); });
 }
 
 void TestServer::endStream()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.hpp"
 #include "sandbox/server/Server.hpp"
 
 #include <list>
@@ -49,6 +50,9 @@ public:
     void forgetRequests() { _received.clear(); }
 
     // Misbehaving
+    //
+    // `mend` ends whatever trouble these make, so a way to misbehave that leaves something in flight must let `mend`
+    // end it too.
 
     /// Breaks the connection.
     Fault& fail(std::string path);
@@ -58,7 +62,7 @@ public:
     Fault& answer(std::string path, std::string body, int statusCode = status::OK);
     Fault& answer(std::string path, Reply reply);
 
-    /// Handles the request only after this time.
+    /// Handles the request only after this time, or at `mend` if that comes first.
     Fault& delay(std::string path, engine::Seconds time);
 
     /// Handles the request, and breaks the connection in place of the answer.
@@ -80,6 +84,10 @@ public:
     /// Removes every fault. Requests that hang already go on hanging.
     void behave() { _faults.clear(); }
 
+    /// Ends every trouble: removes the faults, handles at once the requests that hang and, in the order of their due
+    /// times, those that wait out a delay, and lets every push session speak. Nothing late is still to come after it.
+    void mend();
+
     /// Every piece of an answer or a stream that is asked for from now on passes through the filter.
     using AnswerFilter = std::function<std::string(const Request&, std::string bytes)>;
     void setAnswerFilter(AnswerFilter filter) { _answerFilter = std::move(filter); }
@@ -92,6 +100,10 @@ public:
 
     /// Breaks the connection of every push client.
     void dropStream();
+
+    /// While muted, the push sessions that are open now send nothing, not even keep-alives, and keep what they have to
+    /// say until they are let speak again.
+    void muteStream(bool muted);
 
     /// Ends every push connection by the protocol, which a client does not try to mend by itself.
     void endStream();
@@ -108,6 +120,14 @@ private:
     std::list<Fault> _faults;
     AnswerFilter _answerFilter;
     std::vector<std::pair<Request, ResponderPtr>> _hanging;
+
+    struct Delayed {
+        engine::Seconds due;
+        Request request;
+        ResponderPtr responder;
+        engine::Handle timer;
+    };
+    std::list<Delayed> _delayed;
 };
 
 }

@@ -62,9 +62,14 @@ void LobbyAvatar::setPlayer(PlayerPtr player)
 
 void LobbyAvatar::updateDisplay()
 {
+    showPlayerName();
+    updateAvatar();
+}
+
+void LobbyAvatar::showPlayerName()
+{
     if (_player) {
         updateName(StringUtils::shorterGizmoName(_player->name()));
-        updateAvatar();
     }
 }
 

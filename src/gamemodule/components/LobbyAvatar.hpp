@@ -22,6 +22,9 @@ public:
     /// Shows the player's shortened name and asks for the picture.
     void updateDisplay();
 
+    /// Shows the player's shortened name.
+    void showPlayerName();
+
     /// The old picture stays until the new one arrives.
     void updateAvatar();
     void onTextureLoss() { updateAvatar(); }

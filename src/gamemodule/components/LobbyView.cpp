@@ -227,10 +227,18 @@ void LobbyView::openProfile()
     popups.addEventListener(RHPopupManager::PICTURE_CHANGED, this, &LobbyView::onPictureChanged);
 }
 
-void LobbyView::onNameChanged(engine::Event<std::string>& event)
+void LobbyView::onNameChanged(engine::Event<NameChange>& event)
 {
     event.propagationStopped = true;
-    badge().updateName(event.data);
+    const std::string name = event.data.name;
+    _announcedName = name;
+    badge().updateName(name);
+    // The player must not believe that a refused name was taken. A name typed since then stays until its own answer.
+    event.data.stored.fail(lifetime(), [this, name] {
+        if (_announcedName == name) {
+            badge().showPlayerName();
+        }
+    });
 }
 
 void LobbyView::onPictureChanged(engine::Event<>& event)

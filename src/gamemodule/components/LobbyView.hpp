@@ -7,6 +7,7 @@ namespace reelhaven {
 
 class LobbyAvatar;
 class LobbyMenu;
+struct NameChange;
 struct PlayerBalanceMessage;
 
 /// The screen between tables: the machines' carousel, the balance, the options and the player's badge. Each entry
@@ -36,11 +37,14 @@ private:
     void onBalance(const PlayerBalanceMessage& message);
     void onTexturesRestored();
     void openProfile();
-    void onNameChanged(engine::Event<std::string>& event);
+    void onNameChanged(engine::Event<NameChange>& event);
     void onPictureChanged(engine::Event<>& event);
 
     std::shared_ptr<LobbyMenu> _menu;
     engine::NodePtr _socialCenter;
+
+    /// The last name that a profile popup sent, which the badge shows until the server has answered.
+    std::string _announcedName;
 };
 
 }

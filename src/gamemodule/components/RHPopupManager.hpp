@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/core/Promise.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 
 namespace reelhaven {
+
+/// A new display name as the player typed it, sent before the server has said whether it takes it.
+struct NameChange {
+    std::string name;
+    /// Settles with the server's answer, which may come after the popup has closed.
+    engine::Promise<> stored;
+};
 
 /// The game's popup stack: it makes the game's own popup for each type that has one.
 class RHPopupManager final : public PopupManager {
@@ -12,8 +20,8 @@ public:
     static constexpr std::string_view KICKED_NOTIFICATION = "KICKED_NOTIFICATION";
     static constexpr std::string_view CHANGE_PLAYER_AVATAR = "CHANGE_PLAYER_AVATAR";
 
-    /// The profile popups tell the lobby of a change through the manager. The data is the new display name.
-    static constexpr engine::EventType<std::string> NAME_CHANGED{"name_changed"};
+    /// The profile popups tell the lobby of a change through the manager.
+    static constexpr engine::EventType<NameChange> NAME_CHANGED{"name_changed"};
     static constexpr engine::EventType<> PICTURE_CHANGED{"picture_changed"};
 
     static void setup() { engine::make<RHPopupManager>(); }

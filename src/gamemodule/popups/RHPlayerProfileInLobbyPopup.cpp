@@ -183,9 +183,10 @@ void RHPlayerProfileInLobbyPopup::postName(const std::string& name)
         }
     };
 
-    // The badge shows the name as typed at once, and the player's shortened name once the server has taken it.
+    // The badge shows the name as typed at once, and the player's shortened name once the server has answered. The
+    // answer travels with the news, since it may come after this popup has closed.
     const engine::Promise<> stored = Services::playerService().updateName(name);
-    PopupManager::getInstance().dispatchEvent(RHPopupManager::NAME_CHANGED, name);
+    PopupManager::getInstance().dispatchEvent(RHPopupManager::NAME_CHANGED, NameChange{name, stored});
     stored.then(
         lifetime(), [this, name] { showName(name); }, onRefused);
 }

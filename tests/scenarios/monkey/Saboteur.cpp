@@ -33,9 +33,8 @@ Saboteur::Saboteur(std::uint64_t seed, Data data, sandbox::TestServer& server, s
 Saboteur::~Saboteur()
 {
     _server.setAnswerFilter(nullptr);
-    _network.setOffline(false);
-    setMuted(false);
-    behave();
+    _network.mend();
+    _server.mend();
 }
 
 void Saboteur::strikeSoon()
@@ -115,8 +114,8 @@ void Saboteur::endStream()
 
 void Saboteur::muteStream()
 {
-    setMuted(true);
-    engine::after(lifetime(), someTime(_random, LONGEST_TROUBLE), [this] { setMuted(false); });
+    _server.muteStream(true);
+    engine::after(lifetime(), someTime(_random, LONGEST_TROUBLE), [this] { _server.muteStream(false); });
 }
 
 void Saboteur::goOffline()
@@ -155,11 +154,6 @@ std::string Saboteur::anyPath()
 int Saboteur::aFew()
 {
     return 1 + static_cast<int>(_random.below(4));
-}
-
-void Saboteur::setMuted(bool muted)
-{
-    _server.push().forEachSession([muted](sandbox::PushSession& session) { session.setSilent(muted); });
 }
 
 std::string Saboteur::filter(const sandbox::Request& request, std::string bytes)

@@ -12,7 +12,8 @@ public:
 
     Saboteur(std::uint64_t seed, Data data, sandbox::TestServer& server, sandbox::MemoryTransport& network);
 
-    /// Mends everything. What still hangs is answered now.
+    /// Ends all trouble, whichever move made it: what hangs or is delayed is handled now, so that no late answer can
+    /// still come after the saboteur has gone.
     ~Saboteur() override;
 
 private:
@@ -36,7 +37,6 @@ private:
 
     std::string anyPath();
     int aFew();
-    void setMuted(bool muted);
     std::string filter(const sandbox::Request& request, std::string bytes);
     std::string filterPush(const std::string& line);
 

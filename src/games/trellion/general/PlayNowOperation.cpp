@@ -97,7 +97,7 @@ void PlayNowOperation::onLocateFailed(const ErrorPtr& error)
         locateTable();
     } else {
         logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_TABLE_DETAILS_3_CONSECUTIVE_TIMES,
-                 "Unable to locate a table, time after time", error);
+                 "No response on Table Details for 3 consecutive times!", error);
         giveUp();
     }
     onFailedToLocateTable.emit(error);
@@ -184,7 +184,7 @@ void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
         requestInitialGameStatus();
     } else {
         logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS_3_CONSECUTIVE_TIMES,
-                 "Failed to receive the initial game status, time after time", error);
+                 "No response on InitialGameStatus for 3 consecutive times!", error);
         giveUp();
     }
 }
