@@ -31,14 +31,15 @@ public:
     using Error::Error;
 };
 
-void check(int status, const std::string& path)
+void check(int status, const std::string& path, bool plainErrorIsDamage = false)
 {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) {
         return;
     }
     // Only damage sets the file aside. A file whose table is not the storage's own is found at opening, so any other
-    // failure, such as a full disk, leaves the file as it is for the next use to try again.
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+    // failure, such as a full disk, leaves the file as it is for the next use to try again. While the file is checked
+    // at opening, a plain error can only come from the file, such as a header of a format that SQLite cannot read.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || (status == SQLITE_ERROR && plainErrorIsDamage)) {
         throw DamagedFile(sqlite3_errstr(status));
     }
     throw Error(fmt::format("Cannot use {}: {}", path, sqlite3_errstr(status)));
@@ -150,6 +151,7 @@ void SqliteStorage::open()
     try {
         check(status, _path);
         sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+        _checking = true;
         if (execute("PRAGMA quick_check") != "ok") {
             throw DamagedFile("its check failed");
         }
@@ -159,6 +161,7 @@ void SqliteStorage::open()
         if (schema && schema != fmt::format("table entries {}; index sqlite_autoindex_entries_1 ", TABLE)) {
             throw DamagedFile("it holds other tables than the storage's own");
         }
+        _checking = false;
 
         // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
         execute("PRAGMA journal_mode = WAL");
@@ -167,9 +170,11 @@ void SqliteStorage::open()
             execute(TABLE);
         }
     } catch (const DamagedFile&) {
+        _checking = false;
         throw;
     } catch (const Error&) {
         // The next use opens the file afresh rather than go on with one that is half ready.
+        _checking = false;
         _database.reset();
         throw;
     }
@@ -246,7 +251,7 @@ void SqliteStorage::setAside(std::string_view damage)
 OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::string_view> parameters)
 {
     sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), _path);
+    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), _path, _checking);
     const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
 
     int index = 0;
@@ -256,7 +261,7 @@ OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::
         check(sqlite3_bind_text64(prepared, ++index, bytes, text.size(), nullptr, SQLITE_UTF8), _path);
     }
     const int status = sqlite3_step(prepared);
-    check(status, _path);
+    check(status, _path, _checking);
     const unsigned char* text = status == SQLITE_ROW ? sqlite3_column_text(prepared, 0) : nullptr;
     if (!text) {
         return std::nullopt;

@@ -38,6 +38,9 @@ private:
 
     std::string _path;
     std::shared_ptr<sqlite3> _database;
+
+    /// Whether the file is being checked at opening, when a plain error means that the file is damaged.
+    bool _checking = false;
 };
 
 }

@@ -100,6 +100,8 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
     const std::function<void()> damages[] = {
         [this] { folder.write("data/storage.db", std::string(5000, 'x')); },
         [this] { fs::resize_file(file, fs::file_size(file) / 2); },
+        // A header that gives a format of the schema that SQLite cannot read.
+        [this] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(47).put('\x3A'); },
     };
     for (const auto& damage : damages) {
         SqliteStorage(directory).write("game", "key", std::string(20'000, 'v'));
@@ -107,8 +109,10 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
         SqliteStorage storage(directory);
         EXPECT_EQ(storage.read("game", "key"), std::nullopt);
         EXPECT_TRUE(fs::remove(file + ".corrupt"));
+        // Its log, where it had one, would keep the name from the next file set aside.
+        fs::remove(file + ".corrupt-wal");
     }
-    EXPECT_EQ(log.count("set aside"), 2);
+    EXPECT_EQ(log.count("set aside"), 3);
 }
 
 std::string contentsOf(const std::string& path)
