@@ -14,11 +14,14 @@ namespace engine {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
+constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
 
 // The parser checks the tags and little else. It takes a NUL byte for the end of the document, takes any bytes for
 // characters, keeps what follows the root element, and turns a reference to any number into bytes, where a reference
-// to 0 cuts the text short. So the references are read here, and the characters and the root are checked here.
-constexpr unsigned PARSING = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_fragment;
+// to 0 cuts the text short. It also takes a declaration, a document type or a comment wherever it meets one, and
+// whatever they hold. So it hands over every node, and the references, the characters and the order of the nodes are
+// checked here.
+constexpr unsigned PARSING = (pugi::parse_full & ~pugi::parse_escapes) | pugi::parse_fragment;
 
 [[noreturn]] void refuse(std::string_view what)
 {
@@ -99,6 +102,60 @@ std::string withReferencesRead(std::string_view raw, std::string_view element)
     }
 }
 
+/// A comment, a processing instruction, a declaration or a document type, where no other rule has placed it. The
+/// parser takes a processing instruction named xml, in any case, for a declaration.
+void checkMarkup(const pugi::xml_node& node)
+{
+    const std::string_view value = node.value();
+    if (node.type() == pugi::node_comment && (value.find("--") != std::string_view::npos || value.ends_with('-'))) {
+        refuse("a comment holds --");
+    }
+    if (node.type() == pugi::node_declaration) {
+        refuse("an XML declaration stands elsewhere than at the very start");
+    }
+    if (node.type() == pugi::node_doctype) {
+        refuse("a document type stands elsewhere than before the root element");
+    }
+}
+
+bool matchesVersion(std::string_view version)
+{
+    return version.size() > 2 && version.starts_with("1.") &&
+           version.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool namesUtf8(std::string_view encoding)
+{
+    std::string lower(encoding);
+    std::ranges::transform(lower, lower.begin(), [](char letter) { return static_cast<char>(letter | 0x20); });
+    return lower == "utf-8";
+}
+
+/// The declaration gives the version, then perhaps the encoding, which can only be UTF-8 here, and then perhaps
+/// whether the document stands alone, and nothing else.
+void checkDeclaration(const pugi::xml_node& declaration)
+{
+    auto attribute = declaration.attributes_begin();
+    const auto end = declaration.attributes_end();
+    const auto next = [&](std::string_view name) {
+        return attribute != end && attribute->name() == name ? (attribute++)->value() : nullptr;
+    };
+    const char* version = next("version");
+    if (!version || !matchesVersion(version)) {
+        refuse("the XML declaration gives no version 1.x first");
+    }
+    if (const char* encoding = next("encoding"); encoding && !namesUtf8(encoding)) {
+        refuse(fmt::format("the document declares the encoding {}, and only UTF-8 is read", encoding));
+    }
+    if (const char* standalone = next("standalone");
+        standalone && std::string_view(standalone) != "yes" && std::string_view(standalone) != "no") {
+        refuse("the XML declaration says neither yes nor no to standalone");
+    }
+    if (attribute != end) {
+        refuse(fmt::format("the XML declaration has {}, which it cannot hold", attribute->name()));
+    }
+}
+
 XmlElement convert(const pugi::xml_node& node, int depth)
 {
     if (depth > MAX_DEPTH) {
@@ -116,19 +173,23 @@ XmlElement convert(const pugi::xml_node& node, int depth)
         }
         element.attributes.emplace_back(attribute.name(), withReferencesRead(raw, element.name));
     }
-    // The element's text is its first piece of text, but every piece must be well formed.
-    bool hasText = false;
+    // The text is every piece of it together, wherever comments or processing instructions cut it.
+    std::string text;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_element) {
             element.children.push_back(convert(child, depth + 1));
-        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            const std::string text = child.type() == pugi::node_cdata ? std::string(child.value())
-                                                                      : withReferencesRead(child.value(), element.name);
-            if (!std::exchange(hasText, true)) {
-                element.text = trimmed(text);
+        } else if (child.type() == pugi::node_pcdata) {
+            if (std::string_view(child.value()).find("]]>") != std::string_view::npos) {
+                refuse(fmt::format("<{}> holds ]]> in its text", element.name));
             }
+            text += withReferencesRead(child.value(), element.name);
+        } else if (child.type() == pugi::node_cdata) {
+            text += child.value();
+        } else {
+            checkMarkup(child);
         }
     }
+    element.text = trimmed(text);
     return element;
 }
 
@@ -140,17 +201,28 @@ XmlElement XmlElement::parse(std::string_view document)
     pugi::xml_document parsed;
     const auto result = parsed.load_buffer(document.data(), document.size(), PARSING, pugi::encoding_utf8);
     if (!result) {
-        throw Error(fmt::format("Invalid XML at byte {}: {}", result.offset, result.description()));
+        // Counted from 1, as the reader's own checks count.
+        throw Error(fmt::format("Invalid XML at byte {}: {}", result.offset + 1, result.description()));
     }
+    // Only a declaration at the very start, then one document type before the root element, and comments and
+    // processing instructions anywhere but inside the declaration.
+    const bool declared = document.starts_with(UTF8_MARK) ? document.substr(UTF8_MARK.size()).starts_with("<?xml")
+                                                          : document.starts_with("<?xml");
     pugi::xml_node root;
+    bool typed = false;
     for (const pugi::xml_node& node : parsed.children()) {
-        if (node.type() == pugi::node_element && root) {
+        if (node.type() == pugi::node_declaration && declared && node == parsed.first_child()) {
+            checkDeclaration(node);
+        } else if (node.type() == pugi::node_doctype && !root && !std::exchange(typed, true)) {
+            continue;
+        } else if (node.type() == pugi::node_element && root) {
             refuse(fmt::format("<{}> is a second root element after <{}>", node.name(), root.name()));
-        }
-        if (node.type() == pugi::node_element) {
+        } else if (node.type() == pugi::node_element) {
             root = node;
         } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
             refuse("text outside the root element");
+        } else {
+            checkMarkup(node);
         }
     }
     if (!root) {

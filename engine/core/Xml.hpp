@@ -11,7 +11,8 @@ namespace engine {
 struct XmlElement {
     std::string name;
 
-    /// The element's own text, without the white space around it.
+    /// The element's own text, every piece of it between its children, comments and CDATA sections joined, without the
+    /// white space around it.
     std::string text;
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;

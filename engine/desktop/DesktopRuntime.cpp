@@ -34,12 +34,12 @@ struct DesktopLifeCycle final : LifeCycle {
 };
 
 /// The application has not set up its log yet when the storage is opened, so warnings go straight to standard error.
-SqliteStorage openStorage(const std::string& directory, std::string_view fileName)
+SqliteStorage openStorage(const std::string& directory, std::string_view fileName, std::string_view formerFileName = {})
 {
     Lifetime opening;
     Log::addObserver(opening,
                      [](const LogEntry& entry) { fmt::print(stderr, "{} {}\n", nameOf(entry.level), entry.text); });
-    return SqliteStorage(directory, fileName);
+    return SqliteStorage(directory, fileName, formerFileName);
 }
 
 std::string deviceLanguage()
@@ -70,8 +70,8 @@ std::uint64_t freshSeed()
 
 struct DesktopRuntime::Parts {
     explicit Parts(const DesktopOptions& options)
-        : storage(openStorage(options.dataDirectory, "storage.db"))
-        , deviceStorage(openStorage(options.dataDirectory, "device.db"))
+        : deviceStorage(openStorage(options.dataDirectory, "device.db", "storage.db"))
+        , storage(openStorage(options.dataDirectory, "storage.db"))
         , window(options.title, options.windowSize)
         , stageSize(options.windowSize.value_or(window.size()))
         , facts(factsOf(options, stageSize))
@@ -84,10 +84,12 @@ struct DesktopRuntime::Parts {
 
     SystemClock clock;
     Loop loop{clock};
-    SqliteStorage storage;
     // A phone keeps what its own services hold, such as the purchases that its app store has not yet seen credited,
     // apart from the game's data. Damage to the game's file sets that file aside, and must not take these with it.
+    // Older versions kept them in the game's file, so the device's file begins as a copy of it, before the game's file
+    // is opened and perhaps set aside.
     SqliteStorage deviceStorage;
+    SqliteStorage storage;
     Window window;
     PictureSize stageSize;
     SystemFacts facts;

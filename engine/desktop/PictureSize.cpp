@@ -53,7 +53,8 @@ PictureSize PictureSize::ofJpeg(std::string_view bytes)
         // A decoder steps over stray bytes in a way of its own, only warning of them, and might then find another
         // frame than the one checked here. So bytes that begin no part are refused here, as long as no frame is met.
         if (byteAt(bytes, at) != JPEG_MARKER_START) {
-            throw Error(fmt::format("The JPEG is damaged: stray bytes at {}, before its frame header", at));
+            // Counted from 1, as the other readers count.
+            throw Error(fmt::format("The JPEG is damaged: stray bytes at byte {}, before its frame header", at + 1));
         }
         const std::uint32_t marker = byteAt(bytes, at + 1);
         if (marker == JPEG_MARKER_START) {

@@ -10,8 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -28,17 +31,25 @@ public:
     using Error::Error;
 };
 
-void check(int status, const std::string& path)
+void check(int status, const std::string& path, bool plainErrorIsDamage = false)
 {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) {
         return;
     }
-    // The statements never change, so a plain error means that the file has not got our table.
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+    // Only damage sets the file aside. A file whose table is not the storage's own is found at opening, so any other
+    // failure, such as a full disk, leaves the file as it is for the next use to try again. While the file is checked
+    // at opening, a plain error can only come from the file, such as a header of a format that SQLite cannot read.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || (status == SQLITE_ERROR && plainErrorIsDamage)) {
         throw DamagedFile(sqlite3_errstr(status));
     }
     throw Error(fmt::format("Cannot use {}: {}", path, sqlite3_errstr(status)));
 }
+
+constexpr const char* TABLE = "CREATE TABLE entries "
+                              "(store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key))";
+
+/// The suffixes of the files that SQLite keeps beside the file, with the file itself last.
+constexpr std::array<const char*, 3> FILE_AND_LOGS{"-wal", "-journal", ""};
 
 constexpr mode_t PRIVATE_DIRECTORY = S_IRWXU;
 constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
@@ -88,28 +99,31 @@ void makePrivateFile(const std::string& path)
 }
 
 // The quick check at opening misses some damage, such as an index that points at rows that are not there, and a
-// file can be damaged while the game runs. So damage is met wherever a statement finds it, here, in the same way.
+// file can be damaged while the game runs. So damage is met wherever a statement finds it, here, in the same way. A
+// use after one that could not open the file tries again.
 template <typename Use>
 auto SqliteStorage::repairing(const Use& use)
 {
     try {
-        return use();
-    } catch (const DamagedFile& damage) {
-        setAside(damage.message());
-        open();
-    }
-    return use();
-}
-
-SqliteStorage::SqliteStorage(const std::string& directory, std::string_view fileName)
-    : _path(fs::absolute(fs::path(directory) / fileName))
-{
-    makePrivateDirectory(directory);
-    repairing([this] {
         if (!_database) {
             open();
         }
-    });
+        return use();
+    } catch (const DamagedFile& damage) {
+        setAside(damage.message());
+    }
+    open();
+    return use();
+}
+
+SqliteStorage::SqliteStorage(const std::string& directory, std::string_view fileName, std::string_view formerFileName)
+    : _path(fs::absolute(fs::path(directory) / fileName))
+{
+    makePrivateDirectory(directory);
+    if (!formerFileName.empty()) {
+        carryOver(fs::absolute(fs::path(directory) / formerFileName));
+    }
+    repairing([] {});
 }
 
 OptionalText SqliteStorage::read(std::string_view store, std::string_view key)
@@ -134,18 +148,63 @@ void SqliteStorage::open()
     sqlite3* database = nullptr;
     const int status = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(database, sqlite3_close);
-    check(status, _path);
-    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
-    if (execute("PRAGMA quick_check") != "ok") {
-        throw DamagedFile("its check failed");
-    }
+    try {
+        check(status, _path);
+        sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+        _checking = true;
+        if (execute("PRAGMA quick_check") != "ok") {
+            throw DamagedFile("its check failed");
+        }
+        // A table or trigger of another making could refuse every write, for good.
+        const OptionalText schema = execute("SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') "
+                                            "FROM (SELECT * FROM sqlite_schema ORDER BY rowid)");
+        if (schema && schema != fmt::format("table entries {}; index sqlite_autoindex_entries_1 ", TABLE)) {
+            throw DamagedFile("it holds other tables than the storage's own");
+        }
+        _checking = false;
 
-    // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
-    execute("PRAGMA journal_mode = WAL");
-    execute("PRAGMA synchronous = NORMAL");
-    execute("CREATE TABLE IF NOT EXISTS entries "
-            "(store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key))");
-    execute("SELECT store, key, value FROM entries LIMIT 0");
+        // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = NORMAL");
+        if (!schema) {
+            execute(TABLE);
+        }
+    } catch (const DamagedFile&) {
+        _checking = false;
+        throw;
+    } catch (const Error&) {
+        // The next use opens the file afresh rather than go on with one that is half ready.
+        _checking = false;
+        _database.reset();
+        throw;
+    }
+}
+
+void SqliteStorage::carryOver(const std::string& formerPath)
+{
+    if (fs::exists(_path) || !fs::exists(formerPath)) {
+        return;
+    }
+    // The copy is made whole under another name first, so that a copy cut short is never taken for the file.
+    const std::string copy = _path + ".new";
+    try {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        makePrivateFile(copy);
+        sqlite3* database = nullptr;
+        const int status = sqlite3_open_v2(formerPath.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        _database.reset(database, sqlite3_close);
+        check(status, formerPath);
+        execute("VACUUM INTO ?", {copy});
+        _database.reset();
+        fs::rename(copy, _path);
+    } catch (const std::exception& failure) {
+        // A former file that cannot be read costs what it held, as damage would.
+        _database.reset();
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        LOG.warn(fmt::format("What {} held could not be carried over to {}: {}", formerPath, _path, failure.what()));
+    }
 }
 
 void SqliteStorage::setAside(std::string_view damage)
@@ -155,26 +214,44 @@ void SqliteStorage::setAside(std::string_view damage)
         sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     _database.reset();
-    const std::string aside = _path + ".corrupt";
-    LOG.warn(fmt::format("The storage is damaged ({}) and was set aside as {}", damage, aside));
-    // The log goes with the file, under the name beside which SQLite looks for it, so that the two still open together.
-    // An older file's log must not join the newer one. The shared index is only a cache of the log.
-    for (const char* suffix : {"", "-wal", "-journal"}) {
+    // An earlier damaged file keeps its name: each gets the first name that none of its files has taken.
+    std::string aside = _path + ".corrupt";
+    for (int number = 2;
+         std::ranges::any_of(FILE_AND_LOGS,
+                             [&](const char* suffix) {
+                                 std::error_code ignored;
+                                 return fs::symlink_status(aside + suffix, ignored).type() != fs::file_type::not_found;
+                             });
+         ++number) {
+        aside = fmt::format("{}.corrupt-{}", _path, number);
+    }
+    // The logs go with the file, under the names beside which SQLite looks for them, so that they still open together,
+    // and the file goes last. If any cannot go, those that went come back, so that no log of the damaged file is ever
+    // left beside a new one. The shared index is only a cache of the log.
+    std::vector<const char*> moved;
+    for (const char* suffix : FILE_AND_LOGS) {
         std::error_code failure;
-        fs::remove(aside + suffix, failure);
         fs::rename(_path + suffix, aside + suffix, failure);
-        if (failure && failure != std::errc::no_such_file_or_directory) {
-            throw Error(fmt::format("Cannot set the damaged {} aside: {}", _path + suffix, failure.message()));
+        if (!failure) {
+            moved.push_back(suffix);
+        } else if (failure != std::errc::no_such_file_or_directory) {
+            for (const char* back : moved) {
+                std::error_code ignored;
+                fs::rename(aside + back, _path + back, ignored);
+            }
+            throw Error(fmt::format("The storage is damaged ({}), and {} cannot be set aside: {}", damage,
+                                    _path + suffix, failure.message()));
         }
     }
     std::error_code ignored;
     fs::remove(_path + "-shm", ignored);
+    LOG.warn(fmt::format("The storage is damaged ({}) and was set aside as {}", damage, aside));
 }
 
 OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::string_view> parameters)
 {
     sqlite3_stmt* prepared = nullptr;
-    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), _path);
+    check(sqlite3_prepare_v2(_database.get(), sql, -1, &prepared, nullptr), _path, _checking);
     const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
 
     int index = 0;
@@ -184,7 +261,7 @@ OptionalText SqliteStorage::execute(const char* sql, std::initializer_list<std::
         check(sqlite3_bind_text64(prepared, ++index, bytes, text.size(), nullptr, SQLITE_UTF8), _path);
     }
     const int status = sqlite3_step(prepared);
-    check(status, _path);
+    check(status, _path, _checking);
     const unsigned char* text = status == SQLITE_ROW ? sqlite3_column_text(prepared, 0) : nullptr;
     if (!text) {
         return std::nullopt;

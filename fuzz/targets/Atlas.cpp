@@ -1,8 +1,9 @@
 // An atlas's description, as the package holds it, read against a picture of a size chosen from the input. Every region
-// that it accepts lies inside the picture.
+// that it accepts lies inside the picture, and the XML that it is read from is well formed.
 #include "engine/display/TextureAtlas.hpp"
 #include "engine/runtime/Gpu.hpp"
 #include "fuzz/support/Fuzzing.hpp"
+#include "fuzz/support/Xml.hpp"
 
 namespace {
 
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = input.ConsumeIntegralInRange(1, 4096);
     const std::string description = input.ConsumeRemainingBytesAsString();
 
+    fuzzing::readWellFormedXml(description);
     const auto picture = std::make_shared<Picture>(width, height);
     fuzzing::accepts([&] {
         const engine::TextureAtlas atlas(picture, description);

@@ -134,6 +134,17 @@ TEST(XmlDocuments, ReferencesStandForTheirCharactersAndCDataForItself)
     EXPECT_EQ(root.textAt("b"), "&#0;");
 }
 
+TEST(XmlDocuments, AnElementsTextIsAllOfItsOwnText)
+{
+    const auto root = XmlElement::parse("\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8' standalone='no'?>"
+                                        "<!-- first --><!DOCTYPE r><?app x?>"
+                                        "<r><version>7.0<!--c-->.26</version><a> <![CDATA[ x ]]>y <b>z</b>w </a></r>"
+                                        "<!-- last -->");
+    EXPECT_EQ(root.textAt("version"), "7.0.26");
+    EXPECT_EQ(root.textAt("a"), "x y w");
+    EXPECT_EQ(root.textAt("a/b"), "z");
+}
+
 TEST(XmlDocuments, WhatIsNotWellFormedIsRefusedWithWhatIsWrong)
 {
     const std::pair<std::string, const char*> documents[] = {
@@ -153,6 +164,24 @@ TEST(XmlDocuments, WhatIsNotWellFormedIsRefusedWithWhatIsWrong)
         {"<a>fish & chips</a>", "begins no reference"},
         {"<a x='<'/>", "holds a <"},
         {"<a x='1' x='2'/>", "twice"},
+        {" <?xml version='1.0'?><a/>", "declaration stands elsewhere"},
+        {"<!--c--><?xml version='1.0'?><a/>", "declaration stands elsewhere"},
+        {"<a/><?xml version='1.0'?>", "declaration stands elsewhere"},
+        {"<?xml foo?><a/>", "byte 11:"},
+        {"<?xml foo='1'?><a/>", "no version"},
+        {"<?xml version='2.0'?><a/>", "no version"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><a/>", "only UTF-8"},
+        {"<?xml version='1.0' standalone='maybe'?><a/>", "standalone"},
+        {"<?xml version='1.0' standalone='yes' encoding='UTF-8'?><a/>", "cannot hold"},
+        {"<?XML version='1.0'?><a/>", "declaration stands elsewhere"},
+        {"<a><?xml version='1.0'?></a>", "byte 9:"},
+        {"<a><!-- a -- b --></a>", "comment holds --"},
+        {"<!-- a ---><a/>", "comment holds --"},
+        {"<a>x]]>y</a>", "holds ]]>"},
+        {"<a/><!DOCTYPE a>", "document type stands elsewhere"},
+        {"<!DOCTYPE a><!DOCTYPE a><a/>", "document type stands elsewhere"},
+        {"<a>\xFF</a>", "byte 4:"},
+        {"<a></b>", "byte 6:"},
     };
     for (const auto& [document, wrong] : documents) {
         EXPECT_THAT([&] { XmlElement::parse(document); }, testing::ThrowsMessage<Error>(testing::HasSubstr(wrong)))

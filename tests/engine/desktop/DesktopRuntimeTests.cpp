@@ -1,5 +1,6 @@
 #include "engine/core/Loop.hpp"
 #include "engine/desktop/DesktopRuntime.hpp"
+#include "engine/desktop/SqliteStorage.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/runtime/Keyboard.hpp"
 #include "engine/runtime/LifeCycle.hpp"
@@ -88,6 +89,24 @@ TEST(DesktopRuntimeTest, WhatTheDeviceKeepsOutlivesDamageToTheGamesFile)
     DesktopRuntime desktop(options);
     EXPECT_EQ(desktop.storage().read("device.appStore", "ledger"), "a purchase not yet credited");
     EXPECT_EQ(desktop.with(extensions).storage.read("game", "session"), std::nullopt);
+}
+
+TEST(DesktopRuntimeTest, WhatTheDeviceKeptInTheGamesFileBeforeIsCarriedOverToItsOwn)
+{
+    const testing_support::LogWatch log;
+    const testing_support::TemporaryFolder data;
+    {
+        // As an older version kept them, all in the game's file.
+        SqliteStorage older(data.path());
+        older.write("device.identity", "deviceId", "the player's device");
+        older.write("device.preferences", "O-Session", "abc");
+        older.write("device.appStore", "ledger", "a purchase not yet credited");
+    }
+    useOffscreenDevices();
+    DesktopRuntime desktop({.dataDirectory = data.path(), .windowSize = PictureSize{200, 100}});
+    EXPECT_EQ(desktop.storage().read("device.identity", "deviceId"), "the player's device");
+    EXPECT_EQ(desktop.storage().read("device.preferences", "O-Session"), "abc");
+    EXPECT_EQ(desktop.storage().read("device.appStore", "ledger"), "a purchase not yet credited");
 }
 
 }

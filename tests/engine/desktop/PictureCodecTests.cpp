@@ -3,6 +3,7 @@
 #include "tests/support/DamagedPictures.hpp"
 #include "tests/support/StageDriver.hpp"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -188,8 +189,8 @@ TEST_F(PictureCodecTest, AJpegWhoseFrameHeaderCannotBeFoundAsItIsIsRefusedWithWh
     stray.insert(frame, "\0\0"s);
     std::string scanFirst = jpeg;
     scanFirst[frame + 1] = '\xDA';
-    const std::pair<std::string, const char*> files[] = {
-        {stray, "The JPEG is damaged: stray bytes at"},
+    const std::pair<std::string, std::string> files[] = {
+        {stray, fmt::format("The JPEG is damaged: stray bytes at byte {}, before", frame + 1)},
         {scanFirst, "The JPEG is damaged: a part of kind DA before its frame header"},
         {jpeg.substr(0, frame), "The JPEG is cut short before its frame header"},
     };

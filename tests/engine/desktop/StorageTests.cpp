@@ -2,7 +2,9 @@
 #include "tests/support/LoopTest.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
+#include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +100,8 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
     const std::function<void()> damages[] = {
         [this] { folder.write("data/storage.db", std::string(5000, 'x')); },
         [this] { fs::resize_file(file, fs::file_size(file) / 2); },
+        // A header that gives a format of the schema that SQLite cannot read.
+        [this] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(47).put('\x3A'); },
     };
     for (const auto& damage : damages) {
         SqliteStorage(directory).write("game", "key", std::string(20'000, 'v'));
@@ -105,8 +109,10 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
         SqliteStorage storage(directory);
         EXPECT_EQ(storage.read("game", "key"), std::nullopt);
         EXPECT_TRUE(fs::remove(file + ".corrupt"));
+        // Its log, where it had one, would keep the name from the next file set aside.
+        fs::remove(file + ".corrupt-wal");
     }
-    EXPECT_EQ(log.count("set aside"), 2);
+    EXPECT_EQ(log.count("set aside"), 3);
 }
 
 std::string contentsOf(const std::string& path)
@@ -158,6 +164,142 @@ TEST_F(StorageTest, DamageThatTheCheckAtOpeningMissesIsSetAsideByTheFirstReadOrW
         EXPECT_EQ(SqliteStorage(directory).read("game", "after"), "kept") << use;
         EXPECT_EQ(log.count("set aside"), setAside) << use;
     }
+}
+
+/// Runs statements on the file as another program would, which knows nothing of the storage's own rules.
+void runOn(const std::string& file, const char* sql)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(StorageTest, AFileWhoseTablesAreNotTheStoragesOwnIsSetAside)
+{
+    // Each would otherwise refuse every write, at every start, for good.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a check that nothing passes",
+         [this] {
+             std::string bytes = contentsOf(file);
+             bytes.replace(bytes.find("key TEXT NOT NULL"), 17, "key INT CHECK(0) ");
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"a column more that must not be empty",
+         [this] {
+             runOn(file, "DROP TABLE entries; CREATE TABLE entries (store TEXT NOT NULL, key TEXT NOT NULL, "
+                         "value TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY (store, key))");
+         }},
+        {"a trigger that refuses every write",
+         [this] {
+             runOn(file, "CREATE TRIGGER refusal BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
+        {"a table of another making", [this] { runOn(file, "CREATE TABLE other (x)"); }},
+    };
+    for (const auto& [change, make] : changes) {
+        fs::remove_all(directory);
+        SqliteStorage(directory).write("game", "key", "before");
+        make();
+        runOn(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+        const std::string changed = contentsOf(file);
+
+        SqliteStorage storage(directory);
+        storage.write("game", "key", "after");
+        EXPECT_EQ(SqliteStorage(directory).read("game", "key"), "after") << change;
+        EXPECT_EQ(contentsOf(file + ".corrupt"), changed) << change;
+    }
+    EXPECT_EQ(log.count("set aside"), 4);
+}
+
+TEST_F(StorageTest, ASetAsideKeepsEveryFileSetAsideBefore)
+{
+    const std::pair<const char*, std::function<void()>> earlier[] = {
+        {"a damaged file", [this] { folder.write("data/storage.db.corrupt", "the first damage"); }},
+        {"a folder in the way", [this] { folder.write("data/storage.db.corrupt/x", "not ours"); }},
+        {"a damaged file's log", [this] { folder.write("data/storage.db.corrupt-wal", "the first damage"); }},
+    };
+    for (const auto& [what, make] : earlier) {
+        fs::remove_all(directory);
+        make();
+        folder.write("data/storage.db", std::string(5000, 'x'));
+        SqliteStorage storage(directory);
+        storage.write("game", "key", "kept");
+        EXPECT_EQ(SqliteStorage(directory).read("game", "key"), "kept") << what;
+        EXPECT_EQ(contentsOf(file + ".corrupt-2"), std::string(5000, 'x')) << what;
+    }
+    EXPECT_EQ(contentsOf(file + ".corrupt"), "");
+    EXPECT_EQ(contentsOf(file + ".corrupt-wal"), "the first damage");
+}
+
+/// Files can grow no more while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{.rlim_cur = 0, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_signal)(int) = nullptr;
+};
+
+TEST_F(StorageTest, ANewFileThatCannotBeMadeOnAFullDiskIsAnErrorAndTheNextUseMakesIt)
+{
+    {
+        SqliteStorage storage(directory);
+        storage.write("game", "first", "one");
+        storage.write("game", "second", "two");
+    }
+    const std::string damaged = damageTheIndexOf(file);
+    SqliteStorage storage(directory);
+    {
+        const FullDisk full;
+        EXPECT_THROW(storage.read("game", "second"), Error);
+        EXPECT_THROW(storage.write("game", "second", "changed"), Error);
+    }
+    storage.write("game", "after", "kept");
+    EXPECT_EQ(SqliteStorage(directory).read("game", "after"), "kept");
+    EXPECT_EQ(contentsOf(file + ".corrupt"), damaged);
+    EXPECT_FALSE(fs::exists(file + ".corrupt-2"));
+    EXPECT_EQ(log.count("set aside"), 1);
+}
+
+TEST_F(StorageTest, ANewFileBeginsOnceAsACopyOfTheFormerFile)
+{
+    SqliteStorage former(directory);
+    former.write("device.identity", "deviceId", "d-1");
+    former.write("device.appStore", "ledger", "an order not yet credited");
+    // A copy that an earlier start did not finish is not taken for the file.
+    folder.write("data/device.db.new", "cut short");
+
+    SqliteStorage(directory, "device.db", "storage.db").write("device.identity", "deviceId", "d-2");
+    former.write("device.appStore", "ledger", "changed after the copy");
+    const SqliteStorage storage(directory, "device.db", "storage.db");
+    SqliteStorage device(directory, "device.db", "storage.db");
+    EXPECT_EQ(device.read("device.identity", "deviceId"), "d-2");
+    EXPECT_EQ(device.read("device.appStore", "ledger"), "an order not yet credited");
+    EXPECT_FALSE(fs::exists(directory + "/device.db.new"));
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    }
+
+    // Without a former file, or with one that cannot be read, the new file begins empty.
+    folder.write("data/broken.db", std::string(5000, 'x'));
+    for (const char* formerName : {"missing.db", "broken.db"}) {
+        EXPECT_EQ(SqliteStorage(directory, std::string(formerName) + ".copy", formerName).read("a", "b"), std::nullopt);
+    }
+    EXPECT_EQ(log.count("could not be carried over"), 1);
 }
 
 TEST_F(StorageTest, ADirectoryThatCannotBeMadeIsAnError)
