@@ -178,6 +178,37 @@ TEST_F(Push, DamageThatGoesOnHasTheItemSubscribedAfreshOnlyOnceInEachRetryTimeou
     EXPECT_THAT(events, ElementsAre("T whole"));
 }
 
+TEST_F(Push, AnItemWhoseConfirmationIsLostIsConfirmedByItsFirstUpdateOrElseSubscribedAfresh)
+{
+    for (const bool quiet : {true, false}) {
+        client = std::make_shared<engine::PushClient>(owner, network);
+        events.clear();
+        bool lost = false;
+        server.setAnswerFilter([&lost](const Request&, const std::string& bytes) {
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (!lost && line.starts_with("SUBOK,")) {
+                    line = "SUBXX";
+                    lost = true;
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        open();
+        int confirmations = 0;
+        subscribe("PLAYER.7")->confirmed.connect(owner, [&] { ++confirmations; });
+        advance(quiet ? 10s : 0.2s);
+        push("after");
+
+        EXPECT_TRUE(lost);
+        EXPECT_EQ(confirmations, 1) << quiet;
+        EXPECT_EQ(events.back(), "T after") << quiet;
+        EXPECT_THAT(server.push().items(), ElementsAre("PLAYER.7")) << quiet;
+        client->close();
+        server.setAnswerFilter(nullptr);
+    }
+}
+
 TEST_F(Push, SilenceIsAStallAndALongOneIsAFailure)
 {
     openAndSubscribe();

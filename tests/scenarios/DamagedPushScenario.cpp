@@ -5,17 +5,33 @@
 namespace reelhaven {
 namespace {
 
-/// One way in which damage loses the update that brings a spin's result.
+/// One way in which damage loses, or spoils, the update that brings a spin's result.
 struct Loss {
     const char* name;
     std::string (*damage)(const std::string& line);
 };
+
+/// The update's values begin after its third comma.
+std::string withType(const std::string& line, std::string_view type)
+{
+    const std::size_t values = line.find(',', line.find(',', 2) + 1) + 1;
+    return line.substr(0, values) + std::string(type) + line.substr(line.find('|', values));
+}
+
+/// The document's third line is its increment.
+std::string withIncrement(const std::string& line, std::string_view increment)
+{
+    const std::size_t begin = line.find("\\n", line.find("\\n", line.find("\"changes\"")) + 2) + 2;
+    return line.substr(0, begin) + std::string(increment) + line.substr(line.find("\\n", begin));
+}
 
 const Loss LOSSES[]{
     {"AFieldTooMany", [](const std::string& line) { return line + "|x"; }},
     {"AnUnknownSubscription", [](const std::string& line) { return "U,99" + line.substr(line.find(',', 2)); }},
     {"ALineCutShort", [](const std::string& line) { return line.substr(0, line.rfind('|')); }},
     {"ABodyCutShort", [](const std::string& line) { return line.substr(0, line.find("BetPlaced")); }},
+    {"AnUnknownType", [](const std::string& line) { return withType(line, "GAME_STATXS"); }},
+    {"AnIncrementTooHigh", [](const std::string& line) { return withIncrement(line, "2147483647"); }},
 };
 
 /// The field of the lost update that later updates leave out, since it has not changed again: the type, when the
@@ -71,6 +87,45 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     }
     EXPECT_TRUE(_damaged);
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
+}
+
+/// The player's item loses the update that changes the balance, and the server, like a real one, does not tell a fresh
+/// subscriber the balance again.
+class DamagedPlayerItemScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
+            if (!_armed || !engine::contains(request.path(), "lightstreamer/")) {
+                return bytes;
+            }
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+                    line = std::exchange(_damaged, true) ? "PROBE" : line + "|x";
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        sitDown();
+    }
+
+    bool _armed = false;
+    bool _damaged = false;
+};
+
+TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
+{
+    _armed = true;
+    server.player().balance += 500;
+    server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    spin();
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)

@@ -228,6 +228,14 @@ void PushClient::onSubscriptionLine(const PushLine& line)
         return;
     }
     if (tag == "U") {
+        if (!subscription->_confirmed) {
+            // The server sends updates only after the confirmation, so that was lost on the way.
+            const unsigned generation = _generation;
+            onConfirmed(id, subscription);
+            if (generation != _generation || find(id) != subscription) {
+                return;
+            }
+        }
         onUpdate(line, subscription);
     } else if (tag == "SUBOK") {
         onConfirmed(id, subscription);
@@ -315,7 +323,7 @@ void PushClient::resubscribeOutOfStep()
     _lastResubscription = now();
     std::vector<std::pair<int, std::shared_ptr<PushSubscription>>> outOfStep;
     for (const auto& [id, subscription] : _subscriptions) {
-        if (subscription->_outOfStep) {
+        if (subscription->_outOfStep && !subscription->_leaving) {
             outOfStep.emplace_back(id, subscription);
         }
     }
@@ -336,6 +344,31 @@ void PushClient::resubscribeOutOfStep()
         _subscriptions.emplace(fresh, subscription);
         requestControl(Operation::Add, fresh);
     }
+}
+
+/// A subscription that the server has taken is confirmed on the stream. Should that line be lost, a quiet item would
+/// wait for ever; so when the confirmation is late it is given up and subscribed afresh, as after any damage. A stream
+/// that brings nothing for as long is found stalled in any case.
+void PushClient::awaitConfirmation(int subscriptionId)
+{
+    const auto subscription = find(subscriptionId);
+    if (!subscription || subscription->_confirmed) {
+        return;
+    }
+    after(_session, _keepAlive + STALL_GRACE, [this, subscriptionId, awaited = std::weak_ptr(subscription)] {
+        const auto held = find(subscriptionId);
+        if (!held || held != awaited.lock() || held->_confirmed) {
+            return;
+        }
+        reportDataError(Error("The confirmation of a subscription has not come"));
+        // The server holds the subscription, so it is ended as if it had been confirmed.
+        held->_confirmed = true;
+        if (held->_leaving) {
+            requestControl(Operation::Delete, subscriptionId);
+        } else {
+            loseTrack(held, true);
+        }
+    });
 }
 
 void PushClient::watchSilence()
@@ -431,12 +464,16 @@ void PushClient::onControlReply(Operation operation, int subscriptionId, const H
             onFailure();
         } else if (operation != Operation::Add || code != SUBSCRIPTION_ID_IN_USE) {
             onRefused(operation, subscriptionId, messageAt(line, 3));
+        } else {
+            // The add has arrived twice, and the stream brings the first one's confirmation, even after this.
+            awaitConfirmation(subscriptionId);
         }
-        // Otherwise the add has arrived twice, and the stream brings the first one's confirmation, even after this.
     } else if (line.tag() == "ERROR") {
         onRefused(operation, subscriptionId, messageAt(line, 2));
     } else if (line.tag() != "REQOK") {
         retryControl(operation, subscriptionId, "The answer to a control request is unreadable");
+    } else if (operation == Operation::Add) {
+        awaitConfirmation(subscriptionId);
     }
 }
 

@@ -71,6 +71,7 @@ private:
     void onUpdate(const PushLine& line, std::shared_ptr<PushSubscription> subscription);
     void loseTrack(const std::shared_ptr<PushSubscription>& subscription, bool valuesMayBeWrong);
     void resubscribeOutOfStep();
+    void awaitConfirmation(int subscriptionId);
     void watchSilence();
     void onFailure();
     void giveUp();

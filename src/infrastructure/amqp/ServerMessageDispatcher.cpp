@@ -35,7 +35,9 @@ bool ServerMessageDispatcher::onMessage(const std::string& contentType, const st
     }
     LOG.debug("onMessage invoked. message=" + (message ? message->toString() : "null"));
     if (!message) {
-        return true;
+        // A type that the client does not know may well be damage, and then every later update that leaves the type
+        // out would be refused as well. The item is sent afresh either way; news of a new kind costs no more than that.
+        return false;
     }
     _queue.push_back(std::move(message));
     if (_delivering) {

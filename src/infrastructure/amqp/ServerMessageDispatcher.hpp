@@ -12,8 +12,9 @@ class OrvaneMessageDispatcher;
 class ServerMessageParser;
 struct ServerMessage;
 
-/// Puts each pushed update on the bus as a message, in the order of arrival. One that cannot be read is dropped, and so
-/// is one that a receiver could not read and said so with `UnreadableUpdateMessage` while it was being delivered.
+/// Puts each pushed update on the bus as a message, in the order of arrival. One that cannot be read or is of a type
+/// that the client does not know is dropped, and so is one that a receiver could not read and said so with
+/// `UnreadableUpdateMessage` while it was being delivered. `onMessage` answers false for each of them.
 class ServerMessageDispatcher final : public engine::Service, public ServerMessageHandler {
 public:
     ServerMessageDispatcher(OrvaneMessageDispatcher& dispatcher, ServerMessageParser& parser);

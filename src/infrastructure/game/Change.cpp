@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace reelhaven {
 
 std::string GameTimeout::toString() const
@@ -23,6 +25,13 @@ std::string Change::toString() const
                        tableId.value_or("null"), iAmPlayer, engine::join(allowedActions(), ","),
                        gameTimeout() ? gameTimeout()->toString() : "null", engine::numberToText(balance),
                        isInitialRendering);
+}
+
+std::span<const Change> fromLastGameStart(std::span<const Change> changes)
+{
+    const auto lastStart = std::ranges::find(changes.rbegin(), changes.rend(), "GameStarted", &Change::type);
+    return lastStart == changes.rend() ? changes
+                                       : changes.subspan(static_cast<std::size_t>(changes.rend() - lastStart - 1));
 }
 
 }

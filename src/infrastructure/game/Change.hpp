@@ -4,6 +4,7 @@
 #include "engine/core/Text.hpp"
 
 #include <memory>
+#include <span>
 
 namespace reelhaven {
 
@@ -44,5 +45,9 @@ struct Change {
 
     std::string toString() const;
 };
+
+/// The changes from the start of the last game on: all of them if none starts a game. What came before belongs to games
+/// that are over, whose staging would now be out of place.
+std::span<const Change> fromLastGameStart(std::span<const Change> changes);
 
 }

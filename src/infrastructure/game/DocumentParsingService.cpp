@@ -31,10 +31,8 @@ constexpr engine::Seconds STATUS_PAUSE = 3s;
 
 void dropEarlierGames(std::vector<Change>& changes)
 {
-    const auto lastStart = std::ranges::find(changes.rbegin(), changes.rend(), "GameStarted", &Change::type);
-    if (lastStart != changes.rend()) {
-        changes.erase(changes.begin(), std::prev(lastStart.base()));
-    }
+    const std::size_t kept = fromLastGameStart(changes).size();
+    changes.erase(changes.begin(), changes.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
 }

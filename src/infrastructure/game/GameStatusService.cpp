@@ -2,12 +2,20 @@
 
 #include "engine/container/Wiring.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
 namespace reelhaven {
+namespace {
+
+constexpr OrvaneLogger LOG("GameStatusService");
+
+}
 
 GameStatusService::GameStatusService(OrvaneMessageDispatcher& dispatcher)
     : _dispatcher(dispatcher)
@@ -25,12 +33,22 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     if (!message.changes || (message.isInitialStatus && message.changes->empty())) {
         return;
     }
-    const std::vector<Change>& changes = *message.changes;
+    std::span<const Change> changes = *message.changes;
     if (message.isInitialStatus) {
         noteTable(changes.front().tableId);
     }
     if (std::cmp_greater(_lastIncrement, message.increment)) {
-        return;
+        if (_lastHandedOver > message.increment) {
+            // The game has been given a change that came after this document, which is a repeat.
+            return;
+        }
+        // Nothing that the game has been given is as new as the increment held, so that came from a document that
+        // was damaged, and would hide every later change. Sequencing starts afresh from this document, as after the
+        // background: from its last game's start on, without what the game has been given already.
+        LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
+                             engine::numberToText(_lastHandedOver)));
+        _lastIncrement = engine::toInt32(_lastHandedOver);
+        changes = fromLastGameStart(changes);
     }
 
     const auto unprocessed = unprocessedOf(changes);
@@ -39,10 +57,14 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     }
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
+        if (change.increment > _lastHandedOver && change.increment <= message.increment) {
+            _lastHandedOver = change.increment;
+        }
         _dispatcher.dispatch(change);
     }
-    if (!changes.empty()) {
-        _dispatcher.dispatch(AllowedActionsMessage{changes.front().allowedActions(), changes.front().iAmPlayer});
+    if (!message.changes->empty()) {
+        const Change& first = message.changes->front();
+        _dispatcher.dispatch(AllowedActionsMessage{first.allowedActions(), first.iAmPlayer});
     }
     _lastIncrement = engine::toInt32(message.increment);
 }
@@ -50,6 +72,7 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
 void GameStatusService::reset()
 {
     _lastIncrement = NOTHING_YET;
+    _lastHandedOver = NOTHING_YET;
     _lastTableId = NOTHING_YET;
 }
 
@@ -59,6 +82,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
     const double number = tableId ? engine::textToNumber(*tableId) : engine::NOT_A_NUMBER;
     if (number != _lastTableId) {
         _lastIncrement = NOTHING_YET;
+        _lastHandedOver = NOTHING_YET;
         _lastTableId = number;
     }
 }

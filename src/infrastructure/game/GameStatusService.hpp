@@ -10,7 +10,8 @@ namespace reelhaven {
 
 class OrvaneMessageDispatcher;
 
-/// Hands the table's changes to the game in order and each one once, although documents repeat them.
+/// Hands the table's changes to the game in order and each one once, although documents repeat them, and although a
+/// damaged document can claim an increment that the server never reached.
 class GameStatusService final : public engine::Service, public IGameStatusService {
 public:
     explicit GameStatusService(OrvaneMessageDispatcher& dispatcher);
@@ -29,6 +30,10 @@ private:
 
     OrvaneMessageDispatcher& _dispatcher;
     std::int32_t _lastIncrement = NOTHING_YET;
+
+    /// The newest change that the game has been given, of those not newer than their own document. Unlike the
+    /// document's increment, which one damaged line can set to anything, it shows what the server has really said.
+    double _lastHandedOver = NOTHING_YET;
     double _lastTableId = NOTHING_YET;
 };
 

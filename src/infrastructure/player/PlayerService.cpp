@@ -3,6 +3,7 @@
 #include "engine/container/Wiring.hpp"
 #include "engine/runtime/PictureCodec.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
@@ -62,6 +63,7 @@ void PlayerService::wire(engine::Wiring<PlayerService>& wiring)
     wiring.on(&PlayerService::onBalance);
     wiring.on(&PlayerService::onXp);
     wiring.on(&PlayerService::onChatChannelStatus);
+    wiring.on(&PlayerService::onUpdatesLost);
 }
 
 OptionalText PlayerService::playerId() const
@@ -204,6 +206,14 @@ void PlayerService::onXp(const PlayerXpMessage& message)
 {
     if (const auto current = _player) {
         current->setLevel(message.level);
+    }
+}
+
+void PlayerService::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    // A fresh subscription need not bring the balance again, and a lost update may have been the last to change it.
+    if (_player && message.routingKey.channel() == PlayerRoutingKey::CHANNEL) {
+        requestLatestBalance();
     }
 }
 

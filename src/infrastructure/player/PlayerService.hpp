@@ -22,6 +22,7 @@ class StorageService;
 struct ChatChannelStatusMessage;
 struct PlayerBalanceMessage;
 struct PlayerXpMessage;
+struct PushUpdatesLostMessage;
 
 /// Holds the current player, which the container publishes as a PlayerPtr, and asks the server about players.
 class PlayerService final : public engine::Service, public ILogContextContributor {
@@ -87,6 +88,7 @@ private:
     void onBalance(const PlayerBalanceMessage& message);
     void onXp(const PlayerXpMessage& message);
     void onChatChannelStatus(const ChatChannelStatusMessage& message);
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
 
     void setPlayer(std::shared_ptr<MutablePlayer> current);
     void trackLogin(const std::string& id) const;
