@@ -1,3 +1,4 @@
+#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -89,8 +90,8 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
 
-/// The player's item loses the update that changes the balance, and the server, like a real one, does not tell a fresh
-/// subscriber the balance again.
+/// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
+/// not tell a fresh subscriber either again.
 class DamagedPlayerItemScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
@@ -101,13 +102,13 @@ protected:
             }
             std::vector<std::string> lines = engine::split(bytes, "\r\n");
             for (std::string& line : lines) {
-                if (line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+                if (line.starts_with("U,") &&
+                    (engine::contains(line, "PLAYER_BALANCE") || engine::contains(line, "PLAYER_STATUS"))) {
                     line = std::exchange(_damaged, true) ? "PROBE" : line + "|x";
                 }
             }
             return engine::join(lines, "\r\n");
         });
-        sitDown();
     }
 
     bool _armed = false;
@@ -116,6 +117,7 @@ protected:
 
 TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 {
+    sitDown();
     _armed = true;
     server.player().balance += 500;
     server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
@@ -126,6 +128,26 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     spin();
     game.advance(3s);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// The player's item loses the update in which a buddy leaves a table, and nothing else would tell the panel of it.
+TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
+{
+    game.start();
+    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+    game.tap("buddy/tab");
+    game.advance(1s);
+    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+
+    _armed = true;
+    server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
+    server.pushToPlayer("PLAYER_STATUS", R"({")" + ingrid.id + R"(": {"online": true}})");
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)
