@@ -90,6 +90,47 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
 
+/// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
+/// next spin's update is then lost, and the table's status is asked for after that increment.
+class DamagedChangeIncrementScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
+            if (!engine::contains(request.path(), "lightstreamer/")) {
+                return bytes;
+            }
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
+                    line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        sitDown();
+    }
+
+    /// The document's last line is its last change, whose first field is the increment.
+    static std::string withLastChangeIncrement(const std::string& line, std::string_view increment)
+    {
+        const std::size_t begin = line.rfind("\\n") + 2;
+        return line.substr(0, begin) + std::string(increment) + line.substr(line.find("\\t", begin));
+    }
+
+    int _spoilt = 0;
+};
+
+TEST_F(DamagedChangeIncrementScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+    EXPECT_EQ(_spoilt, 2);
+}
+
 /// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
 /// not tell a fresh subscriber either again.
 class DamagedPlayerItemScenario : public testing_support::TableScenario {
