@@ -1,3 +1,4 @@
+#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -89,8 +90,49 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
 
-/// The player's item loses the update that changes the balance, and the server, like a real one, does not tell a fresh
-/// subscriber the balance again.
+/// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
+/// next spin's update is then lost, and the table's status is asked for after that increment.
+class DamagedChangeIncrementScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
+            if (!engine::contains(request.path(), "lightstreamer/")) {
+                return bytes;
+            }
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
+                    line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        sitDown();
+    }
+
+    /// The document's last line is its last change, whose first field is the increment.
+    static std::string withLastChangeIncrement(const std::string& line, std::string_view increment)
+    {
+        const std::size_t begin = line.rfind("\\n") + 2;
+        return line.substr(0, begin) + std::string(increment) + line.substr(line.find("\\t", begin));
+    }
+
+    int _spoilt = 0;
+};
+
+TEST_F(DamagedChangeIncrementScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+    EXPECT_EQ(_spoilt, 2);
+}
+
+/// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
+/// not tell a fresh subscriber either again.
 class DamagedPlayerItemScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
@@ -101,13 +143,13 @@ protected:
             }
             std::vector<std::string> lines = engine::split(bytes, "\r\n");
             for (std::string& line : lines) {
-                if (line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+                if (line.starts_with("U,") &&
+                    (engine::contains(line, "PLAYER_BALANCE") || engine::contains(line, "PLAYER_STATUS"))) {
                     line = std::exchange(_damaged, true) ? "PROBE" : line + "|x";
                 }
             }
             return engine::join(lines, "\r\n");
         });
-        sitDown();
     }
 
     bool _armed = false;
@@ -116,6 +158,7 @@ protected:
 
 TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 {
+    sitDown();
     _armed = true;
     server.player().balance += 500;
     server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
@@ -126,6 +169,26 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     spin();
     game.advance(3s);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// The player's item loses the update in which a buddy leaves a table, and nothing else would tell the panel of it.
+TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
+{
+    game.start();
+    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+    game.tap("buddy/tab");
+    game.advance(1s);
+    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+
+    _armed = true;
+    server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
+    server.pushToPlayer("PLAYER_STATUS", R"({")" + ingrid.id + R"(": {"online": true}})");
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)

@@ -89,7 +89,10 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
 
 void ReelhavenService::processChange(const Change& change)
 {
-    _lastProcessedIncrement = change.increment;
+    // The server is asked for the changes after this one, so it must be an increment that the server has reached.
+    if (change.isIncrementBacked) {
+        _lastProcessedIncrement = change.increment;
+    }
 
     readChange(change, _bus, _playerService.playerId(), _ownSeat);
 }

@@ -56,7 +56,7 @@ public:
 
     void cacheJoinMode(JoinMode joinMode) { _joinMode = joinMode; }
 
-    /// 0 before the first change.
+    /// 0 before the first change. Only the increments that their documents back count.
     double lastProcesedIncrement() const { return _lastProcessedIncrement; }
 
 private:

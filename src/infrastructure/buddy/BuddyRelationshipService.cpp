@@ -1,6 +1,8 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
@@ -16,6 +18,7 @@ namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("BuddyRelationshipService");
+constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,online,locations";
 
 }
 
@@ -25,6 +28,7 @@ void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wi
     wiring.on(&BuddyRelationshipService::onPlayerLoggedIn);
     wiring.on(&BuddyRelationshipService::handleFriendRelationshipMessage);
     wiring.on(&BuddyRelationshipService::handlePlayerStatusMessage);
+    wiring.on(&BuddyRelationshipService::onUpdatesLost);
 }
 
 void BuddyRelationshipService::onLogout()
@@ -46,10 +50,25 @@ void BuddyRelationshipService::handleFriendRelationshipMessage(const CommunityRe
     for (const auto& [id, entry] : playersIn(message.data)) {
         _playerBuddies.addBuddy(PlayerDetails::fromObject(id, entry).value());
     }
+    requestNames();
+    _playerBuddies.updateBuddiesCounts();
+}
+
+void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    // The members and their presence are kept by applying changes, so after a lost one only the server's whole answer
+    // is sound: the names as after a relationship change, then where each member is.
+    if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty()) {
+        _presenceWanted = true;
+        requestNames();
+    }
+}
+
+void BuddyRelationshipService::requestNames()
+{
     _players.requestBuddiesNames()
         .then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); })
         .fail(_requests, [] { LOG.debug("Buddies names error!"); });
-    _playerBuddies.updateBuddiesCounts();
 }
 
 void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
@@ -60,6 +79,30 @@ void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
     _playerBuddies.updateBuddiesCounts();
     generateGiftableBuddiesList();
     announceChange();
+    if (std::exchange(_presenceWanted, false)) {
+        refreshPresence();
+    }
+}
+
+void BuddyRelationshipService::refreshPresence()
+{
+    const std::vector<std::string> ids = _playerBuddies.buddyIds();
+    if (ids.empty()) {
+        return;
+    }
+    _players.requestPlayerDetails(ids, PRESENCE).then(_requests, [this](const engine::Json& reply) {
+        for (const engine::Json& entry : reply.items()) {
+            const engine::OptionalText id = entry["playerId"].optionalText();
+            if (id && isBuddy(*id)) {
+                // Read as a presence change, which leaves the member's relationship as it is.
+                const engine::OptionalText relationship = _playerBuddies.getBuddy(*id)->relationshipType;
+                _playerBuddies.updateBuddy(PlayerDetails::fromObject(*id, entry).value());
+                _playerBuddies.getBuddy(*id)->relationshipType = relationship;
+            }
+        }
+        _playerBuddies.updateBuddiesCounts();
+        announceChange();
+    });
 }
 
 void BuddyRelationshipService::handlePlayerStatusMessage(const CommunityStatusMessage& message)

@@ -13,6 +13,7 @@ struct CommunityRelationshipMessage;
 struct CommunityStatusMessage;
 struct GiftableBuddy;
 struct PlayerLoggedIn;
+struct PushUpdatesLostMessage;
 
 /// The buddy store of the framework's profile popup. The side panel has its own, BuddyService.
 class BuddyRelationshipService final : public engine::Service {
@@ -53,8 +54,11 @@ private:
     void onPlayerLoggedIn(const PlayerLoggedIn& message);
     void handleFriendRelationshipMessage(const CommunityRelationshipMessage& message);
     void handlePlayerStatusMessage(const CommunityStatusMessage& message);
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
 
+    void requestNames();
     void onBuddiesNames(const engine::Json& reply);
+    void refreshPresence();
     void markGiftable(const std::vector<GiftableBuddy>& statuses);
     std::vector<PlayerDetails> giftableBuddies() const;
     void announceChange();
@@ -63,6 +67,9 @@ private:
     GiftingService& _gifting;
     PlayerBuddies _playerBuddies;
     bool _updateGiftableList = true;
+
+    /// The next names answer is to be followed by the members' presence, as after lost updates.
+    bool _presenceWanted = false;
     std::string _ownerId;
 
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.

@@ -40,6 +40,10 @@ struct Change {
     /// The change is history: rebuild the state from it without animation.
     bool isInitialRendering = false;
 
+    /// The change's increment is not newer than its own document's. One that is came from a damaged line, and asking
+    /// the server for what followed it would bring nothing.
+    bool isIncrementBacked = true;
+
     const std::vector<std::string>& allowedActions() const { return head->allowedActions; }
     const std::optional<GameTimeout>& gameTimeout() const { return head->gameTimeout; }
 

@@ -57,7 +57,8 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     }
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
-        if (change.increment > _lastHandedOver && change.increment <= message.increment) {
+        change.isIncrementBacked = change.increment <= message.increment;
+        if (change.isIncrementBacked && change.increment > _lastHandedOver) {
             _lastHandedOver = change.increment;
         }
         _dispatcher.dispatch(change);

@@ -4,6 +4,8 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
@@ -15,6 +17,9 @@
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
+
+#include <algorithm>
+#include <iterator>
 
 namespace reelhaven {
 
@@ -65,6 +70,7 @@ void BuddyService::wire(engine::Wiring<BuddyService>& wiring)
     wiring.on(&BuddyService::onPlayerStatusChanged);
     wiring.on(&BuddyService::handleFriendRelationshipMessage);
     wiring.on(GiftEvent::GIFT_SENT.name, &BuddyService::onGiftSend);
+    wiring.on(&BuddyService::onUpdatesLost);
 }
 
 Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool updateRequired)
@@ -136,13 +142,55 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
         _requestedPlayerDetails.clear();
         _requestedPlayerGiftable.clear();
     }
-    _playerService.requestBuddiesNames().then(_requests, [this](const Json& reply) {
+    loadBuddies(false);
+}
+
+void BuddyService::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    // Presence and relationships come as changes to the records, so one that was lost leaves a buddy shown online, or
+    // at a table, until that buddy's next change. Only the server's whole answer puts the records right again.
+    if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty() && _session.sessionActive()) {
+        loadBuddies(true);
+    }
+}
+
+void BuddyService::loadBuddies(bool withPresence)
+{
+    _playerService.requestBuddiesNames().then(_requests, [this, withPresence](const Json& reply) {
         for (const auto& [id, name] : buddyNamesIn(reply)) {
             PlayerDetails& buddy = *recordOf(id);
             buddy.playerName = name;
             buddy.relationshipType = PlayerDetails::FRIEND;
         }
         _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
+        if (withPresence) {
+            refreshPresence();
+        }
+    });
+}
+
+void BuddyService::refreshPresence()
+{
+    Buddies listed = getAllBuddies();
+    std::ranges::copy(getRequests(), std::back_inserter(listed));
+    if (listed.empty()) {
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const BuddyPtr& buddy : listed) {
+        ids.push_back(buddy->playerId);
+    }
+    _playerService.requestPlayerDetails(ids, DETAILS).then(_requests, [this, listed](const Json& reply) {
+        // The answer is the whole of each player's state, so a player that it places at no table sits at none.
+        for (const Json& entry : reply.items()) {
+            if (const engine::OptionalText id = entry["playerId"].optionalText()) {
+                recordOf(*id)->location.reset();
+            }
+        }
+        storeDetails(reply);
+        for (const BuddyPtr& buddy : listed) {
+            _dispatcher.dispatch(ClientMessage(PLAYER_STATUS_CHANGED, BuddyPtr(buddy)));
+        }
     });
 }
 

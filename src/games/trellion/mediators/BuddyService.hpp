@@ -19,6 +19,7 @@ struct CommunityStatusMessage;
 struct GiftEvent;
 struct PlayerBalanceMessage;
 struct PlayerLoggedIn;
+struct PushUpdatesLostMessage;
 
 /// The side panel's store of players: one record for each that the current player has met, updated in place.
 class BuddyService final : public engine::Service {
@@ -54,11 +55,16 @@ private:
     void onPlayerStatusChanged(const CommunityStatusMessage& message);
     void handleFriendRelationshipMessage(const CommunityRelationshipMessage& message);
     void onGiftSend(const GiftEvent& event);
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
+
+    /// Learns who the buddies are and, when asked, where each of them is now.
+    void loadBuddies(bool withPresence);
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;
     void markAsRequested(std::set<std::string>& requested, const std::string& playerId);
     void storeDetails(const engine::Json& reply);
+    void refreshPresence();
 
     PlayerService& _playerService;
     GiftingService& _gifting;
