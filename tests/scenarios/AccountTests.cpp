@@ -546,6 +546,18 @@ TEST_F(AccountScenario, TheBadgeKeepsTheNewestNameSentUntilItsOwnAnswerComes)
     EXPECT_EQ(server.player().name, "Hal");
 }
 
+TEST_F(AccountScenario, ANameSentAgainIsNotSentOnceMoreWhileItWaitsAfterItsFirstSendWasRefused)
+{
+    startInLobby();
+    openProfile();
+    sendWhileWaiting({"Ann!", "Bob", "Ann!"});
+    // The first send is refused while the second still waits, so the popup has that name in hand.
+    nextAnswer();
+    rename("Ann!");
+    EXPECT_EQ(server.count(RENAME), 3);
+    EXPECT_EQ(game.text(BADGE), "Ann!");
+}
+
 TEST_F(AccountScenario, ALogInToAnotherAccountTakesFromTheBadgeANameThatStillWaits)
 {
     startInLobby();
