@@ -95,6 +95,26 @@ struct AccountScenario : testing_support::PopupStage {
         leaveField();
     }
 
+    /// Sends each name while those before it still wait. Their answers come in the order of sending, ANSWER_GAP apart,
+    /// once all have gone; `nextAnswer` lets the next one come.
+    void sendWhileWaiting(const std::vector<std::string>& names)
+    {
+        const engine::Seconds firstAnswer = engine::now() + SENDING_TIME * static_cast<double>(names.size());
+        engine::Seconds answer = firstAnswer;
+        for (const std::string& name : names) {
+            server.delay(RENAME, answer - engine::now()).once();
+            rename(name);
+            answer += ANSWER_GAP;
+        }
+        ASSERT_LT(engine::now(), firstAnswer);
+        game.advance(firstAnswer - engine::now() - ANSWER_GAP / 2);
+    }
+
+    void nextAnswer() { game.advance(ANSWER_GAP); }
+
+    static constexpr engine::Seconds SENDING_TIME{2};
+    static constexpr engine::Seconds ANSWER_GAP{4};
+
     void chooseAPicture()
     {
         openProfile();
@@ -485,7 +505,7 @@ TEST_F(AccountScenario, NoNameIsSentThatIsUntouchedEmptyOrOfTheWrongLength)
     EXPECT_EQ(server.player().name, "John Smith");
 }
 
-TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReachesTheBadge)
+TEST_F(AccountScenario, AfterTheProfileHasClosedTheServersAnswerStillSettlesTheBadge)
 {
     startInLobby();
     // The refused name comes first, so that the accepted one shows that the badge follows each answer.
@@ -502,6 +522,60 @@ TEST_F(AccountScenario, AnswersAfterTheProfileHasClosedAreDroppedButTheNameReach
         game.advance(1s);
         EXPECT_EQ(game.text(BADGE), shown) << name;
     }
+}
+
+TEST_F(AccountScenario, TheBadgeKeepsTheNewestNameSentUntilItsOwnAnswerComes)
+{
+    startInLobby();
+    openProfile();
+    // The server refuses a name with "!" each time, so a text sent twice shows that only the newest send's answer
+    // counts; and an earlier name that the server takes does not hide a later one that still waits.
+    using Names = std::vector<std::string>;
+    for (const auto& [sent, shownAfterEachAnswer] :
+         {std::pair(Names{"Ann!", "Bob", "Ann!"}, Names{"Ann!", "Ann!", "Bob"}),
+          std::pair(Names{"Cleo", "Dan!"}, Names{"Dan!", "Cleo"}),
+          std::pair(Names{"Gus", "Hal"}, Names{"Hal", "Hal"})}) {
+        sendWhileWaiting(sent);
+        Names shown;
+        for (std::size_t answers = 0; answers < sent.size(); ++answers) {
+            nextAnswer();
+            shown.push_back(game.text(BADGE));
+        }
+        EXPECT_EQ(shown, shownAfterEachAnswer) << sent.front();
+    }
+    EXPECT_EQ(server.player().name, "Hal");
+}
+
+TEST_F(AccountScenario, ANameSentAgainIsNotSentOnceMoreWhileItWaitsAfterItsFirstSendWasRefused)
+{
+    startInLobby();
+    openProfile();
+    sendWhileWaiting({"Ann!", "Bob", "Ann!"});
+    // The first send is refused while the second still waits, so the popup has that name in hand.
+    nextAnswer();
+    rename("Ann!");
+    EXPECT_EQ(server.count(RENAME), 3);
+    EXPECT_EQ(game.text(BADGE), "Ann!");
+}
+
+TEST_F(AccountScenario, ALogInToAnotherAccountTakesFromTheBadgeANameThatStillWaits)
+{
+    startInLobby();
+    openProfile();
+    server.hang(RENAME);
+    rename("Zed");
+    press("button_email");
+    fillIn("textbox_email", Accounts::DEMO_ADDRESS);
+    press("button_next");
+    fillIn("textbox_pass", Accounts::DEMO_PASSWORD);
+    press("button_submit");
+    game.advance(2s);
+    EXPECT_EQ(game.text(BADGE), Accounts::DEMO_NAME);
+
+    server.behave();
+    server.release();
+    game.advance(1s);
+    EXPECT_EQ(game.text(BADGE), Accounts::DEMO_NAME);
 }
 
 TEST_F(AccountScenario, TheLastPictureChosenIsUploadedAndReachesTheBadge)

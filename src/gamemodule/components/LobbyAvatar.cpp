@@ -56,6 +56,10 @@ LobbyAvatar::LobbyAvatar()
 
 void LobbyAvatar::setPlayer(PlayerPtr player)
 {
+    // A name typed for one account has no place on the badge of another.
+    if (!player || !_player || player->id() != _player->id()) {
+        forgetAnnouncedName();
+    }
     _player = std::move(player);
     updateDisplay();
 }
@@ -68,9 +72,31 @@ void LobbyAvatar::updateDisplay()
 
 void LobbyAvatar::showPlayerName()
 {
-    if (_player) {
+    // The player object is replaced whenever an earlier name is taken, which must not hide the player's latest choice.
+    if (_announcedName) {
+        updateName(*_announcedName);
+    } else if (_player) {
         updateName(StringUtils::shorterGizmoName(_player->name()));
     }
+}
+
+void LobbyAvatar::showAnnouncedName(std::string name, const engine::Promise<>& answer)
+{
+    // Only the answer to the newest name counts, even where the same text was sent before: each send is asked anew.
+    forgetAnnouncedName();
+    _announcedName = std::move(name);
+    updateName(*_announcedName);
+    // Whatever the answer, the player then sees the name that the server holds, so a refused name never looks taken.
+    answer.always(_announcement, [this] {
+        _announcedName.reset();
+        showPlayerName();
+    });
+}
+
+void LobbyAvatar::forgetAnnouncedName()
+{
+    _announcement.cancelAll();
+    _announcedName.reset();
 }
 
 void LobbyAvatar::updateAvatar()

@@ -230,15 +230,7 @@ void LobbyView::openProfile()
 void LobbyView::onNameChanged(engine::Event<NameChange>& event)
 {
     event.propagationStopped = true;
-    const std::string name = event.data.name;
-    _announcedName = name;
-    badge().updateName(name);
-    // The player must not believe that a refused name was taken. A name typed since then stays until its own answer.
-    event.data.stored.fail(lifetime(), [this, name] {
-        if (_announcedName == name) {
-            badge().showPlayerName();
-        }
-    });
+    badge().showAnnouncedName(event.data.name, event.data.stored);
 }
 
 void LobbyView::onPictureChanged(engine::Event<>& event)

@@ -42,9 +42,6 @@ private:
 
     std::shared_ptr<LobbyMenu> _menu;
     engine::NodePtr _socialCenter;
-
-    /// The last name that a profile popup sent, which the badge shows until the server has answered.
-    std::string _announcedName;
 };
 
 }

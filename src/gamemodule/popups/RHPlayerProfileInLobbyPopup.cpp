@@ -177,18 +177,15 @@ void RHPlayerProfileInLobbyPopup::postName(const std::string& name)
 {
     _lastKnownName = name;
     _presetText.clear();
-    const auto onRefused = [this, name] {
-        if (_lastKnownName == name) {
-            _lastKnownName = Services::playerService().playerName().value_or("");
-        }
-    };
+    // Only a refusal of the newest send counts, even where the same text was sent before and refused meanwhile.
+    _newestSend.cancelAll();
 
     // The badge shows the name as typed at once, and the player's shortened name once the server has answered. The
     // answer travels with the news, since it may come after this popup has closed.
     const engine::Promise<> stored = Services::playerService().updateName(name);
     PopupManager::getInstance().dispatchEvent(RHPopupManager::NAME_CHANGED, NameChange{name, stored});
-    stored.then(
-        lifetime(), [this, name] { showName(name); }, onRefused);
+    stored.then(lifetime(), [this, name] { showName(name); });
+    stored.fail(_newestSend, [this] { _lastKnownName = Services::playerService().playerName().value_or(""); });
 }
 
 }

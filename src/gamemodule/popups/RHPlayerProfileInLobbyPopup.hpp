@@ -55,6 +55,9 @@ private:
 
     /// What the enter key has dealt with in the current edit.
     std::string _enteredText;
+
+    /// Holds what waits on the answer to the newest name sent.
+    engine::ChildLifetime _newestSend{lifetime()};
 };
 
 }
