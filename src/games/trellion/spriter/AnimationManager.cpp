@@ -17,7 +17,7 @@ class Library final : public engine::Service {
 public:
     void load(const std::vector<std::string_view>& names, std::function<void()> onComplete)
     {
-        std::erase_if(_kept, [](const std::unique_ptr<Kept>& kept) { return !kept->active(); });
+        forgetEndedScreens();
         _files = std::make_shared<Files>();
         _queue = std::make_shared<Queue>(Queue{.waiting = {names.begin(), names.end()}});
         _onComplete = std::move(onComplete);
@@ -26,7 +26,7 @@ public:
 
     void keep(engine::Lifetime& screen)
     {
-        std::erase_if(_kept, [](const std::unique_ptr<Kept>& kept) { return !kept->active(); });
+        forgetEndedScreens();
         _kept.push_back(std::make_unique<Kept>(screen, _files));
     }
 
@@ -62,6 +62,11 @@ private:
 
         std::shared_ptr<const Files> _files;
     };
+
+    void forgetEndedScreens()
+    {
+        std::erase_if(_kept, [](const std::unique_ptr<Kept>& kept) { return !kept->active(); });
+    }
 
     static AnimationData findIn(const Files& files, std::string_view name)
     {

@@ -108,8 +108,8 @@ void HowToPlayPopup::open(const ITableProperties* tableProperties, const HowToPl
     }
     if (const auto popup = PopupManager::getInstance().addPopup<HowToPlayPopup>(RHPopupManager::HOW_TO_PLAY)) {
         popup->make(*tableProperties, style);
-        // The word that the player leaves may have come before the popup opened, while the machine was still on
-        // show; the machine's own end does not.
+        // The message that sends the player back to the lobby may have come before the popup opened, while the
+        // machine was still on show. The machine's own end cannot be missed.
         if (!popup->_table) {
             popup->_table = std::make_unique<ClosesWith>(table, *popup);
         }
