@@ -327,6 +327,28 @@ TEST_F(ComponentScenario, EachScreenLoadsItsOwnAnimationsOnceAndForgetsTheOthers
     EXPECT_EQ(everyFile.size(), 114);
 }
 
+TEST_F(ComponentScenario, AScreenThatIsKeptFindsItsOwnAnimationsUntilItEnds)
+{
+    RHAnimationManager::createCavernQuestAnimations(owner, [] {});
+    game.advance(1s);
+    engine::Lifetime machine;
+    AnimationManager::keepLoadedFilesWhile(machine);
+    RHAnimationManager::createLobbyAnimations(owner, [] {});
+    game.advance(1s);
+    EXPECT_TRUE(AnimationManager::getAnimationData("cavern_quest/map"));
+    EXPECT_TRUE(AnimationManager::getAnimationData("icon_shine"));
+
+    machine.end();
+    EXPECT_FALSE(AnimationManager::getAnimationData("cavern_quest/map"));
+    EXPECT_TRUE(AnimationManager::getAnimationData("icon_shine"));
+
+    // The lobby was not kept, so the next machine's list replaces it as before.
+    RHAnimationManager::createGummyFallAnimations(owner, [] {});
+    game.advance(1s);
+    EXPECT_FALSE(AnimationManager::getAnimationData("icon_shine"));
+    EXPECT_TRUE(AnimationManager::getAnimationData("gummy_fall/capsule"));
+}
+
 TEST_F(ComponentScenario, ASideTabGlowsOnlyIfItsGlowWasLoadedWhenTheTabWasMade)
 {
     const auto glowing = [](const SocialTab& tab) {

@@ -1,3 +1,4 @@
+#include "engine/core/Loop.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/games/common/howToPlay/HowToPlayPopup.hpp"
@@ -5,6 +6,7 @@
 #include "games/slots/winlines/WinLine.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "games/trellion/sound/SoundManager.hpp"
+#include "games/trellion/spriter/AnimationManager.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
@@ -174,11 +176,29 @@ TEST_F(ControlPanelScenario, HowToPlayGoesWithTheTableAlsoWhileItWaitsBehindAnot
     }
 }
 
+TEST_F(ControlPanelScenario, HowToPlayOpenedAsThePlayerIsSentAwayShowsTheSymbolsAndGoesWithTheTable)
+{
+    game.tap("optionsButton");
+    game.advance(0.3s);
+    // The finger is on the entry when the kick comes, and lifts once the lobby's files are in but the machine is
+    // still on show.
+    engine::after(owner, 0.1s, [this] {
+        server.module<sandbox::Tables>().tableFor(sandbox::Family::LuckyDials).kick(server.player());
+    });
+    game.hold("infoButton", 0.3s);
+    ASSERT_TRUE(game.shows("gameView"));
+    ASSERT_TRUE(AnimationManager::getAnimationData("icon_shine"));
+    EXPECT_NE(PopupManager::getInstance().getPopupByType(RHPopupManager::HOW_TO_PLAY), nullptr);
+
+    game.waitUntilShown("lobby");
+    EXPECT_EQ(PopupManager::getInstance().getPopupByType(RHPopupManager::HOW_TO_PLAY), nullptr);
+}
+
 TEST_F(ControlPanelScenario, ThePayTableGoesByValueWithTheScatterSymbolLast)
 {
     const ReelhavenTableProperties properties(engine::Json::parse(
         R"({"WHEEL_SYMBOL": "0", "PAYOUTS": "0,3,500\t99,3,2.5\t99,4,20\t2,3,10\t2,4,50\t2,5,100"})"));
-    HowToPlayPopup::open(&properties, HowToPlayPopup::LD_STYLE);
+    HowToPlayPopup::open(&properties, HowToPlayPopup::LD_STYLE, owner);
     game.advance(2s);
     EXPECT_EQ(game.text("payout1"), "x5 : Bet x 100 x4 : Bet x 50 x3 : Bet x 10");
     EXPECT_EQ(game.text("payout2"), "x4 : Bet x 20 x3 : Bet x 2.5");

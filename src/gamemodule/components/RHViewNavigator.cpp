@@ -13,6 +13,7 @@
 #include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/messages/GameMessage.hpp"
 #include "infrastructure/messages/LobbyLoaderMessage.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
@@ -120,6 +121,11 @@ void RHViewNavigator::showLobbyLoaderView()
     if (_cameraAperture) {
         _request.cancelAll();
         _atMachine = false;
+        // The screen on show stays until the iris has closed over it, and meanwhile it may still make players of its
+        // own animations, for a late result or a popup that the player asked for.
+        for (const engine::NodePtr& view : _viewLayer->children()) {
+            AnimationManager::keepLoadedFilesWhile(view->lifetime());
+        }
         RHAssetsManager::createLobbyAssets(_request, [this] { showLobbyView(); });
     }
 }

@@ -1,5 +1,4 @@
 #include "engine/core/Numbers.hpp"
-#include "games/trellion/resources/AssetsManager.hpp"
 #include "tests/scenarios/monkey/Chance.hpp"
 #include "tests/scenarios/monkey/Monkey.hpp"
 #include "tests/scenarios/monkey/Recovery.hpp"
@@ -60,14 +59,7 @@ protected:
             // trace where it is caught, means that the data went unchecked.
             return data == Saboteur::Data::Intact || engine::contains(entry.text, "engine::currentError");
         }
-        return entry.logger == "MissingAssets" && data == Saboteur::Data::Intact &&
-               !(entry.text.starts_with("Missing animation") && isLeavingATable());
-    }
-
-    /// The lobby's animations take the place of the machine's a moment before the iris has closed over it.
-    bool isLeavingATable() const
-    {
-        return reelhaven::AssetsManager::getTextureAtlas("lobby") && game.shows("gameView");
+        return entry.logger == "MissingAssets" && data == Saboteur::Data::Intact;
     }
 
     const std::uint32_t minutes = setting("REELHAVEN_MONKEY_MINUTES").value_or(3);

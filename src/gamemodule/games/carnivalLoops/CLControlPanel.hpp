@@ -15,7 +15,10 @@ public:
     }
 
 private:
-    void openHowToPlayPopup() override { HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::CL_STYLE); }
+    void openHowToPlayPopup() override
+    {
+        HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::CL_STYLE, lifetime());
+    }
 
     static constexpr ControlPanelSkin SKIN{
         .family = SlotFamilyEnum::CARNIVAL,

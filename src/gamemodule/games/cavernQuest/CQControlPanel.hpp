@@ -15,7 +15,10 @@ public:
     }
 
 private:
-    void openHowToPlayPopup() override { HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::CQ_STYLE); }
+    void openHowToPlayPopup() override
+    {
+        HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::CQ_STYLE, lifetime());
+    }
 
     static constexpr ControlPanelSkin SKIN{
         .family = SlotFamilyEnum::CAVERN_QUEST,

@@ -15,7 +15,10 @@ public:
     }
 
 private:
-    void openHowToPlayPopup() override { HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::LD_STYLE); }
+    void openHowToPlayPopup() override
+    {
+        HowToPlayPopup::open(tableProperties().get(), HowToPlayPopup::LD_STYLE, lifetime());
+    }
 
     static constexpr ControlPanelSkin SKIN{
         .family = SlotFamilyEnum::BONUS,

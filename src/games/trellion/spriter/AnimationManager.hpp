@@ -18,7 +18,11 @@ public:
     static void loadAnimations(const std::vector<std::string_view>& names, engine::Lifetime& owner,
                                std::function<void()> onComplete);
 
-    /// Null if the file is not loaded.
+    /// Keeps the files loaded so far beside those of the lists that follow, until the screen ends. A screen that
+    /// stays on show while the next one's files load thus goes on playing its own.
+    static void keepLoadedFilesWhile(engine::Lifetime& screen);
+
+    /// Null if the file is loaded neither for the screen on show nor for one that is kept.
     static AnimationData getAnimationData(std::string_view name);
 };
 

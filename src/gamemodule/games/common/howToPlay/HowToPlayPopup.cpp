@@ -21,6 +21,21 @@ using namespace engine;
 
 namespace {
 
+/// Closes a popup when its owner ends.
+class ClosesWith final : public Registration {
+public:
+    ClosesWith(Lifetime& owner, Popup& popup)
+        : Registration(owner)
+        , _popup(popup)
+    {
+    }
+
+private:
+    void release() override { _popup.close(); }
+
+    Popup& _popup;
+};
+
 constexpr double SCREEN_HEIGHT = GameArea::DESIGNED_GAME_HEIGHT;
 constexpr double TOP = -SCREEN_HEIGHT / 2;
 constexpr double BACKGROUND_WIDTH = 980;
@@ -86,13 +101,18 @@ const HowToPlayStyle HowToPlayPopup::GF_STYLE{
     .winlineThickness = 20,
 };
 
-void HowToPlayPopup::open(const ITableProperties* tableProperties, const HowToPlayStyle& style)
+void HowToPlayPopup::open(const ITableProperties* tableProperties, const HowToPlayStyle& style, Lifetime& table)
 {
     if (!tableProperties) {
         return;
     }
     if (const auto popup = PopupManager::getInstance().addPopup<HowToPlayPopup>(RHPopupManager::HOW_TO_PLAY)) {
         popup->make(*tableProperties, style);
+        // The message that sends the player back to the lobby may have come before the popup opened, while the
+        // machine was still on show. The machine's own end cannot be missed.
+        if (!popup->_table) {
+            popup->_table = std::make_unique<ClosesWith>(table, *popup);
+        }
     }
 }
 
@@ -120,6 +140,7 @@ void HowToPlayPopup::make(const ITableProperties& tableProperties, const HowToPl
 
 void HowToPlayPopup::onDispose()
 {
+    _table.reset();
     // The rows of the page that is not on show have no parent.
     for (const HowToPlayPage* page : {&_payTable, &_winLines}) {
         for (const SpritePtr& row : page->rows) {

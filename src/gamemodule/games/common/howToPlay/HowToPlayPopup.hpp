@@ -14,8 +14,9 @@ public:
     static const HowToPlayStyle CQ_STYLE;
     static const HowToPlayStyle GF_STYLE;
 
-    /// Adds the popup to the stack and builds it. Without the table's properties there is nothing to show.
-    static void open(const ITableProperties* tableProperties, const HowToPlayStyle& style);
+    /// Adds the popup to the stack and builds it. Without the table's properties there is nothing to show. The popup
+    /// closes when the table's end of the lifetime comes, at the latest.
+    static void open(const ITableProperties* tableProperties, const HowToPlayStyle& style, engine::Lifetime& table);
 
     /// Builds everything and shows the pay table.
     void make(const ITableProperties& tableProperties, const HowToPlayStyle& style);
@@ -36,6 +37,8 @@ private:
     /// Holds the rows of the page on show and its tabs.
     engine::SpritePtr _sheet;
     engine::ChildLifetime _showing{lifetime()};
+    /// Closes the popup when the machine that opened it goes.
+    std::unique_ptr<engine::Registration> _table;
 };
 
 }
