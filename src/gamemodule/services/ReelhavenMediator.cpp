@@ -243,8 +243,10 @@ void ReelhavenMediator::sendToLogin()
 void ReelhavenMediator::onSessionLost()
 {
     // The popup's OK starts the bootstrap over, which logs in again; what the player was doing resumes after that.
+    // While the game is shown closed, its own next start-up deals with the session, and the OK would only start
+    // another.
     _resumeAfterLogIn = true;
-    if (!_loggingInAgain) {
+    if (!_loggingInAgain && !gameShownClosed()) {
         sendToLogin();
     }
 }
