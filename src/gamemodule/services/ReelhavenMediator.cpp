@@ -47,11 +47,11 @@ namespace {
 constexpr OrvaneLogger LOG("ReelhavenMediator");
 
 constexpr engine::Seconds RATING_DELAY{3};
+constexpr unsigned LOGINS_PER_RATING_OFFER = 5;
 
 /// How long the closed game waits before it tries the start-up again. A server that was away for a moment lets the
 /// player in soon after it is back, without flooding one that is down for longer.
 constexpr engine::Seconds CLOSED_GAME_RETRY_INTERVAL{30};
-constexpr unsigned LOGINS_PER_RATING_OFFER = 5;
 
 PlatformEnum platform()
 {
