@@ -368,6 +368,18 @@ TEST_F(SessionScenario, ALossThatAConnectionPopupTookThePlaceOfIsShownAgainWhenT
     expectToPlayOn();
 }
 
+TEST_F(SessionScenario, AConfigurationThatLandsAfterTheLogInThatFollowedItLeavesTheNewSessionAlone)
+{
+    log.allowErrors("Bootstrap failure");
+    sitDown();
+    loseTheSessionAtTheTable();
+    server.delay(CONFIGURATION, 25s).once();
+    game.tap("button_confirm");
+    game.advance(40s);
+    EXPECT_TRUE(Services::sessionService().sessionActive());
+    expectToPlayOn();
+}
+
 /// A player at a table whose recovery lands in the device's guest: how the first account logged in, and what keeps
 /// it from logging in again.
 struct AccountCase {
