@@ -230,6 +230,7 @@ void ShellForMobile::startBootstrapProcess()
 
 void ShellForMobile::onBootstrapCompleted()
 {
+    _bootstrapAttempts = 0;
     _layer->setVisible(false);
     const std::string& version = Services::globalVars().version();
     if (Services::forceUpdateService().isForceUpgradeRequired(version)) {

@@ -65,7 +65,8 @@ private:
 
     BootStrapper* _bootStrapper = nullptr;
 
-    /// Only giving up resets it, so the series after a success or a maintenance is shorter.
+    /// The attempts since the last success or the last time the shell gave up, so that a round that a lost session or
+    /// a closed game starts makes three in a row. A maintenance ends no round, and the next one is shorter.
     unsigned _bootstrapAttempts = 0;
 };
 

@@ -1,12 +1,14 @@
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
+#include "infrastructure/login/LoginWithEmail.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 #include "sandbox/device/StandInGooglePlay.hpp"
 #include "sandbox/server/accounts/Accounts.hpp"
+#include "sandbox/server/accounts/Configuration.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -18,10 +20,13 @@ using Step = sandbox::StandInStore::Step;
 
 constexpr const char* EXPIRED = "Your session has expired. Please login again.";
 constexpr const char* LOG_OUT = "public/logout";
+constexpr const char* LOG_IN = "web-login/login";
+constexpr const char* CONFIGURATION = "api/1.1/configuration";
+constexpr const char* NOT_FOUND = "Couldn't locate empty table...";
 
 /// The server forgets the player's sessions at some moment of play; the player gets back to spinning by touch alone.
 class SessionScenario : public testing_support::TableScenario {
-protected:
+public:
     SessionScenario()
     {
         // The guest logs in again to the account that the device has registered already.
@@ -33,14 +38,47 @@ protected:
         }
     }
 
-    /// As a restart of the server does.
+    /// As a server does that times them out; the push stream and the seats stay.
     void forgetSessions() { server.players().forgetSessions(); }
 
-    /// The popups of the kind that reports a lost session, whatever they say.
+    /// The popups that report trouble, whatever they say.
     int errorPopups() const
     {
         const auto& stack = PopupManager::getInstance().popups();
-        return static_cast<int>(std::ranges::count(stack, PopupManager::ERROR, &Popup::type));
+        return static_cast<int>(std::ranges::count_if(stack, [](const PopupPtr& popup) {
+            return popup->type() == PopupManager::ERROR || popup->type() == PopupManager::ERROR_TABLE_NOT_FOUND;
+        }));
+    }
+
+    std::vector<std::string> popupTypes() const
+    {
+        std::vector<std::string> types;
+        for (const PopupPtr& popup : PopupManager::getInstance().popups()) {
+            types.push_back(popup->type());
+        }
+        return types;
+    }
+
+    /// The session goes while the player sits at the table, and a spin finds it out.
+    void loseTheSessionAtTheTable()
+    {
+        forgetSessions();
+        game.tap("spinButton");
+        game.advanceUntil([this] { return game.showsText(EXPIRED); }, 20s);
+        game.waitUntilTappable("button_confirm");
+    }
+
+    void refuseTheNextLogIn()
+    {
+        log.allowErrors("ogin fail");
+        server.fail(LOG_IN).once();
+    }
+
+    void logInBySocialNetwork()
+    {
+        game.tap("button_facebook");
+        game.advance(5s);
+        ASSERT_EQ(Services::storageService().retrieve(LoginTypeEnum::LOGGED), LoginTypeEnum::WITH_FACEBOOK);
     }
 
     /// There is one popup that says so, and its OK leads back into play.
@@ -168,8 +206,9 @@ TEST_F(SessionScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTh
     game.advance(10s);
     expectOnePopupAndConfirm();
     game.advance(5s);
-    PopupManager::getInstance().closeAllPopups();
+    game.tap("GET_CHIPS_POPUP/button_close");
     game.advance(1s);
+    EXPECT_TRUE(PopupManager::getInstance().popups().empty());
 
     EXPECT_EQ(server.player().balance, before + 15'000);
     EXPECT_EQ(store.paidCount(), 1);
@@ -272,6 +311,7 @@ TEST_F(SessionScenario, AHeldUpLogOutThatLandsLateEndsNoSessionInUse)
     game.advance(5s);
     EXPECT_EQ(Services::playerService().playerName(), Accounts::DEMO_NAME);
     EXPECT_EQ(errorPopups(), 0);
+    expectToPlayOn();
 }
 
 TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccount)
@@ -294,5 +334,217 @@ TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccou
     expectToPlayOn();
 }
 
+TEST_F(SessionScenario, SittingDownWhenTheSessionGoesShowsThatPopupAloneAndAsksNothingTwice)
+{
+    game.start();
+    server.hang("game/send-command").whenBodyHas("InitialGetStatus").once();
+    game.choose(testing_support::Machine::LuckyDials);
+    game.advanceUntil([this] { return server.count("game/send-command") == 1; }, 30s);
+    forgetSessions();
+    server.release();
+    expectOnePopupAndConfirm();
+    EXPECT_THAT(server.commandWords(), testing::Contains("InitialGetStatus").Times(1));
+    EXPECT_FALSE(game.showsText(NOT_FOUND));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ALossThatAConnectionPopupTookThePlaceOfIsShownAgainWhenThatIsDone)
+{
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    sitDown();
+    loseTheSessionAtTheTable();
+    game.network().setOffline(true);
+    game.advance(20s);
+    game.network().setOffline(false);
+
+    // Whichever way the connection comes back, its button leads to the lost session and not to a table.
+    server.forgetRequests();
+    game.advanceUntil([this] { return game.canTap("ERROR/button_confirm") && !game.showsText(EXPIRED); }, 60s);
+    game.tap("ERROR/button_confirm");
+    game.advance(1s);
+    EXPECT_THAT(server.commandWords(), testing::Not(testing::Contains("InitialGetStatus")));
+    expectOnePopupAndConfirm();
+    EXPECT_FALSE(game.showsText(NOT_FOUND));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AConfigurationThatLandsAfterTheLogInThatFollowedItLeavesTheNewSessionAlone)
+{
+    log.allowErrors("Bootstrap failure");
+    sitDown();
+    loseTheSessionAtTheTable();
+    server.delay(CONFIGURATION, 25s).once();
+    game.tap("button_confirm");
+    game.advance(40s);
+    EXPECT_TRUE(Services::sessionService().sessionActive());
+    expectToPlayOn();
+}
+
+/// A player at a table whose recovery lands in the device's guest: how the first account logged in, and what keeps
+/// it from logging in again.
+struct AccountCase {
+    const char* name;
+    void (*logIn)(SessionScenario&);
+    void (*beforeOk)(SessionScenario&);
+};
+
+class AnotherAccountScenario : public SessionScenario, public testing::WithParamInterface<AccountCase> {};
+
+TEST_P(AnotherAccountScenario, AtATableEndsInTheLobbyAtOnce)
+{
+    game.allowGuestPrompt();
+    game.start();
+    GetParam().logIn(*this);
+    game.advance(5s);
+    const std::string account = current().id;
+    sitDown();
+    loseTheSessionAtTheTable();
+    GetParam().beforeOk(*this);
+    expectOnePopupAndConfirm();
+
+    // The player leaves the prompt, and plays on as the device's guest.
+    server.forgetRequests();
+    game.tap("later");
+    game.advanceUntil([this] { return game.canTap("icon_bonus"); }, 10s);
+    EXPECT_NE(current().id, account);
+    EXPECT_THAT(server.commandWords(), testing::Not(testing::Contains("InitialGetStatus")));
+    EXPECT_EQ(game.number("balance_component/value"), std::floor(current().balance));
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, AnotherAccountScenario,
+                         testing::Values(AccountCase{"EmailPlayer", [](SessionScenario& it) { it.logInByEmail(); },
+                                                     [](SessionScenario&) {}},
+                                         AccountCase{"SocialPlayerWhoseNetworkSaysNo",
+                                                     [](SessionScenario& it) { it.logInBySocialNetwork(); },
+                                                     [](SessionScenario& it) { it.refuseTheNextLogIn(); }}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SessionScenario, AnEmailPlayerWhoLogsInAgainAtATableIsSeatedThereAgain)
+{
+    game.allowGuestPrompt();
+    game.start();
+    logInByEmail();
+    game.advance(5s);
+    const std::string account = current().id;
+    sitDown();
+    const sandbox::Table* seated = &table();
+    loseTheSessionAtTheTable();
+    expectOnePopupAndConfirm();
+    logInByEmail();
+    game.advance(5s);
+    EXPECT_EQ(current().id, account);
+    EXPECT_TRUE(game.shows("gameView"));
+    EXPECT_EQ(server.module<sandbox::Tables>().tableOf(current()), seated);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, TheSocialButtonOfThePromptLogsInWithoutAConversionWhenThereIsNoSession)
+{
+    log.allowErrors("Failed to convert");
+    game.allowGuestPrompt();
+    game.start();
+    logInByEmail();
+    game.advance(5s);
+    forgetSessions();
+    Services::playerService().requestLatestBalance();
+    expectOnePopupAndConfirm();
+    server.forgetRequests();
+    logInBySocialNetwork();
+    EXPECT_EQ(server.count("guest/convert"), 0);
+    EXPECT_EQ(server.count(LOG_OUT), 0);
+    EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AGuestLogInThatIsUnderWayIsJoinedAndNotRunTwice)
+{
+    game.start();
+    server.forgetRequests();
+    server.delay(LOG_IN, 2s).once();
+    LoginWithEmail& flow = Services::loginService().loginWithEmail();
+    int ended = 0;
+    for (int caller = 0; caller < 2; ++caller) {
+        flow.login().then(owner, [&ended] { ++ended; });
+    }
+    game.advance(5s);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(server.count(LOG_IN), 1);
+    EXPECT_EQ(server.count("guest/create"), 1);
+    owner.cancelAll();
+}
+
+TEST_F(SessionScenario, AKeyThatTheConfigurationLetsStandIsDroppedWhenItIsRefusedAgain)
+{
+    game.start();
+    const std::string key = *Services::sessionService().sessionKey();
+    server.answer("player/balance", "", 401).once();
+    Services::playerService().requestLatestBalance();
+    expectOnePopupAndConfirm();
+    // The server knows the key, so the configuration lets it stand and nobody logs in.
+    EXPECT_EQ(Services::sessionService().sessionKey(), key);
+
+    server.forgetRequests();
+    server.answer("player/balance", "", 401).once();
+    Services::playerService().requestLatestBalance();
+    expectOnePopupAndConfirm();
+    EXPECT_EQ(server.count(LOG_IN), 1);
+    EXPECT_NE(Services::sessionService().sessionKey(), key);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ThreeFailedStartUpsAreThreeInARowHoweverManyRecoveriesCameFirst)
+{
+    log.allowErrors("Bootstrap failure");
+    game.start();
+    for (int recovery = 0; recovery < 2; ++recovery) {
+        forgetSessions();
+        Services::playerService().requestLatestBalance();
+        expectOnePopupAndConfirm();
+    }
+    forgetSessions();
+    Services::playerService().requestLatestBalance();
+    server.fail(CONFIGURATION).times(2);
+    expectOnePopupAndConfirm();
+    EXPECT_FALSE(game.shows("MAINTENANCE_POPUP"));
+    expectToPlayOn();
+}
+
+/// A server that cannot be reached, or that is in maintenance, when the player confirms a lost session.
+struct ClosedCase {
+    const char* name;
+    void (*breakServer)(sandbox::TestServer&);
+    void (*mendServer)(sandbox::TestServer&);
+};
+
+class ClosedGameScenario : public SessionScenario, public testing::WithParamInterface<ClosedCase> {};
+
+TEST_P(ClosedGameScenario, StaysClosedUntilTheServerLetsThePlayerInAndThenOpensByItself)
+{
+    log.allowErrors("Bootstrap failure");
+    log.allowErrors("maintenance mode");
+    sitDown();
+    loseTheSessionAtTheTable();
+    GetParam().breakServer(server);
+    game.tap("button_confirm");
+    game.waitUntilShown("MAINTENANCE_POPUP", 60s);
+    game.advance(3min);
+    EXPECT_THAT(popupTypes(), testing::ElementsAre(PopupManager::MAINTENANCE_POPUP));
+    EXPECT_FALSE(game.canTap("MAINTENANCE_POPUP/button_confirm"));
+
+    GetParam().mendServer(server);
+    game.advanceUntil([] { return PopupManager::getInstance().popups().empty(); }, 35s);
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SessionScenario, ClosedGameScenario,
+    testing::Values(ClosedCase{"Unreachable", [](sandbox::TestServer& it) { it.fail(CONFIGURATION).times(1'000); },
+                               [](sandbox::TestServer& it) { it.behave(); }},
+                    ClosedCase{
+                        "InMaintenance",
+                        [](sandbox::TestServer& it) { it.module<sandbox::Configuration>().setMaintenanceMode(true); },
+                        [](sandbox::TestServer& it) { it.module<sandbox::Configuration>().makeAvailable(); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 }
 }

@@ -34,7 +34,7 @@ public:
     static std::string openSession(Player& player);
     static void closeSession(Player& player, std::string_view sessionKey);
 
-    /// Ends every session, as a restart of the server does.
+    /// Ends every session, as a server does that times them out. Push connections and seats stay, unlike a restart.
     void forgetSessions();
 
     /// House players are always online; others while their own item is subscribed.

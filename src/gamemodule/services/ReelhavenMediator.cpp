@@ -49,6 +49,10 @@ constexpr OrvaneLogger LOG("ReelhavenMediator");
 constexpr engine::Seconds RATING_DELAY{3};
 constexpr unsigned LOGINS_PER_RATING_OFFER = 5;
 
+/// How long the closed game waits before it tries the start-up again. A server that was away for a moment lets the
+/// player in soon after it is back, without flooding one that is down for longer.
+constexpr engine::Seconds CLOSED_GAME_RETRY_INTERVAL{30};
+
 PlatformEnum platform()
 {
     return Services::globalVars().platform();
@@ -88,6 +92,8 @@ void ReelhavenMediator::wire(engine::Wiring<ReelhavenMediator>& wiring)
     wiring.on<GuestLoginFailed>(&Self::sendToLogin);
     wiring.on<InvalidateSession>(&Self::onSessionLost);
 
+    wiring.on<StartBootstrapProcess>(&Self::onLoggingInAgain);
+    wiring.on<BootstrapCompleted>(&Self::onConfigurationAsked);
     wiring.on<RetryingToBootstrap>(&Self::onRetryingToBootstrap);
     wiring.on<BootstrapSuccessEnterLobby>(&Self::onBootstrapSuccess);
     wiring.on(&Self::onBootstrapFailed);
@@ -198,7 +204,10 @@ void ReelhavenMediator::onConnectionError()
 
 void ReelhavenMediator::onRetry()
 {
-    if (Services::bootstrapService().bootstrapped()) {
+    if (Services::sessionService().sessionLost()) {
+        // Connecting again would not bring the session back.
+        onSessionLost();
+    } else if (Services::bootstrapService().bootstrapped()) {
         Services::communicationService().restartServices();
     } else {
         Services::dispatcher().dispatch(BootstrapRetryButtonPressed{});
@@ -210,7 +219,10 @@ void ReelhavenMediator::onResume()
     // A player who was kicked or turned away still holds the table in the lobby, and must not be seated from there.
     const auto navigator = _navigator.lock();
     const bool atMachine = navigator && navigator->isAtMachine();
-    if (!Services::playerService().hasPlayer()) {
+    if (Services::sessionService().sessionLost()) {
+        // Trouble with the connection has taken the place of the popup that said so, and the player is told again.
+        onSessionLost();
+    } else if (!Services::playerService().hasPlayer()) {
         sendToLogin();
     } else if (atMachine && Services::tableService().isPlayerAtTable()) {
         _playNow.startGame(JoinMode::DIRECT_RECOVER);
@@ -231,8 +243,22 @@ void ReelhavenMediator::sendToLogin()
 void ReelhavenMediator::onSessionLost()
 {
     // The popup's OK starts the bootstrap over, which logs in again; what the player was doing resumes after that.
+    // While the game is shown closed, its own next start-up deals with the session, and the OK would only start
+    // another.
     _resumeAfterLogIn = true;
-    sendToLogin();
+    if (!_loggingInAgain && !gameShownClosed()) {
+        sendToLogin();
+    }
+}
+
+void ReelhavenMediator::onLoggingInAgain()
+{
+    _loggingInAgain = true;
+}
+
+void ReelhavenMediator::onConfigurationAsked()
+{
+    _loggingInAgain = false;
 }
 
 void ReelhavenMediator::onRetryingToBootstrap()
@@ -243,6 +269,10 @@ void ReelhavenMediator::onRetryingToBootstrap()
 void ReelhavenMediator::onBootstrapSuccess()
 {
     closeErrorPopups(_waitingErrors);
+    _closedRetry.cancelAll();
+    if (const auto closed = _closedGame.lock()) {
+        closed->close();
+    }
     if (std::exchange(_resumeAfterLogIn, false)) {
         onResume();
     }
@@ -271,7 +301,12 @@ void ReelhavenMediator::onBootstrapFailed(const BootstrapFailed& message)
     const std::string maintenanceCode = std::to_string(OrvaneErrorCodes::HTTP_MAINTENANCE_MODE);
     const bool inMaintenance = engine::contains("," + message.errorCodes + ",", "," + maintenanceCode + ",");
     LOG.warn(inMaintenance ? "SERVER IS IN MAINTENANCE MODE" : "SERVER IS OFFLINE, but we show maintenance message");
-    onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+    _loggingInAgain = false;
+    if (gameShownClosed()) {
+        tryAgainWhileClosed();
+    } else {
+        onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+    }
 }
 
 void ReelhavenMediator::onError(const OrvaneError& error)
@@ -300,9 +335,37 @@ void ReelhavenMediator::onInformation(const ClientInformationMessage& message)
 
 void ReelhavenMediator::onMaintenance(const ShowMaintenanceMessage& message)
 {
-    PopupManager::whenInstalled(lifetime(), [kind = std::string(message.messageType)](PopupManager& popups) {
-        popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)->init(kind);
+    PopupManager::whenInstalled(lifetime(), [this, kind = std::string(message.messageType)](PopupManager& popups) {
+        const auto popup = popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP);
+        popup->init(kind);
+        if (kind == ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW) {
+            _closedGame = popup;
+            tryAgainWhileClosed();
+        }
     });
+}
+
+void ReelhavenMediator::tryAgainWhileClosed()
+{
+    // The popup has no button, so without this a server that comes back would find the game closed until a restart.
+    _closedRetry.cancelAll();
+    engine::after(_closedRetry, CLOSED_GAME_RETRY_INTERVAL, [this] { onClosedRetryDue(); });
+}
+
+void ReelhavenMediator::onClosedRetryDue()
+{
+    if (gameShownClosed()) {
+        LOG.info("The game is closed, and the start-up is tried again");
+        Services::dispatcher().dispatch(BootstrapRetryButtonPressed{});
+    }
+}
+
+bool ReelhavenMediator::gameShownClosed() const
+{
+    const auto closed = _closedGame.lock();
+    return closed && PopupManager::isInstalled() &&
+           std::ranges::find(PopupManager::getInstance().popups(), closed) !=
+               PopupManager::getInstance().popups().end();
 }
 
 void ReelhavenMediator::onUpgrade(const ClientUpgradeMessage& message)

@@ -12,6 +12,7 @@ class OrvaneError;
 class PlayNowOperation;
 class ReelhavenTableProperties;
 class RHErrorPopup;
+class RHMaintenancePopup;
 class RHViewNavigator;
 struct BootstrapFailed;
 struct ClientInformationMessage;
@@ -56,6 +57,8 @@ private:
     void sendToLogin();
     void onSessionLost();
 
+    void onLoggingInAgain();
+    void onConfigurationAsked();
     void onRetryingToBootstrap();
     void onBootstrapSuccess();
     void startAdServices();
@@ -64,6 +67,9 @@ private:
     void onGeneralError(const GeneralErrorMessage& message);
     void onInformation(const ClientInformationMessage& message);
     void onMaintenance(const ShowMaintenanceMessage& message);
+    void tryAgainWhileClosed();
+    void onClosedRetryDue();
+    bool gameShownClosed() const;
     void onUpgrade(const ClientUpgradeMessage& message);
     void onStartUpgrade();
     void onLoggedIn();
@@ -82,6 +88,15 @@ private:
 
     /// The server forgot the session, and the next successful start-up resumes the play that it broke off.
     bool _resumeAfterLogIn = false;
+
+    /// The player has confirmed the loss of the session, and the start-up that deals with it has not yet asked the
+    /// configuration. Refusals of the old key that land meanwhile are no news.
+    bool _loggingInAgain = false;
+
+    /// The maintenance popup that says the game is closed. While it stands, the start-up is tried again now and then,
+    /// and the first success takes it away.
+    std::weak_ptr<RHMaintenancePopup> _closedGame;
+    engine::ChildLifetime _closedRetry{lifetime()};
 };
 
 }

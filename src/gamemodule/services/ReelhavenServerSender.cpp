@@ -7,6 +7,7 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 namespace reelhaven {
 namespace {
@@ -27,8 +28,9 @@ ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, Reelh
 engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
 {
     return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this](const engine::ErrorPtr& error) {
-        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE) {
-            // The table has been given up meanwhile, and the player has been told.
+        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || SessionService::isSessionLost(error)) {
+            // The table has been given up meanwhile and the player has been told, or the player is asked to log in
+            // again: another try would be refused the same way.
             _failedStatusRequests = 0;
         } else if (mayRetryAfter(_failedStatusRequests)) {
             sendInitialStatusRequest();
@@ -40,7 +42,7 @@ engine::Promise<> ReelhavenServerSender::sendJoin(JoinMode joinMode, int seatPos
 {
     _decoder.cacheJoinMode(joinMode);
     return sendGameCommand(GameCommandMessage({"Join"})).fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
-        if (codeOf(error) != OrvaneErrorCodes::COMMAND_WITHOUT_SESSION && mayRetryAfter(_failedJoins)) {
+        if (!SessionService::isSessionLost(error) && mayRetryAfter(_failedJoins)) {
             sendJoin(joinMode, seatPosition);
         }
     });
@@ -99,7 +101,8 @@ void ReelhavenServerSender::sendPick(std::uint32_t option, int attemptsLeft, con
     sendGameCommand(GameCommandMessage({"SelectLuckyPosition", option}))
         .then(lifetime(), [outcome] { outcome.resolve(); })
         .fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
-            attemptsLeft > 1 ? sendPick(option, attemptsLeft - 1, outcome) : outcome.reject(error);
+            const bool mayRetry = attemptsLeft > 1 && !SessionService::isSessionLost(error);
+            mayRetry ? sendPick(option, attemptsLeft - 1, outcome) : outcome.reject(error);
         });
 }
 

@@ -32,8 +32,15 @@ void BootstrapWithAutoLoginRequest::preRequest(HttpRequest& request)
     request.setParameter(CLIENT_CONTEXT_REQUEST_PARAM, clientContext());
 }
 
-InterceptorProcessingEnum BootstrapWithAutoLoginRequest::postResponse(const HttpRequest&, const HttpResponse& response)
+InterceptorProcessingEnum BootstrapWithAutoLoginRequest::postResponse(const HttpRequest& request,
+                                                                      const HttpResponse& response)
 {
+    // An answer to a request that went out with another key than the one stored now, such as a configuration that
+    // lands after the attempt that gave up on it has logged in afresh, says nothing of the stored session.
+    const engine::OptionalText stored = _session.sessionActive() ? _session.sessionKey() : std::nullopt;
+    if (request.header(AuthenticatedRequest::ORVANE_SESSION_HEADER) != stored) {
+        return InterceptorProcessingEnum::CONTINUE_PROCESSING;
+    }
     for (const engine::HttpHeader& header : response.responseHeaders) {
         if (header.name == AuthenticatedRequest::ORVANE_SESSION_HEADER) {
             _session.storeSessionDetails(header.value);

@@ -13,6 +13,8 @@
 #include "infrastructure/tracking/OrvaneTrackingEvent.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 
+#include <utility>
+
 namespace reelhaven {
 
 using engine::ErrorPtr;
@@ -33,7 +35,10 @@ engine::Promise<LoginSuccess> registerGuest()
 engine::Promise<> LoginWithEmail::login()
 {
     const engine::Deferred<> flow = waitingFlow();
-    registerGuest().always(lifetime(), [this, flow] { loginAsGuest(flow); });
+    // A guest who is logging in already serves this caller too, and a second log-in would only race the first.
+    if (!std::exchange(_guestLoggingIn, true)) {
+        registerGuest().always(lifetime(), [this, flow] { loginAsGuest(flow); });
+    }
     return flow.promise();
 }
 
@@ -101,11 +106,13 @@ std::string LoginWithEmail::textToShow(const engine::Error& error)
 void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
 {
     Services::dispatcher().dispatch(ClientMessage(ClientMessage::GUEST_REGISTRATION_SUCCESS));
-    const auto onLoggedIn = [flow] {
+    const auto onLoggedIn = [this, flow] {
+        _guestLoggingIn = false;
         Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::AS_GUEST);
         flow.resolve();
     };
-    const auto onFailed = [flow](const ErrorPtr& error) {
+    const auto onFailed = [this, flow](const ErrorPtr& error) {
+        _guestLoggingIn = false;
         flow.reject(error);
         // Whoever ran the flow, the player could do nothing more without a session.
         if (!Services::sessionService().sessionActive()) {

@@ -46,6 +46,7 @@ private:
 
     LoginHelper& _helper;
     std::optional<engine::Deferred<>> _guestFlow;
+    bool _guestLoggingIn = false;
 };
 
 }

@@ -77,8 +77,14 @@ engine::Promise<> LoginWithFacebook::logInAgain()
 engine::Promise<> LoginWithFacebook::run(bool guest)
 {
     const Outcome outcome;
-    const auto onAuthenticated = [this, outcome, guest](const std::string& token) {
-        if (guest) {
+    // Only a session can be converted. A player who has none, such as one asked to log in again, logs in directly.
+    const bool convert = guest && Services::sessionService().sessionActive();
+    if (guest && !convert) {
+        // The prompt closes as it would after a conversion.
+        outcome.promise().then(lifetime(), [] { LoginPopups::close(PopupManager::LOGIN_GUEST); });
+    }
+    const auto onAuthenticated = [this, outcome, convert](const std::string& token) {
+        if (convert) {
             convertGuest(outcome, token);
         } else {
             logInToGame(outcome, token);

@@ -32,8 +32,13 @@ public:
     void clearSession();
 
     /// The server has refused a request for want of a session, and `keySent` is the key that the request carried.
-    /// Announces `InvalidateSession` once for the stored session, and not for one that is already over or replaced.
+    /// Announces `InvalidateSession` for a refusal of the stored session, and not for one that is already over or
+    /// replaced. Each refusal is announced, so that the player who has meanwhile been shown something else hears of
+    /// the loss again. A key that the configuration let stand after a refusal, and that is refused again, is dropped.
     void reportLost(const engine::OptionalText& keySent);
+
+    /// Whether the server has refused the session since the configuration was last asked for it.
+    bool sessionLost() const { return _lost; }
 
     /// Whether a failure says that the server knows no session for the request.
     static bool isSessionLost(const engine::ErrorPtr& error);
@@ -46,6 +51,11 @@ private:
 
     /// The key whose loss has been announced, until the configuration has been asked with it again.
     engine::OptionalText _lostKey;
+    bool _lost = false;
+
+    /// A refused key that the configuration let stand. If the server refuses it once more, the two disagree, and
+    /// only a fresh log-in ends it.
+    engine::OptionalText _standingKey;
 };
 
 }

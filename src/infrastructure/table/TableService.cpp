@@ -1,5 +1,6 @@
 #include "infrastructure/table/TableService.hpp"
 
+#include "engine/container/Wiring.hpp"
 #include "engine/core/Numbers.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
@@ -11,6 +12,7 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -67,6 +69,11 @@ TableService::TableService(OrvaneWebApi& webApi, OrvaneGameServer& gameServer, C
 {
 }
 
+void TableService::wire(engine::Wiring<TableService>& wiring)
+{
+    wiring.on(&TableService::onPlayerLoggedIn);
+}
+
 engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
                                                        const std::string& gameStatus)
 {
@@ -95,7 +102,8 @@ engine::Promise<> TableService::assignPlayerToTable(engine::OptionalText tableId
     _tableId = tableId;
     _variationName = std::move(variationName);
     _gameStatus = std::move(gameStatus);
-    _communication.updateTable(_players.playerId(), _tableId)
+    _seatedPlayer = _players.playerId();
+    _communication.updateTable(_seatedPlayer, _tableId)
         .then(
             lifetime(),
             [seated, id = std::move(tableId)] {
@@ -118,6 +126,20 @@ void TableService::playerLeftTable()
     _configuration.setTournamentId(std::nullopt);
     _communication.updateTable(_players.playerId(), std::nullopt);
     JavaScriptInvoker::getInstance().leaveTableOnWeb();
+}
+
+void TableService::onPlayerLoggedIn(const PlayerLoggedIn& message)
+{
+    if (!_tableId || message.playerId == _seatedPlayer) {
+        return;
+    }
+    // Another account has logged in, for which the server holds no seat here; telling the table of a leave would
+    // take the new account's session to a table that it never sat at.
+    LOG.info("Another account has logged in, and the table of the last one is no longer held");
+    ++_moves;
+    _tableId.reset();
+    _configuration.setTournamentId(std::nullopt);
+    _communication.updateTable(message.playerId, std::nullopt);
 }
 
 void TableService::contribute(LogContextBuilder& builder) const

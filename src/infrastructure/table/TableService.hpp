@@ -18,6 +18,7 @@ class OrvaneGameServer;
 class OrvaneMessageDispatcher;
 class OrvaneWebApi;
 class PlayerService;
+struct PlayerLoggedIn;
 
 /// What the server says to the search for a table.
 struct LocatedTable {
@@ -37,6 +38,8 @@ public:
     TableService(OrvaneWebApi& webApi, OrvaneGameServer& gameServer, CommunicationService& communication,
                  ConfigurationService& configuration, PlayerService& players, MaintenanceService& maintenance,
                  ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher);
+
+    static void wire(engine::Wiring<TableService>& wiring);
 
     /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved meanwhile.
     engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
@@ -64,6 +67,7 @@ private:
     void onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located,
                        const engine::OptionalText& keySent);
     void postLeave();
+    void onPlayerLoggedIn(const PlayerLoggedIn& message);
 
     OrvaneWebApi& _webApi;
     OrvaneGameServer& _gameServer;
@@ -75,6 +79,9 @@ private:
     OrvaneMessageDispatcher& _dispatcher;
 
     engine::OptionalText _tableId;
+
+    /// The account that holds the table, whose item the table's status comes on.
+    engine::OptionalText _seatedPlayer;
     std::string _variationName;
     std::string _gameStatus;
 

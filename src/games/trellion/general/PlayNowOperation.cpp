@@ -89,10 +89,8 @@ void PlayNowOperation::locateTable()
 
 void PlayNowOperation::onLocateFailed(const ErrorPtr& error)
 {
-    if (SessionService::isSessionLost(error)) {
-        // Another try would be refused the same way, and the player is asked to log in again instead.
-        _table.playerLeftTable();
-        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    if (leaveForLostSession(error)) {
+        _failedLocates = 0;
     } else if (++_failedLocates <= MAX_LOCATE_RETRIES) {
         locateTable();
     } else {
@@ -106,7 +104,9 @@ void PlayNowOperation::onLocateFailed(const ErrorPtr& error)
 void PlayNowOperation::takeTable(std::string tableId, JoinMode joinMode)
 {
     const auto onFailed = [this](const ErrorPtr& error) {
-        giveUp();
+        if (!leaveForLostSession(error)) {
+            giveUp();
+        }
         onFailedToLocateTable.emit(error);
     };
 
@@ -168,6 +168,10 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 
 void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
 {
+    if (leaveForLostSession(error)) {
+        onFailure.emit(error);
+        return;
+    }
     logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
              "Failed to receive the initial game status in attempt " + std::to_string(_statusAttempts), error);
 
@@ -240,6 +244,18 @@ void PlayNowOperation::callOffStart()
     if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
         wait->abort();
     }
+}
+
+bool PlayNowOperation::leaveForLostSession(const ErrorPtr& error)
+{
+    if (!SessionService::isSessionLost(error)) {
+        return false;
+    }
+    // Another try would be refused the same way, and the player, who is asked to log in again, is not told that no
+    // table was found.
+    _table.playerLeftTable();
+    Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    return true;
 }
 
 void PlayNowOperation::giveUp()

@@ -73,6 +73,9 @@ private:
     void callOffStart();
     void giveUp();
 
+    /// Takes the player back to the lobby, with no popup, if the server refused for want of a session.
+    bool leaveForLostSession(const engine::ErrorPtr& error);
+
     /// Follows a command with a managed promise that fails with a GameStartError of that code.
     engine::Promise<> manage(std::string label, const engine::Promise<>& command, int errorCode);
 
