@@ -31,7 +31,8 @@ public:
     bool run()
     {
         for (const Seconds end = engine::now() + RECOVERY_TIME; engine::now() < end; _game.advance(1s)) {
-            if (_game.exited() || showsFinalPopup(_game)) {
+            // The trouble is over, so a game shown closed must open again by itself.
+            if (_game.exited() || showsForcedUpdate()) {
                 fmt::print("The game has ended by its own rules.\n");
                 return true;
             }

@@ -69,7 +69,12 @@ bool showsFinalPopup(const testing_support::Game& game)
     if (popup == PopupManager::MAINTENANCE_POPUP) {
         return game.shows(*popup) && !game.shows(*popup + "/button_ok") && game.shows(*popup + "/text_message");
     }
-    return popup == PopupManager::FORCE_UPDATE_POPUP;
+    return showsForcedUpdate();
+}
+
+bool showsForcedUpdate()
+{
+    return activePopupType() == PopupManager::FORCE_UPDATE_POPUP;
 }
 
 }

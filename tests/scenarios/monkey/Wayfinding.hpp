@@ -14,4 +14,8 @@ void leaveTheTable(testing_support::Game& game);
 /// Whether the game has closed its doors with a popup that is meant to stay.
 bool showsFinalPopup(const testing_support::Game& game);
 
+/// Whether the game asks for an update that it cannot be played without. Unlike a game shown closed, which opens again
+/// by itself once the server lets the player in, nothing leads on from there.
+bool showsForcedUpdate();
+
 }
