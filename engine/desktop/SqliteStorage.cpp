@@ -155,6 +155,11 @@ void SqliteStorage::open()
         if (execute("PRAGMA quick_check") != "ok") {
             throw DamagedFile("its check failed");
         }
+        // The file was just opened for writing, so a connection that may only read it was made so by the file's own
+        // header, which gives a format that SQLite can read but not write: every write would fail, for good.
+        if (sqlite3_db_readonly(database, "main") != 0) {
+            throw DamagedFile("its header allows reading only");
+        }
         // A table or trigger of another making could refuse every write, for good.
         const OptionalText schema = execute("SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), '; ') "
                                             "FROM (SELECT * FROM sqlite_schema ORDER BY rowid)");

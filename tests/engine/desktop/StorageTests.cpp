@@ -102,17 +102,21 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndANewOneBegun)
         [this] { fs::resize_file(file, fs::file_size(file) / 2); },
         // A header that gives a format of the schema that SQLite cannot read.
         [this] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(47).put('\x3A'); },
+        // A header that gives a format of the file that SQLite can read but not write, so that every write fails.
+        [this] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put('\x24'); },
     };
     for (const auto& damage : damages) {
         SqliteStorage(directory).write("game", "key", std::string(20'000, 'v'));
         damage();
         SqliteStorage storage(directory);
         EXPECT_EQ(storage.read("game", "key"), std::nullopt);
+        storage.write("game", "key", "new");
+        EXPECT_EQ(storage.read("game", "key"), "new");
         EXPECT_TRUE(fs::remove(file + ".corrupt"));
         // Its log, where it had one, would keep the name from the next file set aside.
         fs::remove(file + ".corrupt-wal");
     }
-    EXPECT_EQ(log.count("set aside"), 3);
+    EXPECT_EQ(log.count("set aside"), 4);
 }
 
 std::string contentsOf(const std::string& path)
