@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace monkey {
 namespace {
 
@@ -17,6 +19,12 @@ using engine::Seconds;
 constexpr Seconds RECOVERY_TIME = 6min;
 
 constexpr double HIGHEST_BET = 1'000'000;
+
+/// Longer than the server takes to tell of chips it credits (a purchase's balance follows a second later) together
+/// with the count-up on the panel that follows the news.
+constexpr Seconds QUIET_TIME = 3s;
+
+constexpr Seconds SAMPLING_STEP = 0.1s;
 
 class Recovery {
 public:
@@ -45,6 +53,7 @@ public:
                 // A "Leave" that was held up has taken the new seat away, of which no client is told.
                 leaveTheTable(_game);
             } else if (spinIsPlayed(player(), *table)) {
+                awaitSettledBalance(end);
                 EXPECT_EQ(_game.number("balancePanel/value"), std::floor(player().balance));
                 return true;
             }
@@ -71,6 +80,21 @@ private:
         }
         const auto& button = _game.node<reelhaven::SpinButton>("spinButton");
         return button.enabled() && !button.autoSpinning();
+    }
+
+    /// A show that the player has left, a gift or a purchase may pay at any moment, and the panel may be told of it
+    /// only just before a look at it. So the look waits until the server's balance has stood still long enough for the
+    /// news of its last change to have arrived and been counted up.
+    void awaitSettledBalance(Seconds end)
+    {
+        double settled = player().balance;
+        for (Seconds stillSince = engine::now(); engine::now() < std::min(stillSince + QUIET_TIME, end);) {
+            _game.advance(SAMPLING_STEP);
+            if (player().balance != settled) {
+                settled = player().balance;
+                stillSince = engine::now();
+            }
+        }
     }
 
     /// False if the table took no bet, as happens while it is closed for a show.
