@@ -324,6 +324,23 @@ TEST_F(StartUpScenario, AFailedGuestLogInAsksThePlayerToLogInAgainAndTheNextTryO
     EXPECT_NE(stored("O-Session"), "no_session");
 }
 
+TEST_F(StartUpScenario, AGuestLogInThatNeverAnswersIsGivenUpAndTheNextTryOpensTheLobby)
+{
+    log.allowErrors("Device already registered");
+    server.hang(LOG_IN).once();
+    start();
+    game.advance(20s);
+    EXPECT_FALSE(game.showsText("Your session has expired. Please login again."));
+    game.waitUntilTappable("button_confirm");
+    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
+    EXPECT_THAT(heard, IsEmpty());
+
+    game.tap("button_confirm");
+    game.advance(3s);
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    EXPECT_NE(stored("O-Session"), "no_session");
+}
+
 TEST_F(StartUpScenario, StoredOverridesApplyAndABadLevelStopsNothing)
 {
     const auto preset = [this](const char* key, const char* value) {

@@ -1,5 +1,8 @@
 #include "infrastructure/login/LoginWithEmail.hpp"
 
+#include "engine/core/Loop.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
@@ -21,6 +24,10 @@ using engine::ErrorPtr;
 
 namespace {
 
+/// How long a guest log-in may take, registration included. Later callers join the one under way, so one whose
+/// server never answers must not keep them all waiting.
+constexpr engine::Seconds GUEST_LOGIN_LIMIT{30};
+
 engine::Promise<LoginSuccess> registerGuest()
 {
     try {
@@ -37,7 +44,14 @@ engine::Promise<> LoginWithEmail::login()
     const engine::Deferred<> flow = waitingFlow();
     // A guest who is logging in already serves this caller too, and a second log-in would only race the first.
     if (!std::exchange(_guestLoggingIn, true)) {
-        registerGuest().always(lifetime(), [this, flow] { loginAsGuest(flow); });
+        _guestAttempt.cancelAll();
+        registerGuest().always(_guestAttempt, [this, flow] { loginAsGuest(flow); });
+        _guestGiveUp = engine::after(lifetime(), GUEST_LOGIN_LIMIT, [this, flow] {
+            // Whatever the attempt still hears comes too late to count.
+            _guestAttempt.cancelAll();
+            onGuestLoginFailed(
+                flow, makeError(OrvaneErrorCodes::PROMISE_TIMED_OUT, "The guest log-in got no answer in time"));
+        });
     }
     return flow.promise();
 }
@@ -107,19 +121,26 @@ void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
 {
     Services::dispatcher().dispatch(ClientMessage(ClientMessage::GUEST_REGISTRATION_SUCCESS));
     const auto onLoggedIn = [this, flow] {
+        _guestGiveUp.cancel();
         _guestLoggingIn = false;
         Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::AS_GUEST);
         flow.resolve();
     };
     const auto onFailed = [this, flow](const ErrorPtr& error) {
-        _guestLoggingIn = false;
-        flow.reject(error);
-        // Whoever ran the flow, the player could do nothing more without a session.
-        if (!Services::sessionService().sessionActive()) {
-            Services::dispatcher().dispatch(GuestLoginFailed{});
-        }
+        _guestGiveUp.cancel();
+        onGuestLoginFailed(flow, error);
     };
-    Services::loginService().loginAsGuest().then(lifetime(), onLoggedIn, onFailed);
+    Services::loginService().loginAsGuest().then(_guestAttempt, onLoggedIn, onFailed);
+}
+
+void LoginWithEmail::onGuestLoginFailed(const engine::Deferred<>& flow, const ErrorPtr& error)
+{
+    _guestLoggingIn = false;
+    flow.reject(error);
+    // Whoever ran the flow, the player could do nothing more without a session.
+    if (!Services::sessionService().sessionActive()) {
+        Services::dispatcher().dispatch(GuestLoginFailed{});
+    }
 }
 
 void LoginWithEmail::onAccountLoggedIn()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.hpp"
 #include "engine/core/Promise.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
 
@@ -40,6 +41,7 @@ public:
 private:
     engine::Deferred<> waitingFlow();
     void loginAsGuest(const engine::Deferred<>& flow);
+    void onGuestLoginFailed(const engine::Deferred<>& flow, const engine::ErrorPtr& error);
     void onAccountLoggedIn();
     void onAccountLoginFailed(const engine::Error& error);
     void recover();
@@ -47,6 +49,10 @@ private:
     LoginHelper& _helper;
     std::optional<engine::Deferred<>> _guestFlow;
     bool _guestLoggingIn = false;
+
+    /// The guest log-in under way, and the time limit that calls it off.
+    engine::ChildLifetime _guestAttempt{lifetime()};
+    engine::Handle _guestGiveUp;
 };
 
 }
