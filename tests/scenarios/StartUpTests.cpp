@@ -97,6 +97,19 @@ struct StartUpScenario : testing_support::Scenario {
         return Services::storageService().retrieve(key).value_or("none");
     }
     static PlayerService& players() { return Services::playerService(); }
+
+    /// The failed log-in left no session: the player is asked to log in again, and the OK opens the lobby.
+    void expectToBeAskedAgainAndLetIn()
+    {
+        game.waitUntilTappable("button_confirm");
+        EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
+        EXPECT_THAT(heard, IsEmpty());
+
+        game.tap("button_confirm");
+        game.advance(3s);
+        EXPECT_THAT(heard, ElementsAre("lobby"));
+        EXPECT_NE(stored("O-Session"), "no_session");
+    }
     static LoginWithFacebook& socialLogin() { return Services::loginService().loginWithFacebook(); }
     sandbox::StandInSocialNetwork& socialNetwork() { return game.device().get<sandbox::StandInSocialNetwork>(); }
 
@@ -314,14 +327,7 @@ TEST_F(StartUpScenario, AFailedGuestLogInAsksThePlayerToLogInAgainAndTheNextTryO
     log.allowErrors("Device already registered");
     server.fail(LOG_IN).once();
     start();
-    game.waitUntilTappable("button_confirm");
-    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
-    EXPECT_THAT(heard, IsEmpty());
-
-    game.tap("button_confirm");
-    game.advance(3s);
-    EXPECT_THAT(heard, ElementsAre("lobby"));
-    EXPECT_NE(stored("O-Session"), "no_session");
+    expectToBeAskedAgainAndLetIn();
 }
 
 TEST_F(StartUpScenario, AGuestLogInThatNeverAnswersIsGivenUpAndTheNextTryOpensTheLobby)
@@ -331,14 +337,7 @@ TEST_F(StartUpScenario, AGuestLogInThatNeverAnswersIsGivenUpAndTheNextTryOpensTh
     start();
     game.advance(20s);
     EXPECT_FALSE(game.showsText("Your session has expired. Please login again."));
-    game.waitUntilTappable("button_confirm");
-    EXPECT_TRUE(game.showsText("Your session has expired. Please login again."));
-    EXPECT_THAT(heard, IsEmpty());
-
-    game.tap("button_confirm");
-    game.advance(3s);
-    EXPECT_THAT(heard, ElementsAre("lobby"));
-    EXPECT_NE(stored("O-Session"), "no_session");
+    expectToBeAskedAgainAndLetIn();
 }
 
 TEST_F(StartUpScenario, StoredOverridesApplyAndABadLevelStopsNothing)
