@@ -121,6 +121,20 @@ public:
         EXPECT_EQ(shownBalance(), std::floor(player.balance));
     }
 
+    /// Starts the game, logs in another way than as the guest, and tells which account that is.
+    std::string startLoggedIn(void (*logIn)(SessionScenario&))
+    {
+        game.allowGuestPrompt();
+        game.start();
+        logIn(*this);
+        game.advance(5s);
+        return current().id;
+    }
+    std::string startLoggedInByEmail()
+    {
+        return startLoggedIn([](SessionScenario& it) { it.logInByEmail(); });
+    }
+
     void logInByEmail()
     {
         game.tap("button_orvane");
@@ -251,11 +265,7 @@ TEST_F(SessionScenario, ARefusalOfAnOlderSessionSaysNothingOfTheNewOne)
 
 TEST_F(SessionScenario, AnEmailPlayerIsAskedToLogInAndComesBackToTheSameAccount)
 {
-    game.allowGuestPrompt();
-    game.start();
-    logInByEmail();
-    game.advance(5s);
-    const std::string account = current().id;
+    const std::string account = startLoggedInByEmail();
     forgetSessions();
     game.choose(testing_support::Machine::LuckyDials);
     expectOnePopupAndConfirm();
@@ -392,11 +402,7 @@ class AnotherAccountScenario : public SessionScenario, public testing::WithParam
 
 TEST_P(AnotherAccountScenario, AtATableEndsInTheLobbyAtOnce)
 {
-    game.allowGuestPrompt();
-    game.start();
-    GetParam().logIn(*this);
-    game.advance(5s);
-    const std::string account = current().id;
+    const std::string account = startLoggedIn(GetParam().logIn);
     sitDown();
     loseTheSessionAtTheTable();
     GetParam().beforeOk(*this);
@@ -422,11 +428,7 @@ INSTANTIATE_TEST_SUITE_P(SessionScenario, AnotherAccountScenario,
 
 TEST_F(SessionScenario, AnEmailPlayerWhoLogsInAgainAtATableIsSeatedThereAgain)
 {
-    game.allowGuestPrompt();
-    game.start();
-    logInByEmail();
-    game.advance(5s);
-    const std::string account = current().id;
+    const std::string account = startLoggedInByEmail();
     sitDown();
     const sandbox::Table* seated = &table();
     loseTheSessionAtTheTable();
@@ -442,10 +444,7 @@ TEST_F(SessionScenario, AnEmailPlayerWhoLogsInAgainAtATableIsSeatedThereAgain)
 TEST_F(SessionScenario, TheSocialButtonOfThePromptLogsInWithoutAConversionWhenThereIsNoSession)
 {
     log.allowErrors("Failed to convert");
-    game.allowGuestPrompt();
-    game.start();
-    logInByEmail();
-    game.advance(5s);
+    startLoggedInByEmail();
     forgetSessions();
     Services::playerService().requestLatestBalance();
     expectOnePopupAndConfirm();
