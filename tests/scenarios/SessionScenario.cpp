@@ -74,6 +74,8 @@ public:
         server.fail(LOG_IN).once();
     }
 
+    void tapTheSocialButton() { game.tap("button_facebook"); }
+
     void logInBySocialNetwork()
     {
         game.tap("button_facebook");
@@ -135,7 +137,7 @@ public:
         return startLoggedIn([](SessionScenario& it) { it.logInByEmail(); });
     }
 
-    void logInByEmail()
+    void logInByEmail(const char* password = Accounts::DEMO_PASSWORD)
     {
         game.tap("button_orvane");
         game.advance(1s);
@@ -144,7 +146,7 @@ public:
         game.tap("button_next");
         game.advance(1s);
         game.tap("textbox_pass");
-        game.type(Accounts::DEMO_PASSWORD);
+        game.type(password);
         game.tap("button_submit");
     }
 };
@@ -306,8 +308,12 @@ TEST_F(SessionScenario, AHeldUpLogOutThatLandsLateEndsNoSessionInUse)
     server.hang(LOG_OUT).once();
     logInByEmail();
 
-    // The flow gives up on the log-out, and the guest plays on with a new session while the password can be sent again.
+    // The flow gives up on the log-out and says so, and the guest plays on with a new session while the password can
+    // be sent again.
     game.advance(20s);
+    EXPECT_THAT(game.texts("LOGIN_ERROR_POPUP"), testing::ElementsAre("LOGIN FAILED", "unable to login", "OK"));
+    game.tap("LOGIN_ERROR_POPUP/buttons");
+    game.advance(1s);
     const std::string guestSession = *Services::sessionService().sessionKey();
     EXPECT_TRUE(server.players().findBySession(guestSession));
     EXPECT_TRUE(game.canTap("button_submit"));
@@ -545,5 +551,114 @@ INSTANTIATE_TEST_SUITE_P(
                         [](sandbox::TestServer& it) { it.module<sandbox::Configuration>().setMaintenanceMode(true); },
                         [](sandbox::TestServer& it) { it.module<sandbox::Configuration>().makeAvailable(); }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SessionScenario, AGuestLogInThatAnAccountOvertookNeitherTakesItsPlaceNorHoldsUpTheNextFlow)
+{
+    log.allowErrors("Failed to login as guest.");
+    game.start();
+    LoginWithEmail& flow = Services::loginService().loginWithEmail();
+    server.delay(LOG_IN, 10s).once();
+    bool guestFlowEnded = false;
+    flow.login().then(owner, [&guestFlowEnded] { guestFlowEnded = true; });
+    game.advance(1s);
+    flow.loginOrvanePlayer(Accounts::DEMO_ADDRESS, Accounts::DEMO_PASSWORD);
+    game.advance(3s);
+    EXPECT_TRUE(guestFlowEnded);
+    const std::string account = current().id;
+    ASSERT_EQ(current().name, Accounts::DEMO_NAME);
+
+    // The guest's answer lands after the account's, and changes nothing.
+    game.advance(10s);
+    EXPECT_EQ(current().id, account);
+    EXPECT_EQ(server.players().findBySession(*Services::sessionService().sessionKey()), &current());
+
+    bool laterFlowEnded = false;
+    flow.login().then(owner, [&laterFlowEnded] { laterFlowEnded = true; });
+    game.advance(5s);
+    EXPECT_TRUE(laterFlowEnded);
+    owner.cancelAll();
+    expectToPlayOn();
+}
+
+/// A way in which the account's log-in fails at the prompt that a lost session opened.
+struct FailedLogInCase {
+    const char* name;
+    void (*tryToLogIn)(SessionScenario&);
+    /// What the player taps to go on trying.
+    const char* goOn;
+};
+
+class FailedLogInAtThePromptScenario : public SessionScenario, public testing::WithParamInterface<FailedLogInCase> {};
+
+TEST_P(FailedLogInAtThePromptScenario, LeavesThePlayerAtThePromptAndNotAGuest)
+{
+    log.allowErrors("Login error!");
+    log.allowErrors("Login failed");
+    log.allowErrors("ogin fail");
+    const std::string account = startLoggedInByEmail();
+    forgetSessions();
+    game.choose(testing_support::Machine::LuckyDials);
+    expectOnePopupAndConfirm();
+    server.forgetRequests();
+
+    GetParam().tryToLogIn(*this);
+    game.advance(5s);
+    EXPECT_FALSE(Services::sessionService().sessionActive());
+    EXPECT_EQ(server.count("guest/create"), 0);
+    game.tap(GetParam().goOn);
+    game.advance(1s);
+
+    // The player tries again, and comes back to the account.
+    if (!game.canTap("button_submit")) {
+        logInByEmail();
+    } else {
+        game.tap("textbox_pass");
+        game.press(engine::Key::End);
+        for (std::size_t left = std::string_view("guesswork").size(); left > 0; --left) {
+            game.press(engine::Key::Backspace);
+        }
+        game.type(Accounts::DEMO_PASSWORD);
+        game.tap("button_submit");
+    }
+    game.advance(5s);
+    EXPECT_EQ(current().id, account);
+    EXPECT_EQ(server.count("guest/create"), 0);
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, FailedLogInAtThePromptScenario,
+                         testing::Values(FailedLogInCase{"SocialNetworkRefused",
+                                                         [](SessionScenario& it) {
+                                                             it.refuseTheNextLogIn();
+                                                             it.tapTheSocialButton();
+                                                         },
+                                                         "popupManager"},
+                                         FailedLogInCase{"WrongPassword",
+                                                         [](SessionScenario& it) { it.logInByEmail("guesswork"); },
+                                                         "LOGIN_ERROR_POPUP/buttons"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SessionScenario, ALateConfigurationNamesNoPlayerOverTheAccountLoggedInSince)
+{
+    log.allowErrors("Bootstrap failure");
+    game.start();
+    const std::string guest = current().id;
+    server.answer("player/balance", "", 401).once();
+    Services::playerService().requestLatestBalance();
+    // The first answer to the start-up comes too late, and names the guest, whose session the server still knows.
+    server.hang(CONFIGURATION).once();
+    expectOnePopupAndConfirm();
+    game.advance(20s);
+    // Another account logs in without logging the guest out, as where a log-out has failed.
+    Services::loginService().loginWithEmail().loginWithOrvane(Accounts::DEMO_ADDRESS, Accounts::DEMO_PASSWORD);
+    game.advance(5s);
+    const std::string account = current().id;
+    ASSERT_NE(account, guest);
+
+    server.release();
+    game.advance(2s);
+    EXPECT_EQ(Services::playerService().playerId(), account);
+    expectToPlayOn();
+}
 }
 }

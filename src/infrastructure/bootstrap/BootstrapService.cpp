@@ -3,10 +3,12 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
+#include "infrastructure/configuration/ClientMetadata.hpp"
 #include "infrastructure/configuration/ConfigurationLoader.hpp"
 #include "infrastructure/configuration/ConfigurationOverrides.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusPublisher.hpp"
+#include "infrastructure/http/BootstrapWithAutoLoginRequest.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/logging/OrvaneRemoteLogger.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
@@ -82,10 +84,25 @@ engine::Promise<> BootstrapService::bootstrap(const ClientMetadata& metadata, co
     _statusPublisher.publish(std::make_shared<ApplicationStatus>(_lifeCycle, _dispatcher));
     _configuration.setClientMetadata(metadata);
 
+    load(attempt, baseUrl, metadata);
+    return attempt.promise();
+}
+
+void BootstrapService::load(const Attempt& attempt, const std::string& baseUrl, const ClientMetadata& metadata)
+{
+    const auto onFailed = [this, attempt, baseUrl, metadata](const ErrorPtr& error) {
+        const auto* loadError = dynamic_cast<const OrvaneError*>(error.get());
+        if (!loadError || !dynamic_cast<const AnswerForAnotherSession*>(loadError->cause().get())) {
+            failToLoad(attempt, error);
+        } else if (attempt.pending()) {
+            // A log-in has changed the session while the attempt waited: the configuration is asked for that one.
+            LOG.info("The configuration answered for another session, and is asked again");
+            load(attempt, baseUrl, metadata);
+        }
+    };
     _loader.loadBase(baseUrl, metadata)
         .then(lifetime(), [this, attempt](const Json& answer) { onConfigurationLoaded(attempt, answer); })
-        .fail(lifetime(), [attempt](const ErrorPtr& error) { failToLoad(attempt, error); });
-    return attempt.promise();
+        .fail(lifetime(), onFailed);
 }
 
 BootstrapService::Attempt BootstrapService::pendingAttempt()

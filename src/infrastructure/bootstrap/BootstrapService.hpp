@@ -52,6 +52,7 @@ private:
     using Attempt = engine::Deferred<>;
 
     Attempt pendingAttempt();
+    void load(const Attempt& attempt, const std::string& baseUrl, const ClientMetadata& metadata);
     void onConfigurationLoaded(const Attempt& attempt, const engine::Json& answer);
     void applyAvailability(const engine::Json& answer);
     void startCommunication(const Attempt& attempt, const engine::Json& answer);

@@ -35,11 +35,12 @@ void BootstrapWithAutoLoginRequest::preRequest(HttpRequest& request)
 InterceptorProcessingEnum BootstrapWithAutoLoginRequest::postResponse(const HttpRequest& request,
                                                                       const HttpResponse& response)
 {
-    // An answer to a request that went out with another key than the one stored now, such as a configuration that
-    // lands after the attempt that gave up on it has logged in afresh, says nothing of the stored session.
+    // Both the renewed key in the headers and the session and player in the body would be taken for the stored
+    // session's, so the whole answer is refused here, before either is read.
     const engine::OptionalText stored = _session.sessionActive() ? _session.sessionKey() : std::nullopt;
     if (request.header(AuthenticatedRequest::ORVANE_SESSION_HEADER) != stored) {
-        return InterceptorProcessingEnum::CONTINUE_PROCESSING;
+        request.failureHandler(std::make_shared<AnswerForAnotherSession>());
+        return InterceptorProcessingEnum::STOP_PROCESSING;
     }
     for (const engine::HttpHeader& header : response.responseHeaders) {
         if (header.name == AuthenticatedRequest::ORVANE_SESSION_HEADER) {

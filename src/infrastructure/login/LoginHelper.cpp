@@ -36,12 +36,18 @@ void refuse(const PendingLogin& result, const std::string& provider, const std::
     result.reject(error);
 }
 
-void onLoginReply(const PendingLogin& result, const Json& reply, const std::string& provider, bool guest)
+void onLoginReply(const PendingLogin& result, const Json& reply, const std::string& provider, bool guest,
+                  unsigned logIn)
 {
+    if (!Services::sessionService().isNewestLogIn(logIn)) {
+        LOG.info("A later log-in has taken the place of this one");
+        result.reject(std::make_shared<LogInSuperseded>());
+        return;
+    }
     const Json& authentication = reply["authenticationResult"];
     if (!authentication["authenticated"].truthy()) {
         refuse(result, provider,
-               authentication["authenticationFailure"]["userFacingMessage"].textOr("unable to login"));
+               authentication["authenticationFailure"]["userFacingMessage"].textOr(LoginHelper::UNABLE_TO_LOG_IN));
         return;
     }
     Json session = reply["sessionInformation"];
@@ -49,7 +55,7 @@ void onLoginReply(const PendingLogin& result, const Json& reply, const std::stri
         session.set(key, authentication["loggedInPlayer"][key]);
     }
     if (session["encodedSession"].isNone() || session["playerId"].isNone()) {
-        refuse(result, provider, "unable to login");
+        refuse(result, provider, LoginHelper::UNABLE_TO_LOG_IN);
         return;
     }
 
@@ -61,7 +67,7 @@ void onLoginReply(const PendingLogin& result, const Json& reply, const std::stri
 
 void onLoginFailure(const PendingLogin& result, const ErrorPtr& cause)
 {
-    const ErrorPtr error = std::make_shared<OrvaneError>(codeOf(cause), "unable to login", cause);
+    const ErrorPtr error = std::make_shared<OrvaneError>(codeOf(cause), LoginHelper::UNABLE_TO_LOG_IN, cause);
     LOG.error("Login failed", error);
     result.reject(error);
 }
@@ -77,12 +83,14 @@ engine::Promise<LoginSuccess> LoginHelper::login(const std::string& provider, en
 
     const DevicePropertyService& device = Services::devicePropertyService();
     device.logDeviceProperties();
-    Services::sessionService().clearSession();
+    SessionService& session = Services::sessionService();
+    session.clearSession();
+    const unsigned logIn = session.beginLogIn();
     fields.set("clientContext", Json::object({{"DEVICE_ID", device.deviceId()}}).dump());
 
     Services::orvaneWebApi().execute(
         lifetime(), HttpRequest::POST, path, std::move(fields),
-        [result, provider, guest](const Json& reply) { onLoginReply(result, reply, provider, guest); },
+        [result, provider, guest, logIn](const Json& reply) { onLoginReply(result, reply, provider, guest, logIn); },
         [result](const ErrorPtr& cause) { onLoginFailure(result, cause); });
     return result.promise();
 }

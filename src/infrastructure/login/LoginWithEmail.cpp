@@ -3,6 +3,7 @@
 #include "engine/core/Loop.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/OrvaneErrorCodes.hpp"
+#include "infrastructure/login/LoginHelper.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/login/LoginPopups.hpp"
 #include "infrastructure/login/LoginService.hpp"
@@ -45,7 +46,15 @@ engine::Promise<> LoginWithEmail::login()
     // A guest who is logging in already serves this caller too, and a second log-in would only race the first.
     if (!std::exchange(_guestLoggingIn, true)) {
         _guestAttempt.cancelAll();
-        registerGuest().always(_guestAttempt, [this, flow] { loginAsGuest(flow); });
+        registerGuest().always(_guestAttempt, [this, flow] {
+            // A log-in sent meanwhile serves the flow, and a guest log-in now would take its place.
+            if (Services::sessionService().isNewestLogIn(_guestLogIn)) {
+                loginAsGuest(flow);
+            } else {
+                endGuestAttempt();
+            }
+        });
+        _guestLogIn = Services::sessionService().newestLogIn();
         _guestGiveUp = engine::after(lifetime(), GUEST_LOGIN_LIMIT, [this, flow] {
             // Whatever the attempt still hears comes too late to count.
             _guestAttempt.cancelAll();
@@ -66,9 +75,18 @@ engine::Promise<> LoginWithEmail::askToLogIn()
 
 void LoginWithEmail::endFlow()
 {
+    // The guest log-in still under way has lost its point. Its answer no longer counts, and a later flow starts afresh.
+    endGuestAttempt();
     if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
         flow->resolve();
     }
+}
+
+void LoginWithEmail::endGuestAttempt()
+{
+    _guestAttempt.cancelAll();
+    _guestGiveUp.cancel();
+    _guestLoggingIn = false;
 }
 
 engine::Deferred<> LoginWithEmail::waitingFlow()
@@ -81,12 +99,21 @@ engine::Deferred<> LoginWithEmail::waitingFlow()
 
 void LoginWithEmail::loginOrvanePlayer(const std::string& email, const std::string& password)
 {
-    const auto onLoggedOut = [this, email, password] {
+    // Without a session the player is here because the game asked for a log-in again, and a failure must not make a
+    // guest of someone who came for an account.
+    const bool asGuestOnFailure = Services::sessionService().sessionActive();
+    const auto onLoggedOut = [this, email, password, asGuestOnFailure] {
         loginWithOrvane(email, password)
             .then(lifetime(), [this] { onAccountLoggedIn(); })
-            .fail(lifetime(), [this](const ErrorPtr& error) { onAccountLoginFailed(*error); });
+            .fail(lifetime(),
+                  [this, asGuestOnFailure](const ErrorPtr& error) { onAccountLoginFailed(error, asGuestOnFailure); });
     };
-    Services::loginService().logout().then(lifetime(), onLoggedOut, [this] { recover(); });
+    const auto onLogOutFailed = [this, asGuestOnFailure](const ErrorPtr&) {
+        // The player is told, as of any log-in that came to nothing, and may send the password again.
+        LoginPopups::showError(LoginHelper::UNABLE_TO_LOG_IN);
+        recover(asGuestOnFailure);
+    };
+    Services::loginService().logout().then(lifetime(), onLoggedOut, onLogOutFailed);
 }
 
 engine::Promise<LoginSuccess> LoginWithEmail::loginWithOrvane(const std::string& email, const std::string& password)
@@ -127,10 +154,16 @@ void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
         flow.resolve();
     };
     const auto onFailed = [this, flow](const ErrorPtr& error) {
-        _guestGiveUp.cancel();
-        onGuestLoginFailed(flow, error);
+        if (Services::sessionService().isNewestLogIn(_guestLogIn)) {
+            _guestGiveUp.cancel();
+            onGuestLoginFailed(flow, error);
+        } else {
+            // Another log-in took this one's place, and it settles the flow.
+            endGuestAttempt();
+        }
     };
     Services::loginService().loginAsGuest().then(_guestAttempt, onLoggedIn, onFailed);
+    _guestLogIn = Services::sessionService().newestLogIn();
 }
 
 void LoginWithEmail::onGuestLoginFailed(const engine::Deferred<>& flow, const ErrorPtr& error)
@@ -156,17 +189,23 @@ void LoginWithEmail::onAccountLoggedIn()
     Services::dispatcher().dispatch(ClientMessage(ClientMessage::LOGGED_IN, engine::Json::object()));
 }
 
-void LoginWithEmail::onAccountLoginFailed(const engine::Error& error)
+void LoginWithEmail::onAccountLoginFailed(const ErrorPtr& error, bool asGuestOnFailure)
 {
+    // Another log-in sent meanwhile has the last word.
+    if (dynamic_cast<const LogInSuperseded*>(error.get())) {
+        return;
+    }
     OrvaneTrackingService::getInstance().trackEvent(OrvaneTrackingEvent::LOGIN_WITH_ORVANE_FAILED);
-    LoginPopups::showError(textToShow(error));
-    recover();
+    LoginPopups::showError(textToShow(*error));
+    recover(asGuestOnFailure);
 }
 
-void LoginWithEmail::recover()
+void LoginWithEmail::recover(bool asGuest)
 {
     LoginPopups::reactivate(PopupManager::ENTER_ORVANE_PLAYER_PASS);
-    login();
+    if (asGuest) {
+        login();
+    }
 }
 
 }

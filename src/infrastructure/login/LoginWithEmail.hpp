@@ -28,7 +28,8 @@ public:
     /// A log-in of another kind has served whoever waits for the flow.
     void endFlow();
 
-    /// Logs out and in again with the account. The outcome shows in popups and messages; a failure ends as guest.
+    /// Logs out and in again with the account. The outcome shows in popups and messages. A failure ends as the guest
+    /// for a player who had a session, and leaves one who had none at the log-in prompt.
     void loginOrvanePlayer(const std::string& email, const std::string& password);
 
     engine::Promise<LoginSuccess> loginWithOrvane(const std::string& email, const std::string& password);
@@ -40,15 +41,19 @@ public:
 
 private:
     engine::Deferred<> waitingFlow();
+    void endGuestAttempt();
     void loginAsGuest(const engine::Deferred<>& flow);
     void onGuestLoginFailed(const engine::Deferred<>& flow, const engine::ErrorPtr& error);
     void onAccountLoggedIn();
-    void onAccountLoginFailed(const engine::Error& error);
-    void recover();
+    void onAccountLoginFailed(const engine::ErrorPtr& error, bool asGuestOnFailure);
+    void recover(bool asGuest);
 
     LoginHelper& _helper;
     std::optional<engine::Deferred<>> _guestFlow;
     bool _guestLoggingIn = false;
+
+    /// The number of the guest's newest request that may give it a session.
+    unsigned _guestLogIn = 0;
 
     /// The guest log-in under way, and the time limit that calls it off.
     engine::ChildLifetime _guestAttempt{lifetime()};

@@ -17,7 +17,7 @@ public:
     }
 
     /// For a guest it tries the conversion first and falls back on the log-in, whose outcome then counts. A failure
-    /// that leaves no session ends with the device's guest logged in again.
+    /// that takes the session away ends with the device's guest logged in again.
     engine::Promise<> login(bool guest = false);
 
     /// Opens the social account again once the server has forgotten its session. The network still knows the player,

@@ -13,6 +13,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/services/SoleInstance.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 
 namespace reelhaven {
@@ -31,8 +32,13 @@ void fail(const engine::Deferred<T>& result, const ErrorPtr& error)
     result.reject(error);
 }
 
-void onRegistrationReply(const engine::Deferred<LoginSuccess>& result, const Json& reply)
+void onRegistrationReply(const engine::Deferred<LoginSuccess>& result, const Json& reply, unsigned logIn)
 {
+    if (!Services::sessionService().isNewestLogIn(logIn)) {
+        LOG.info("A later log-in has taken the place of this registration");
+        result.reject(std::make_shared<LogInSuperseded>());
+        return;
+    }
     // The server calls the registration unsuccessful, but still describes a session, when one exists already.
     const Json& session = reply["sessionDetails"];
     if ((reply["successful"].truthy() || session["availability"].truthy()) && !session["playerId"].isNone()) {
@@ -88,7 +94,8 @@ engine::Promise<LoginSuccess> RegistrationService::registerGuestPlayAccount(cons
         {"partner", std::string(nameOf(configuration.partner()))},
     };
     const auto result = Services::promiseFactory().create<LoginSuccess>("registrationService#registerGuestPlayAccount");
-    const auto onReply = [result](const Json& reply) { onRegistrationReply(result, reply); };
+    const unsigned logIn = Services::sessionService().beginLogIn();
+    const auto onReply = [result, logIn](const Json& reply) { onRegistrationReply(result, reply, logIn); };
     const auto onFailure = [result](const ErrorPtr& cause) {
         fail(result,
              makeError(OrvaneErrorCodes::GUEST_PLAY_OPERATION_FAILED, "Failed to register guest account.", cause));

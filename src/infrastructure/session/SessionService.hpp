@@ -40,6 +40,13 @@ public:
     /// Whether the server has refused the session since the configuration was last asked for it.
     bool sessionLost() const { return _lost; }
 
+    /// Counts a request that may give the client a session, a log-in or a guest registration, and returns its number.
+    /// Only the newest such request may make its session the client's: the player has moved on from the others, and
+    /// a late answer to one of them would take the place of the account logged in to since.
+    unsigned beginLogIn() { return ++_logIns; }
+    bool isNewestLogIn(unsigned logIn) const { return logIn == _logIns; }
+    unsigned newestLogIn() const { return _logIns; }
+
     /// Whether a failure says that the server knows no session for the request.
     static bool isSessionLost(const engine::ErrorPtr& error);
 
@@ -56,6 +63,8 @@ private:
     /// A refused key that the configuration let stand. If the server refuses it once more, the two disagree, and
     /// only a fresh log-in ends it.
     engine::OptionalText _standingKey;
+
+    unsigned _logIns = 0;
 };
 
 }
