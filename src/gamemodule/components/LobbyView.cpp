@@ -168,7 +168,9 @@ void LobbyView::onLevel(const engine::Json& reply)
 
     MaintenanceService& maintenance = Services::maintenanceService();
     if (maintenance.isGameDisabled()) {
-        showMaintenance(ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW);
+        // The mediator owns the closed game: it keeps one popup for it and takes it away once the server lets the
+        // player in again.
+        Services::dispatcher().dispatch(ShowMaintenanceMessage{ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
     }
     if (maintenance.isMaintenanceScheduled()) {
         showMaintenance(ShowMaintenanceMessage::MAINTENANCE_SCHEDULED, maintenance.getMaintenanceCountdownTimeString());
