@@ -144,5 +144,16 @@ TEST_F(StuckGameScenario, AnEmailLogInThatIsNeverAnsweredFailsAndCanBeTriedAgain
     expectToPlayOn();
 }
 
+TEST_F(StuckGameScenario, ABalanceThatIsNeverAnsweredInTheLobbyIsAskedForAgain)
+{
+    sitDown();
+    log.expectError("Retriving player balance failed!");
+    server.hang("player/balance").once();
+    leaveTable();
+    game.advance(90s);
+    EXPECT_GE(server.count("player/balance"), 2);
+    expectToPlayOn();
+}
+
 }
 }
