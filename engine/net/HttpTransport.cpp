@@ -32,9 +32,20 @@ void HttpTransport::Exchange::report(const HttpEvent& event)
 {
     guarded("an HTTP event", [&] {
         if (std::holds_alternative<HttpEnd>(event) || std::holds_alternative<HttpFailure>(event)) {
+            _silence.cancelAll();
             callOnce(event);
         } else {
+            _silentSeconds = 0;
             (*this)(event);
+        }
+    });
+}
+
+void HttpTransport::Exchange::watchForSilence(std::weak_ptr<Exchange> self)
+{
+    every(_silence, 1s, [this, self = std::move(self)] {
+        if (const auto exchange = self.lock(); exchange && ++_silentSeconds >= IDLE_TIMEOUT.count()) {
+            report(HttpFailure(HttpFailure::Kind::Io, "The server has sent nothing for too long"));
         }
     });
 }
@@ -45,6 +56,7 @@ Handle HttpTransport::open(Lifetime& owner, HttpCall call, std::function<void(co
     if (const auto failure = refusal(call)) {
         nextFrame(owner, [exchange, failure] { exchange->report(*failure); });
     } else if (exchange->active()) {
+        exchange->watchForSilence(exchange);
         start(std::move(call), exchange);
     }
     return Handle(std::shared_ptr<Registration>(exchange, static_cast<Registration*>(exchange.get())));

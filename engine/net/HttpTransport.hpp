@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.hpp"
 #include "engine/core/Promise.hpp"
 #include "engine/net/Http.hpp"
 
@@ -9,6 +10,11 @@ namespace engine {
 class HttpTransport {
 public:
     static constexpr std::size_t MAX_BODY_BYTES = std::size_t{16} * 1024 * 1024;
+
+    /// An exchange that hears nothing from the server for this long fails as a broken one, as a phone's own HTTP stack
+    /// gives up on a request that has gone silent. Without it a server that accepts a request and never answers would
+    /// hold the flow that sent it for ever. It lies well above the push stream's keep-alive and its long polls.
+    static constexpr Seconds IDLE_TIMEOUT{60};
 
     virtual ~HttpTransport() = default;
 
@@ -32,6 +38,13 @@ protected:
 
     private:
         friend class HttpTransport;
+
+        /// Counts the seconds in which nothing arrives. Only seconds in which the loop ran count, so that a device
+        /// that slept while a request was under way does not take its sleep for the server's silence.
+        void watchForSilence(std::weak_ptr<Exchange> self);
+
+        int _silentSeconds = 0;
+        Lifetime _silence;
     };
 
     /// Begins an exchange that has passed the checks, and holds on to it while it is active.

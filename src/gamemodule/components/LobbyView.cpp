@@ -1,5 +1,6 @@
 #include "gamemodule/components/LobbyView.hpp"
 
+#include "engine/core/Loop.hpp"
 #include "gamemodule/components/LobbyAvatar.hpp"
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
@@ -28,6 +29,7 @@
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
 
@@ -62,6 +64,9 @@ void promptGuest()
     }
 }
 
+/// Long enough not to press a server that is struggling, short enough that the panel soon shows chips again.
+constexpr engine::Seconds BALANCE_RETRY_INTERVAL{30};
+
 void showMaintenance(std::string_view kind, std::string_view countdown = {})
 {
     PopupManager::getInstance().addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)->init(kind, countdown);
@@ -82,7 +87,7 @@ void LobbyView::setUp()
     rebuildSocialCenter();
     listen();
 
-    Services::playerService().requestLatestBalance();
+    requestBalance();
     requestLevel();
     OrvaneTrackingService::getInstance().setplayerId(Services::playerService().playerId());
     OrvaneTrackingService::getInstance().trackEvent(RHOrvaneTrackerEvents::ENTER_LOBBY);
@@ -152,6 +157,17 @@ void LobbyView::listen()
     bus.on(this, &LobbyView::onBalance);
 }
 
+void LobbyView::requestBalance()
+{
+    // A balance that never came would leave the panel on its loading dots. A lost session is not asked again here:
+    // the log-in that mends it opens the lobby afresh.
+    Services::playerService().requestLatestBalance().fail(lifetime(), [this](const engine::ErrorPtr&) {
+        if (!Services::sessionService().sessionLost()) {
+            engine::after(lifetime(), BALANCE_RETRY_INTERVAL, [this] { requestBalance(); });
+        }
+    });
+}
+
 void LobbyView::requestLevel()
 {
     PlayerService& players = Services::playerService();
@@ -168,7 +184,9 @@ void LobbyView::onLevel(const engine::Json& reply)
 
     MaintenanceService& maintenance = Services::maintenanceService();
     if (maintenance.isGameDisabled()) {
-        showMaintenance(ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW);
+        // The mediator owns the closed game: it keeps one popup for it and takes it away once the server lets the
+        // player in again.
+        Services::dispatcher().dispatch(ShowMaintenanceMessage{ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
     }
     if (maintenance.isMaintenanceScheduled()) {
         showMaintenance(ShowMaintenanceMessage::MAINTENANCE_SCHEDULED, maintenance.getMaintenanceCountdownTimeString());

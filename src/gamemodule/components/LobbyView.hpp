@@ -31,6 +31,7 @@ private:
 
     void rebuildSocialCenter();
     void listen();
+    void requestBalance();
     void requestLevel();
     void onLevel(const engine::Json& reply);
     void onPlayGame(const std::string& buttonId);

@@ -270,10 +270,13 @@ void ReelhavenMediator::onBootstrapSuccess()
 {
     closeErrorPopups(_waitingErrors);
     _closedRetry.cancelAll();
+    const bool reopened = gameShownClosed();
     if (const auto closed = _closedGame.lock()) {
         closed->close();
     }
-    if (std::exchange(_resumeAfterLogIn, false)) {
+    // A game that was closed under a player in play picks up where the closing left it, as after a reconnection.
+    const bool resume = reopened && std::exchange(_closedInPlay, false);
+    if (std::exchange(_resumeAfterLogIn, false) || resume) {
         onResume();
     }
     if (platform() == PlatformEnum::ANDROID || platform() == PlatformEnum::IOS) {
@@ -305,14 +308,14 @@ void ReelhavenMediator::onBootstrapFailed(const BootstrapFailed& message)
     if (gameShownClosed()) {
         tryAgainWhileClosed();
     } else {
-        onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+        showGameClosed();
     }
 }
 
 void ReelhavenMediator::onError(const OrvaneError& error)
 {
     if (OrvaneErrorFormatter::chainHasCode(error, OrvaneErrorCodes::HTTP_MAINTENANCE_MODE)) {
-        onMaintenance({ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
+        showGameClosed();
     } else {
         LOG.info(OrvaneErrorFormatter::formatErrorMessageWithCode(error));
     }
@@ -335,21 +338,37 @@ void ReelhavenMediator::onInformation(const ClientInformationMessage& message)
 
 void ReelhavenMediator::onMaintenance(const ShowMaintenanceMessage& message)
 {
-    PopupManager::whenInstalled(lifetime(), [this, kind = std::string(message.messageType)](PopupManager& popups) {
-        const auto popup = popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP);
-        popup->init(kind);
-        if (kind == ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW) {
+    if (message.messageType == ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW) {
+        showGameClosed();
+        return;
+    }
+    PopupManager::whenInstalled(lifetime(), [kind = std::string(message.messageType)](PopupManager& popups) {
+        popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)->init(kind);
+    });
+}
+
+void ReelhavenMediator::showGameClosed()
+{
+    // Every road that finds the game closed comes here, so that one popup says so, whoever else opened popups since,
+    // and one retry takes it away again.
+    PopupManager::whenInstalled(lifetime(), [this](PopupManager& popups) {
+        if (!gameShownClosed()) {
+            const auto popup = popups.addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP);
+            popup->init(ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW);
             _closedGame = popup;
-            tryAgainWhileClosed();
+            _closedInPlay = Services::bootstrapService().bootstrapped();
         }
+        tryAgainWhileClosed();
     });
 }
 
 void ReelhavenMediator::tryAgainWhileClosed()
 {
     // The popup has no button, so without this a server that comes back would find the game closed until a restart.
-    _closedRetry.cancelAll();
-    engine::after(_closedRetry, CLOSED_GAME_RETRY_INTERVAL, [this] { onClosedRetryDue(); });
+    // A retry already due is kept, or a road that says "closed" again and again would put it off for ever.
+    if (!_closedRetryDue.active()) {
+        _closedRetryDue = engine::after(_closedRetry, CLOSED_GAME_RETRY_INTERVAL, [this] { onClosedRetryDue(); });
+    }
 }
 
 void ReelhavenMediator::onClosedRetryDue()

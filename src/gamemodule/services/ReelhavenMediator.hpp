@@ -67,6 +67,7 @@ private:
     void onGeneralError(const GeneralErrorMessage& message);
     void onInformation(const ClientInformationMessage& message);
     void onMaintenance(const ShowMaintenanceMessage& message);
+    void showGameClosed();
     void tryAgainWhileClosed();
     void onClosedRetryDue();
     bool gameShownClosed() const;
@@ -97,6 +98,10 @@ private:
     /// and the first success takes it away.
     std::weak_ptr<RHMaintenancePopup> _closedGame;
     engine::ChildLifetime _closedRetry{lifetime()};
+    engine::Handle _closedRetryDue;
+
+    /// The game was closed after the player had got in, so reopening it resumes the play that it broke off.
+    bool _closedInPlay = false;
 };
 
 }

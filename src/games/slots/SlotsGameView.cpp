@@ -6,7 +6,6 @@
 #include "gamemodule/commands/BonusGameCommands.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/popups/LevelUpPopup.hpp"
-#include "gamemodule/popups/RHMaintenancePopup.hpp"
 #include "games/slots/commands/WheelCommands.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
 #include "games/slots/controlpanel/ISlotsControlPanel.hpp"
@@ -481,9 +480,8 @@ void SlotsGameView::handleErrorText(std::string_view text)
 
 void SlotsGameView::onTableClosed()
 {
-    if (const auto popup = PopupManager::getInstance().addPopup<RHMaintenancePopup>(PopupManager::MAINTENANCE_POPUP)) {
-        popup->init(ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW);
-    }
+    // The closed game has one owner, which shows it once whichever road found it and opens it again by itself.
+    Services::dispatcher().dispatch(ShowMaintenanceMessage{ShowMaintenanceMessage::MAINTENANCE_STARTS_NOW});
 }
 
 // The device

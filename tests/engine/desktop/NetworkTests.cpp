@@ -142,6 +142,32 @@ TEST_F(NetworkTest, AStreamArrivesPieceByPieceAndCancellingDropsTheConnection)
     EXPECT_THAT(pieces, ElementsAre("one", "two"));
 }
 
+TEST_F(NetworkTest, AnExchangeThatHearsNothingForTooLongFailsAndIsHungUpOn)
+{
+    std::vector<std::string> heard;
+    const Handle stream = http.open(owner, {.url = server.url("/")}, [&](const HttpEvent& event) {
+        if (const auto* chunk = std::get_if<HttpChunk>(&event)) {
+            heard.emplace_back(chunk->bytes);
+        } else if (const auto* failure = std::get_if<HttpFailure>(&event)) {
+            heard.push_back(failure->kind() == HttpFailure::Kind::Io ? "broken" : "refused");
+        }
+    });
+    awaitRequest();
+    server.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\none\r\n");
+    pumpUntil([&] { return !heard.empty(); });
+
+    // Whatever arrives gives the server the whole interval again.
+    advance(HttpTransport::IDLE_TIMEOUT - 1s);
+    server.write("3\r\ntwo\r\n");
+    pumpUntil([&] { return heard.size() == 2; });
+    advance(HttpTransport::IDLE_TIMEOUT - 1s);
+    EXPECT_THAT(heard, ElementsAre("one", "two"));
+
+    advance(2s);
+    EXPECT_THAT(heard, ElementsAre("one", "two", "broken"));
+    pumpUntil([&] { return server.peerClosed; });
+}
+
 TEST_F(NetworkTest, BrokenExchangesFailWithoutQuotingTheQuery)
 {
     const auto failsDiscreetly = testing::ThrowsMessage<Error>(Not(HasSubstr("secret")));
