@@ -1,3 +1,4 @@
+#include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
@@ -361,6 +362,84 @@ TEST_F(SessionScenario, SittingDownWhenTheSessionGoesShowsThatPopupAloneAndAsksN
     expectOnePopupAndConfirm();
     EXPECT_THAT(server.commandWords(), testing::Contains("InitialGetStatus").Times(1));
     EXPECT_FALSE(game.showsText(NOT_FOUND));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AStatusRequestRefusedForWantOfASessionIsReportedOnce)
+{
+    game.start();
+    server.hang("game/send-command").whenBodyHas("InitialGetStatus").once();
+    game.choose(testing_support::Machine::LuckyDials);
+    game.advanceUntil([this] { return server.count("game/send-command") == 1; }, 30s);
+    forgetSessions();
+    server.release();
+    game.waitUntilTappable("button_confirm");
+    EXPECT_EQ(log.count("Failed to receive the initial game status in attempt 1"), 1);
+    EXPECT_EQ(log.count("Failed to receive the initial game status"), 1);
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+/// A request on the way to a table that gets no answer while the session is gone.
+struct UnansweredCase {
+    const char* name;
+    const char* path;
+    const char* body;
+};
+
+class UnansweredWhileLostScenario : public SessionScenario, public testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(UnansweredWhileLostScenario, ShowsNoTableNotFoundOverTheLostSession)
+{
+    log.allowErrors("timed out");
+    log.allowErrors("Timed out");
+    log.allowErrors("initial game status");
+    game.start();
+    server.forgetRequests();
+    server.hang(GetParam().path).whenBodyHas(GetParam().body);
+    game.choose(testing_support::Machine::LuckyDials);
+    game.advanceUntil([this] { return server.count(GetParam().path) > 0; }, 30s);
+    forgetSessions();
+    Services::playerService().requestLatestBalance();
+    game.advanceUntil([this] { return game.showsText(EXPIRED); }, 20s);
+
+    // Every try would go unanswered, and the player would be told at length that no table was found.
+    game.advance(2min);
+    EXPECT_FALSE(game.showsText(NOT_FOUND));
+    EXPECT_EQ(errorPopups(), 1);
+    server.behave();
+    server.release();
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, UnansweredWhileLostScenario,
+                         testing::Values(UnansweredCase{"Locate", "table/locate", ""},
+                                         UnansweredCase{"InitialStatus", "game/send-command", "InitialGetStatus"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SessionScenario, JoinsThatFailedUnderTheLostSessionDoNotCutShortTheNextOnes)
+{
+    log.allowErrors("Command failed");
+    sitDown();
+    auto& sender = game.service<ReelhavenServerSender>();
+    // Three joins fail, and the fourth gets through.
+    server.swallow("Join");
+    server.answer("game/send-command", "EPIC_FAIL").whenBodyHas("Join").times(3);
+    sender.sendJoin(JoinMode::ANY_TABLE, 0);
+    game.advance(1s);
+    ASSERT_THAT(server.commandWords(), testing::Contains("Join").Times(4));
+    loseTheSessionAtTheTable();
+    expectOnePopupAndConfirm();
+
+    // After the log-in a join that fails is tried again, as the first failure of the new session.
+    game.advance(5s);
+    server.forgetRequests();
+    server.answer("game/send-command", "EPIC_FAIL").whenBodyHas("Join").once();
+    sender.sendJoin(JoinMode::ANY_TABLE, 0);
+    game.advance(1s);
+    EXPECT_THAT(server.commandWords(), testing::Contains("Join").Times(2));
+    EXPECT_FALSE(game.showsText("Unable to join seat. Please try again."));
     expectToPlayOn();
 }
 

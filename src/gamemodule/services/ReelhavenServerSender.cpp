@@ -7,6 +7,7 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
 
 namespace reelhaven {
@@ -73,6 +74,13 @@ engine::Promise<> ReelhavenServerSender::selectLuckyPosition(std::uint32_t optio
 
 bool ReelhavenServerSender::mayRetryAfter(int& failures)
 {
+    // Failures under a session that has ended say nothing of the one that took its place, and must not cut short the
+    // tries of a player who has logged in again.
+    if (engine::OptionalText session = Services::sessionService().sessionKey(); session != _countedSession) {
+        _countedSession = std::move(session);
+        _failedStatusRequests = 0;
+        _failedJoins = 0;
+    }
     if (++failures < MAX_ATTEMPTS) {
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Text.hpp"
 #include "games/trellion/general/ServerSender.hpp"
 
 namespace reelhaven {
@@ -24,7 +25,8 @@ public:
     engine::Promise<> selectLuckyPosition(std::uint32_t option);
 
 private:
-    /// Counts one more failure and says whether to try again. A success does not start the count afresh.
+    /// Counts one more failure and says whether to try again. A success does not start the count afresh; a new session
+    /// does.
     bool mayRetryAfter(int& failures);
     void onBetFailed(const engine::ErrorPtr& error);
     void sendPick(std::uint32_t option, int attemptsLeft, const engine::Deferred<>& outcome);
@@ -33,6 +35,8 @@ private:
     OrvaneMessageDispatcher& _dispatcher;
     int _failedStatusRequests = 0;
     int _failedJoins = 0;
+    /// The session under which the failures were counted.
+    engine::OptionalText _countedSession;
 };
 
 }

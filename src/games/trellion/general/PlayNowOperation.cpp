@@ -168,20 +168,20 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 
 void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
 {
-    if (leaveForLostSession(error)) {
-        onFailure.emit(error);
-        return;
-    }
     logError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
              "Failed to receive the initial game status in attempt " + std::to_string(_statusAttempts), error);
 
-    if (const auto* refusal = dynamic_cast<const GameStartError*>(error.get())) {
+    const auto* refusal = dynamic_cast<const GameStartError*>(error.get());
+    if (refusal && refusal->code() != GameStartError::CANNOT_JOIN_DURING_BONUS_GAME) {
+        onFailure.emit(refusal->cause());
+    }
+    if (leaveForLostSession(error)) {
+        return;
+    }
+    if (refusal) {
         if (refusal->code() == GameStartError::CANNOT_JOIN_DURING_BONUS_GAME) {
             joinAfterBonusGame();
-            return;
-        }
-        onFailure.emit(refusal->cause());
-        if (refusal->code() == GameStartError::SEND_INITIAL_STATUS_REQUEST_FAILED) {
+        } else if (refusal->code() == GameStartError::SEND_INITIAL_STATUS_REQUEST_FAILED) {
             giveUp();
         }
     } else if (_statusAttempts < MAX_STATUS_ATTEMPTS) {
@@ -248,11 +248,12 @@ void PlayNowOperation::callOffStart()
 
 bool PlayNowOperation::leaveForLostSession(const ErrorPtr& error)
 {
-    if (!SessionService::isSessionLost(error)) {
+    // A request that merely timed out while the session was known to be gone would fare no better. Another try would
+    // be refused, and the player, who is asked to log in again, is not told that no table was found: the popup's OK
+    // leads back into play.
+    if (!SessionService::isSessionLost(error) && !Services::sessionService().sessionLost()) {
         return false;
     }
-    // Another try would be refused the same way, and the player, who is asked to log in again, is not told that no
-    // table was found.
     _table.playerLeftTable();
     Services::dispatcher().dispatch(GoBackToLobbyMessage{});
     return true;
