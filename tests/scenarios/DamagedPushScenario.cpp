@@ -1,3 +1,5 @@
+#include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -190,6 +192,75 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
     EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
     EXPECT_TRUE(game.shows("buddy" + ingrid.id));
 }
+
+/// An update that the player's item sent last, whose type the next update leaves out when it is of the same kind.
+struct Held {
+    const char* type;
+    const char* body;
+};
+
+void PrintTo(const Held& held, std::ostream* out)
+{
+    *out << held.type;
+}
+
+/// The player's item loses, without a trace, the update that changes its type to PLAYER_BALANCE, so the next balance
+/// comes under the type of the update before it.
+class HeldTypeScenario : public testing_support::TableScenario, public testing::WithParamInterface<Held> {
+protected:
+    void SetUp() override
+    {
+        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
+            if (!_armed || !engine::contains(request.path(), "lightstreamer/")) {
+                return bytes;
+            }
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE") && !_lost) {
+                    line = "PROBE";
+                    _lost = true;
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        sitDown();
+    }
+
+    void pushBalance(double change)
+    {
+        server.player().balance += change;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(5s);
+    }
+
+    bool _armed = false;
+    bool _lost = false;
+};
+
+TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
+{
+    server.pushToPlayer(GetParam().type, GetParam().body);
+    game.advance(1s);
+    _armed = true;
+    pushBalance(500);
+    pushBalance(-200);
+
+    EXPECT_TRUE(_lost);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    // A balance read as a level would have made it 0.
+    const PlayerLevelPtr& level = game.service<PlayerService>().player()->level();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->currentLevel, sandbox::Level::of(server.player().experience).number);
+    spin();
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HeldTypeScenario,
+    testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
+                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"}),
+    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)
 {
