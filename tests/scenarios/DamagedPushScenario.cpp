@@ -1,5 +1,7 @@
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -145,9 +147,17 @@ protected:
             }
             std::vector<std::string> lines = engine::split(bytes, "\r\n");
             for (std::string& line : lines) {
-                if (line.starts_with("U,") &&
-                    (engine::contains(line, "PLAYER_BALANCE") || engine::contains(line, "PLAYER_STATUS"))) {
-                    line = std::exchange(_damaged, true) ? "PROBE" : line + "|x";
+                if (line.starts_with("U,") && std::ranges::any_of(_types, [&line](std::string_view type) {
+                        return engine::contains(line, type);
+                    })) {
+                    if (_overflow) {
+                        // The server says that it dropped the update, as it does when the client reads too slowly.
+                        const std::size_t item = line.find(',', 2) + 1;
+                        line = "OV," + line.substr(2, line.find(',', item) - 2) + ",1";
+                    } else {
+                        line = _damaged ? "PROBE" : line + "|x";
+                    }
+                    _damaged = true;
                 }
             }
             return engine::join(lines, "\r\n");
@@ -156,6 +166,11 @@ protected:
 
     bool _armed = false;
     bool _damaged = false;
+    std::vector<std::string_view> _types{"PLAYER_BALANCE", "PLAYER_STATUS"};
+
+    /// Each of those updates is lost, and the server says so, where otherwise only the first is spoilt and the others
+    /// are lost without a word.
+    bool _overflow = false;
 };
 
 TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
@@ -261,6 +276,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
                     Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"}),
     [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+
+/// The player's item loses the update in which a buddy is removed, and the store of each panel drops the buddy.
+TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
+{
+    game.start();
+    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+    game.tap("buddy/tab");
+    game.advance(1s);
+    sandbox::Player& honey = *std::ranges::find(server.players().all(), "Honey", &sandbox::Player::name);
+    ASSERT_TRUE(game.shows("buddy" + honey.id));
+
+    // A later update of the item may leave its type out, but the body says what the two are now.
+    _types = {"NO_RELATIONSHIP"};
+    _armed = true;
+    server.module<sandbox::Relationships>().separate(server.player(), honey);
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    EXPECT_FALSE(game.shows("buddy" + honey.id));
+    EXPECT_FALSE(game.service<BuddyRelationshipService>().isBuddy(honey.id));
+    EXPECT_TRUE(game.shows("buddy" + std::ranges::find(server.players().all(), "Pixel", &sandbox::Player::name)->id));
+}
+
+/// A burst of spoilt updates fetches what they kept up to date once, and once more after a pause for those that came
+/// while the first fetch was on its way.
+TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesTwiceAtMost)
+{
+    sitDown();
+    _types = {R"({"balance":)"};
+    _overflow = true;
+    _armed = true;
+    const int balances = server.count("player/balance");
+    const int names = server.count("buddiesNames");
+    for (int update = 0; update < 8; ++update) {
+        server.player().balance += 10;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(0.25s);
+    }
+    _armed = false;
+    game.advance(15s);
+
+    EXPECT_EQ(server.count("player/balance") - balances, 2);
+    // Each of the two buddy stores asks for itself.
+    EXPECT_EQ(server.count("buddiesNames") - names, 4);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)
 {

@@ -12,6 +12,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace reelhaven {
 
@@ -20,6 +21,16 @@ namespace {
 constexpr OrvaneLogger LOG("BuddyRelationshipService");
 constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,online,locations";
 
+}
+
+BuddyRelationshipService::BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
+    : _players(players)
+    , _gifting(gifting)
+    , _reload(lifetime(), [this] {
+        _presenceWanted = true;
+        return requestNames();
+    })
+{
 }
 
 void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wiring)
@@ -34,6 +45,7 @@ void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wi
 void BuddyRelationshipService::onLogout()
 {
     _requests.cancelAll();
+    _reload.reset();
     _playerBuddies = {};
 }
 
@@ -59,22 +71,31 @@ void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& messa
     // The members and their presence are kept by applying changes, so after a lost one only the server's whole answer
     // is sound: the names as after a relationship change, then where each member is.
     if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty()) {
-        _presenceWanted = true;
-        requestNames();
+        _reload.request();
     }
 }
 
-void BuddyRelationshipService::requestNames()
+engine::AnyPromise BuddyRelationshipService::requestNames()
 {
-    _players.requestBuddiesNames()
-        .then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); })
-        .fail(_requests, [] { LOG.debug("Buddies names error!"); });
+    const engine::Promise<engine::Json> names = _players.requestBuddiesNames();
+    names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [] {
+        LOG.debug("Buddies names error!");
+    });
+    return names;
 }
 
 void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
 {
+    std::set<std::string> named;
     for (const auto& [id, name] : buddyNamesIn(reply)) {
         _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
+        named.insert(id);
+    }
+    // The answer names every friend, so one that it leaves out has been removed by a change that never came.
+    for (const PlayerDetails& member : _playerBuddies.getAllBuddies()) {
+        if (member.relationshipType == PlayerDetails::FRIEND && !named.contains(member.playerId)) {
+            _playerBuddies.removeBuddy(member.playerId);
+        }
     }
     _playerBuddies.updateBuddiesCounts();
     generateGiftableBuddiesList();

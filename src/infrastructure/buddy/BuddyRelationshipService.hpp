@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "engine/core/Signal.hpp"
 #include "infrastructure/buddy/PlayerBuddies.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace reelhaven {
 
@@ -21,11 +22,7 @@ public:
     static constexpr std::string_view BUDDIES_UPDATE = "OrvaneBuddiesChanged";
     static constexpr std::string_view BUDDIES_DETAIL_UPDATE = "BUDDIES_DETAIL_UPDATE";
 
-    BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
-        : _players(players)
-        , _gifting(gifting)
-    {
-    }
+    BuddyRelationshipService(PlayerService& players, GiftingService& gifting);
     static void wire(engine::Wiring<BuddyRelationshipService>& wiring);
 
     void acceptFriendInvite(const std::string& playerId, bool accept);
@@ -56,7 +53,7 @@ private:
     void handlePlayerStatusMessage(const CommunityStatusMessage& message);
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
-    void requestNames();
+    engine::AnyPromise requestNames();
     void onBuddiesNames(const engine::Json& reply);
     void refreshPresence();
     void markGiftable(const std::vector<GiftableBuddy>& statuses);
@@ -74,6 +71,9 @@ private:
 
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
     engine::ChildLifetime _requests{lifetime()};
+
+    /// The members and then their presence again, after updates of the player's item may have been lost.
+    PacedFetch _reload;
 };
 
 }
