@@ -274,6 +274,41 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_EQ(game.text("gift/counter"), "1");
 }
 
+TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
+{
+    // The news is spoilt and the status after it lost, and a fresh subscriber is not told of the gift itself.
+    bool armed = false;
+    int spoilt = 0;
+    server.setAnswerFilter([&armed, &spoilt](const sandbox::Request& request, std::string bytes) {
+        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
+            return bytes;
+        }
+        std::vector<std::string> lines = engine::split(bytes, "\r\n");
+        for (std::string& line : lines) {
+            if (spoilt == 0 && line.starts_with("U,") && engine::contains(line, "GIFT_RECEIVED")) {
+                line += "|x";
+                ++spoilt;
+            } else if (spoilt == 1 && line.starts_with("U,") && engine::contains(line, "PLAYER_COLLECTION_STATUS")) {
+                line = "PROBE";
+                ++spoilt;
+            }
+        }
+        return engine::join(lines, "\r\n");
+    });
+    startInLobby();
+    tapTab("gift");
+    const auto fromIngrid = [this] { return std::ranges::count(rows("gift"), "Ingrid"); };
+    const auto before = fromIngrid();
+    armed = true;
+    receiveGifts(1);
+    game.advance(5s);
+
+    EXPECT_EQ(spoilt, 2);
+    EXPECT_EQ(fromIngrid(), before + 1);
+    EXPECT_EQ(game.text("gift/counter"), "5");
+    EXPECT_EQ(game.text("gift/title"), "Collect (5) and send gifts");
+}
+
 TEST_F(SocialScenario, AGiftFromTheGameIsDescribedInWhiteOnOneLineThatShrinksToFit)
 {
     startInLobby();
