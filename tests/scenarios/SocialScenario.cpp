@@ -614,6 +614,34 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
                 ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
 }
 
+TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
+{
+    bool armed = false;
+    server.setAnswerFilter([&armed](const sandbox::Request& request, std::string bytes) {
+        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
+            return bytes;
+        }
+        std::vector<std::string> lines = engine::split(bytes, "\r\n");
+        for (std::string& line : lines) {
+            if (line.starts_with("U,") && engine::contains(line, "NO_RELATIONSHIP")) {
+                line += "|x";
+                armed = false;
+            }
+        }
+        return engine::join(lines, "\r\n");
+    });
+    startInLobby();
+    auto& community = game.service<CommunityService>();
+    EXPECT_EQ(community.onlineFriendsCount().get(), 4);
+
+    armed = true;
+    relationships().separate(server.player(), player("Honey"));
+    game.advance(5s);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(community.onlineFriendsCount().get(), 3);
+    EXPECT_EQ(community.getRelatedPlayerStatus(player("Honey").id).relationshipType, "NO_RELATIONSHIP");
+}
+
 TEST_F(SocialScreens, InTheLobby)
 {
     startInLobby();
