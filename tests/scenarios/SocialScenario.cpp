@@ -496,6 +496,39 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
                 ElementsAre("Mary: Hello", EndsWith(": a|b"), EndsWith(": " + longest), EndsWith(": Good luck")));
 }
 
+TEST_F(SocialScenario, AfterASpoiltChannelTheServerIsAskedOnceToPublishTheChannelsAndChatReachesTheTable)
+{
+    // A fresh subscriber need not be told the channel of its table again, so the client asks for it.
+    bool armed = false;
+    bool spoilt = false;
+    server.setAnswerFilter([&armed, &spoilt](const sandbox::Request& request, std::string bytes) {
+        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
+            return bytes;
+        }
+        std::vector<std::string> lines = engine::split(bytes, "\r\n");
+        for (std::string& line : lines) {
+            if (line.starts_with("U,") && engine::contains(line, "chatParticipants") && !std::exchange(spoilt, true)) {
+                line += "|x";
+            }
+        }
+        return engine::join(lines, "\r\n");
+    });
+    sitDown();
+    armed = true;
+    server.pushToPlayer("CHAT_CHANNEL_STATUS", R"({"id":"table-101","type":"table","chatParticipants":[]})");
+    game.advance(5s);
+    tapTab("chat");
+    use("chat/Good luck");
+
+    EXPECT_TRUE(spoilt);
+    std::vector<std::string> chatCommands;
+    for (const sandbox::Request& request : server.requests("chat/send-command")) {
+        chatCommands.push_back(request.body);
+    }
+    EXPECT_THAT(chatCommands, ElementsAre("publishChannels", StartsWith("sendMessage|")));
+    EXPECT_EQ(bubbleAt(seat()), "Good luck");
+}
+
 TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
 {
     sitDown();
