@@ -3,6 +3,7 @@
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -57,23 +58,13 @@ protected:
     {
         log.allowErrors("Unhandled game error: Try again");
         log.allowErrors("Error decoding document");
-        // Only the streams that are asked for after this pass through the filter.
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            return engine::contains(request.path(), "lightstreamer/") ? damaged(std::move(bytes)) : bytes;
-        });
-        sitDown();
-    }
-
-    std::string damaged(std::string bytes)
-    {
-        std::vector<std::string> lines = engine::split(bytes, "\r\n");
-        for (std::string& line : lines) {
+        testing_support::changePushLines(server, [this](std::string& line) {
             if (!_damaged && line.starts_with("U,") && engine::contains(line, "BetPlaced")) {
                 line = std::get<Loss>(GetParam()).damage(line);
                 _damaged = true;
             }
-        }
-        return engine::join(lines, "\r\n");
+        });
+        sitDown();
     }
 
     bool _damaged = false;
@@ -100,17 +91,10 @@ class DamagedChangeIncrementScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            if (!engine::contains(request.path(), "lightstreamer/")) {
-                return bytes;
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
+                line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
             }
-            std::vector<std::string> lines = engine::split(bytes, "\r\n");
-            for (std::string& line : lines) {
-                if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
-                    line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
-                }
-            }
-            return engine::join(lines, "\r\n");
         });
         sitDown();
     }
@@ -141,26 +125,18 @@ class DamagedPlayerItemScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            if (!_armed || !engine::contains(request.path(), "lightstreamer/")) {
-                return bytes;
-            }
-            std::vector<std::string> lines = engine::split(bytes, "\r\n");
-            for (std::string& line : lines) {
-                if (line.starts_with("U,") && std::ranges::any_of(_types, [&line](std::string_view type) {
-                        return engine::contains(line, type);
-                    })) {
-                    if (_overflow) {
-                        // The server says that it dropped the update, as it does when the client reads too slowly.
-                        const std::size_t item = line.find(',', 2) + 1;
-                        line = "OV," + line.substr(2, line.find(',', item) - 2) + ",1";
-                    } else {
-                        line = _damaged ? "PROBE" : line + "|x";
-                    }
-                    _damaged = true;
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && line.starts_with("U,") &&
+                std::ranges::any_of(_types, [&line](std::string_view type) { return engine::contains(line, type); })) {
+                if (_overflow) {
+                    // The server says that it dropped the update, as it does when the client reads too slowly.
+                    const std::size_t item = line.find(',', 2) + 1;
+                    line = "OV," + line.substr(2, line.find(',', item) - 2) + ",1";
+                } else {
+                    line = _damaged ? "PROBE" : line + "|x";
                 }
+                _damaged = true;
             }
-            return engine::join(lines, "\r\n");
         });
     }
 
@@ -225,18 +201,11 @@ class HeldTypeScenario : public testing_support::TableScenario, public testing::
 protected:
     void SetUp() override
     {
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            if (!_armed || !engine::contains(request.path(), "lightstreamer/")) {
-                return bytes;
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+                line = "PROBE";
+                _lost = true;
             }
-            std::vector<std::string> lines = engine::split(bytes, "\r\n");
-            for (std::string& line : lines) {
-                if (line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE") && !_lost) {
-                    line = "PROBE";
-                    _lost = true;
-                }
-            }
-            return engine::join(lines, "\r\n");
         });
         sitDown();
     }
@@ -318,8 +287,8 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     game.advance(15s);
 
     EXPECT_EQ(server.count("player/balance") - balances, 2);
-    // Each of the two buddy stores asks for itself.
-    EXPECT_EQ(server.count("buddiesNames") - names, 4);
+    // The two buddy stores and the community's model each ask for themselves.
+    EXPECT_EQ(server.count("buddiesNames") - names, 6);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 

@@ -19,6 +19,7 @@
 #include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 namespace reelhaven {
@@ -279,21 +280,17 @@ TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
     // The news is spoilt and the status after it lost, and a fresh subscriber is not told of the gift itself.
     bool armed = false;
     int spoilt = 0;
-    server.setAnswerFilter([&armed, &spoilt](const sandbox::Request& request, std::string bytes) {
-        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
-            return bytes;
+    testing_support::changePushLines(server, [&armed, &spoilt](std::string& line) {
+        if (!armed || !line.starts_with("U,")) {
+            return;
         }
-        std::vector<std::string> lines = engine::split(bytes, "\r\n");
-        for (std::string& line : lines) {
-            if (spoilt == 0 && line.starts_with("U,") && engine::contains(line, "GIFT_RECEIVED")) {
-                line += "|x";
-                ++spoilt;
-            } else if (spoilt == 1 && line.starts_with("U,") && engine::contains(line, "PLAYER_COLLECTION_STATUS")) {
-                line = "PROBE";
-                ++spoilt;
-            }
+        if (spoilt == 0 && engine::contains(line, "GIFT_RECEIVED")) {
+            line += "|x";
+            ++spoilt;
+        } else if (spoilt == 1 && engine::contains(line, "PLAYER_COLLECTION_STATUS")) {
+            line = "PROBE";
+            ++spoilt;
         }
-        return engine::join(lines, "\r\n");
     });
     startInLobby();
     tapTab("gift");
@@ -501,17 +498,11 @@ TEST_F(SocialScenario, AfterASpoiltChannelTheServerIsAskedOnceToPublishTheChanne
     // A fresh subscriber need not be told the channel of its table again, so the client asks for it.
     bool armed = false;
     bool spoilt = false;
-    server.setAnswerFilter([&armed, &spoilt](const sandbox::Request& request, std::string bytes) {
-        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
-            return bytes;
+    testing_support::changePushLines(server, [&armed, &spoilt](std::string& line) {
+        if (armed && line.starts_with("U,") && engine::contains(line, "chatParticipants") &&
+            !std::exchange(spoilt, true)) {
+            line += "|x";
         }
-        std::vector<std::string> lines = engine::split(bytes, "\r\n");
-        for (std::string& line : lines) {
-            if (line.starts_with("U,") && engine::contains(line, "chatParticipants") && !std::exchange(spoilt, true)) {
-                line += "|x";
-            }
-        }
-        return engine::join(lines, "\r\n");
     });
     sitDown();
     armed = true;
@@ -650,18 +641,11 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
 TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
 {
     bool armed = false;
-    server.setAnswerFilter([&armed](const sandbox::Request& request, std::string bytes) {
-        if (!armed || !engine::contains(request.path(), "lightstreamer/")) {
-            return bytes;
+    testing_support::changePushLines(server, [&armed](std::string& line) {
+        if (armed && line.starts_with("U,") && engine::contains(line, "NO_RELATIONSHIP")) {
+            line += "|x";
+            armed = false;
         }
-        std::vector<std::string> lines = engine::split(bytes, "\r\n");
-        for (std::string& line : lines) {
-            if (line.starts_with("U,") && engine::contains(line, "NO_RELATIONSHIP")) {
-                line += "|x";
-                armed = false;
-            }
-        }
-        return engine::join(lines, "\r\n");
     });
     startInLobby();
     auto& community = game.service<CommunityService>();

@@ -12,7 +12,6 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace reelhaven {
 
@@ -47,6 +46,7 @@ void BuddyRelationshipService::onLogout()
     _requests.cancelAll();
     _reload.reset();
     _playerBuddies = {};
+    _named.clear();
 }
 
 void BuddyRelationshipService::onPlayerLoggedIn(const PlayerLoggedIn& message)
@@ -91,12 +91,14 @@ void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
         _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
         named.insert(id);
     }
-    // The answer names every friend, so one that it leaves out has been removed by a change that never came.
-    for (const PlayerDetails& member : _playerBuddies.getAllBuddies()) {
-        if (member.relationshipType == PlayerDetails::FRIEND && !named.contains(member.playerId)) {
-            _playerBuddies.removeBuddy(member.playerId);
+    // The answer names every friend, so one that the last answer named and this one does not has been removed by a
+    // change that never came. Presence makes a request look like a friend here, so only the answers tell friends.
+    for (const std::string& id : _named) {
+        if (!named.contains(id) && isBuddy(id)) {
+            _playerBuddies.removeBuddy(id);
         }
     }
+    _named = std::move(named);
     _playerBuddies.updateBuddiesCounts();
     generateGiftableBuddiesList();
     announceChange();

@@ -6,6 +6,8 @@
 #include "infrastructure/buddy/PlayerBuddies.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
+#include <set>
+
 namespace reelhaven {
 
 class GiftingService;
@@ -67,6 +69,9 @@ private:
 
     /// The next names answer is to be followed by the members' presence, as after lost updates.
     bool _presenceWanted = false;
+
+    /// The friends of the last names answer.
+    std::set<std::string> _named;
     std::string _ownerId;
 
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
