@@ -286,13 +286,43 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 
 TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
 {
-    const std::string body = R"({"balance":1,"message":{"message":"m"},"PLAYER_COLLECTION_STATUS":{}})";
+    const std::string body =
+        R"({"balance":1,"message":{"message":"m"},"PLAYER_COLLECTION_STATUS":{},"countdown":1,"level":1})";
     for (const char* type :
          {"AWARD_MEDAL_EVENT", "CHAT_MESSAGE", "CHAT_CHANNEL_STATUS", "PLAYER_STATUS", "PLAYER_RELATIONSHIP",
           "COUNTDOWN", "ERROR", "FRIENDS_SUMMARY", "GAME_STATUS", "INITIAL_GAME_STATUS", "NEWS_EVENT",
-          "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP", "SHUTDOWN", "TABLE_INVITES", "GIFT_RECEIVED",
+          "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP", "SHUTDOWN", "TABLE_INVITES",
           "GIFTING_PLAYER_COLLECTION_STATUS", "TROPHY_LEADERBOARD_PLAYER_UPDATE"}) {
         EXPECT_TRUE(game.service<ServerMessageParser>().parse(type, body)) << type;
+    }
+    EXPECT_TRUE(game.service<ServerMessageParser>().parse("GIFT_RECEIVED", "{}"));
+}
+
+TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
+{
+    // What another message's body, read under a type that a lost update left behind, must not pass for.
+    const std::pair<const char*, const char*> refused[] = {
+        {"PLAYER_XP", R"({"balance":99947})"},
+        {"PLAYER_XP", "[]"},
+        {"COUNTDOWN", R"({"balance":99947})"},
+        {"COUNTDOWN", R"({"countdown":null})"},
+        {"COUNTDOWN", R"({"countdown":"soon"})"},
+        {"GIFT_RECEIVED", R"({"balance":99947})"},
+        {"GIFT_RECEIVED", R"({"PLAYER_COLLECTION_STATUS":{}})"},
+        {"GIFT_RECEIVED", "not JSON"},
+    };
+    const ServerMessageParser& parser = game.service<ServerMessageParser>();
+    for (const auto& [type, body] : refused) {
+        EXPECT_THROW(parser.parse(type, body), engine::Error) << type << " " << body;
+    }
+    const std::pair<const char*, const char*> accepted[] = {
+        {"PLAYER_XP", R"({"level":3})"},
+        {"COUNTDOWN", R"({"countdown":"1700000000000"})"},
+        {"GIFT_RECEIVED", ""},
+        {"GIFT_RECEIVED", "null"},
+    };
+    for (const auto& [type, body] : accepted) {
+        EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;
     }
 }
 

@@ -1,4 +1,9 @@
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -53,23 +58,13 @@ protected:
     {
         log.allowErrors("Unhandled game error: Try again");
         log.allowErrors("Error decoding document");
-        // Only the streams that are asked for after this pass through the filter.
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            return engine::contains(request.path(), "lightstreamer/") ? damaged(std::move(bytes)) : bytes;
-        });
-        sitDown();
-    }
-
-    std::string damaged(std::string bytes)
-    {
-        std::vector<std::string> lines = engine::split(bytes, "\r\n");
-        for (std::string& line : lines) {
+        testing_support::changePushLines(server, [this](std::string& line) {
             if (!_damaged && line.starts_with("U,") && engine::contains(line, "BetPlaced")) {
                 line = std::get<Loss>(GetParam()).damage(line);
                 _damaged = true;
             }
-        }
-        return engine::join(lines, "\r\n");
+        });
+        sitDown();
     }
 
     bool _damaged = false;
@@ -96,17 +91,10 @@ class DamagedChangeIncrementScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            if (!engine::contains(request.path(), "lightstreamer/")) {
-                return bytes;
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
+                line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
             }
-            std::vector<std::string> lines = engine::split(bytes, "\r\n");
-            for (std::string& line : lines) {
-                if (line.starts_with("U,") && engine::contains(line, "BetPlaced") && _spoilt < 2) {
-                    line = _spoilt++ == 0 ? withLastChangeIncrement(line, "2000000000") : line + "|x";
-                }
-            }
-            return engine::join(lines, "\r\n");
         });
         sitDown();
     }
@@ -137,23 +125,28 @@ class DamagedPlayerItemScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
-        server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
-            if (!_armed || !engine::contains(request.path(), "lightstreamer/")) {
-                return bytes;
-            }
-            std::vector<std::string> lines = engine::split(bytes, "\r\n");
-            for (std::string& line : lines) {
-                if (line.starts_with("U,") &&
-                    (engine::contains(line, "PLAYER_BALANCE") || engine::contains(line, "PLAYER_STATUS"))) {
-                    line = std::exchange(_damaged, true) ? "PROBE" : line + "|x";
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && line.starts_with("U,") &&
+                std::ranges::any_of(_types, [&line](std::string_view type) { return engine::contains(line, type); })) {
+                if (_overflow) {
+                    // The server says that it dropped the update, as it does when the client reads too slowly.
+                    const std::size_t item = line.find(',', 2) + 1;
+                    line = "OV," + line.substr(2, line.find(',', item) - 2) + ",1";
+                } else {
+                    line = _damaged ? "PROBE" : line + "|x";
                 }
+                _damaged = true;
             }
-            return engine::join(lines, "\r\n");
         });
     }
 
     bool _armed = false;
     bool _damaged = false;
+    std::vector<std::string_view> _types{"PLAYER_BALANCE", "PLAYER_STATUS"};
+
+    /// Each of those updates is lost, and the server says so, where otherwise only the first is spoilt and the others
+    /// are lost without a word.
+    bool _overflow = false;
 };
 
 TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
@@ -189,6 +182,114 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
     EXPECT_TRUE(_damaged);
     EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
     EXPECT_TRUE(game.shows("buddy" + ingrid.id));
+}
+
+/// An update that the player's item sent last, whose type the next update leaves out when it is of the same kind.
+struct Held {
+    const char* type;
+    const char* body;
+};
+
+void PrintTo(const Held& held, std::ostream* out)
+{
+    *out << held.type;
+}
+
+/// The player's item loses, without a trace, the update that changes its type to PLAYER_BALANCE, so the next balance
+/// comes under the type of the update before it.
+class HeldTypeScenario : public testing_support::TableScenario, public testing::WithParamInterface<Held> {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+                line = "PROBE";
+                _lost = true;
+            }
+        });
+        sitDown();
+    }
+
+    void pushBalance(double change)
+    {
+        server.player().balance += change;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(5s);
+    }
+
+    bool _armed = false;
+    bool _lost = false;
+};
+
+TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
+{
+    server.pushToPlayer(GetParam().type, GetParam().body);
+    game.advance(1s);
+    _armed = true;
+    pushBalance(500);
+    pushBalance(-200);
+
+    EXPECT_TRUE(_lost);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    // A balance read as a level would have made it 0.
+    const PlayerLevelPtr& level = game.service<PlayerService>().player()->level();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->currentLevel, sandbox::Level::of(server.player().experience).number);
+    spin();
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HeldTypeScenario,
+    testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
+                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"}),
+    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+
+/// The player's item loses the update in which a buddy is removed, and the store of each panel drops the buddy.
+TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
+{
+    game.start();
+    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+    game.tap("buddy/tab");
+    game.advance(1s);
+    sandbox::Player& honey = *std::ranges::find(server.players().all(), "Honey", &sandbox::Player::name);
+    ASSERT_TRUE(game.shows("buddy" + honey.id));
+
+    // A later update of the item may leave its type out, but the body says what the two are now.
+    _types = {"NO_RELATIONSHIP"};
+    _armed = true;
+    server.module<sandbox::Relationships>().separate(server.player(), honey);
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    EXPECT_FALSE(game.shows("buddy" + honey.id));
+    EXPECT_FALSE(game.service<BuddyRelationshipService>().isBuddy(honey.id));
+    EXPECT_TRUE(game.shows("buddy" + std::ranges::find(server.players().all(), "Pixel", &sandbox::Player::name)->id));
+}
+
+/// A burst of spoilt updates fetches what they kept up to date once, and once more after a pause for those that came
+/// while the first fetch was on its way.
+TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesTwiceAtMost)
+{
+    sitDown();
+    _types = {R"({"balance":)"};
+    _overflow = true;
+    _armed = true;
+    const int balances = server.count("player/balance");
+    const int names = server.count("buddiesNames");
+    for (int update = 0; update < 8; ++update) {
+        server.player().balance += 10;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(0.25s);
+    }
+    _armed = false;
+    game.advance(15s);
+
+    EXPECT_EQ(server.count("player/balance") - balances, 2);
+    // The two buddy stores and the community's model each ask for themselves.
+    EXPECT_EQ(server.count("buddiesNames") - names, 6);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)

@@ -19,6 +19,7 @@
 #include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 namespace reelhaven {
@@ -274,6 +275,37 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_EQ(game.text("gift/counter"), "1");
 }
 
+TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
+{
+    // The news is spoilt and the status after it lost, and a fresh subscriber is not told of the gift itself.
+    bool armed = false;
+    int spoilt = 0;
+    testing_support::changePushLines(server, [&armed, &spoilt](std::string& line) {
+        if (!armed || !line.starts_with("U,")) {
+            return;
+        }
+        if (spoilt == 0 && engine::contains(line, "GIFT_RECEIVED")) {
+            line += "|x";
+            ++spoilt;
+        } else if (spoilt == 1 && engine::contains(line, "PLAYER_COLLECTION_STATUS")) {
+            line = "PROBE";
+            ++spoilt;
+        }
+    });
+    startInLobby();
+    tapTab("gift");
+    const auto fromIngrid = [this] { return std::ranges::count(rows("gift"), "Ingrid"); };
+    const auto before = fromIngrid();
+    armed = true;
+    receiveGifts(1);
+    game.advance(5s);
+
+    EXPECT_EQ(spoilt, 2);
+    EXPECT_EQ(fromIngrid(), before + 1);
+    EXPECT_EQ(game.text("gift/counter"), "5");
+    EXPECT_EQ(game.text("gift/title"), "Collect (5) and send gifts");
+}
+
 TEST_F(SocialScenario, AGiftFromTheGameIsDescribedInWhiteOnOneLineThatShrinksToFit)
 {
     startInLobby();
@@ -461,6 +493,33 @@ TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
                 ElementsAre("Mary: Hello", EndsWith(": a|b"), EndsWith(": " + longest), EndsWith(": Good luck")));
 }
 
+TEST_F(SocialScenario, AfterASpoiltChannelTheServerIsAskedOnceToPublishTheChannelsAndChatReachesTheTable)
+{
+    // A fresh subscriber need not be told the channel of its table again, so the client asks for it.
+    bool armed = false;
+    bool spoilt = false;
+    testing_support::changePushLines(server, [&armed, &spoilt](std::string& line) {
+        if (armed && line.starts_with("U,") && engine::contains(line, "chatParticipants") &&
+            !std::exchange(spoilt, true)) {
+            line += "|x";
+        }
+    });
+    sitDown();
+    armed = true;
+    server.pushToPlayer("CHAT_CHANNEL_STATUS", R"({"id":"table-101","type":"table","chatParticipants":[]})");
+    game.advance(5s);
+    tapTab("chat");
+    use("chat/Good luck");
+
+    EXPECT_TRUE(spoilt);
+    std::vector<std::string> chatCommands;
+    for (const sandbox::Request& request : server.requests("chat/send-command")) {
+        chatCommands.push_back(request.body);
+    }
+    EXPECT_THAT(chatCommands, ElementsAre("publishChannels", StartsWith("sendMessage|")));
+    EXPECT_EQ(bubbleAt(seat()), "Good luck");
+}
+
 TEST_F(SocialScenario, ANewLevelIsAnnouncedWithItsReward)
 {
     sitDown();
@@ -577,6 +636,27 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
     EXPECT_THAT(names, ElementsAre("al", "Honey", "Ingrid", "Pixel"));
     EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions,
                 ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
+}
+
+TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
+{
+    bool armed = false;
+    testing_support::changePushLines(server, [&armed](std::string& line) {
+        if (armed && line.starts_with("U,") && engine::contains(line, "NO_RELATIONSHIP")) {
+            line += "|x";
+            armed = false;
+        }
+    });
+    startInLobby();
+    auto& community = game.service<CommunityService>();
+    EXPECT_EQ(community.onlineFriendsCount().get(), 4);
+
+    armed = true;
+    relationships().separate(server.player(), player("Honey"));
+    game.advance(5s);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(community.onlineFriendsCount().get(), 3);
+    EXPECT_EQ(community.getRelatedPlayerStatus(player("Honey").id).relationshipType, "NO_RELATIONSHIP");
 }
 
 TEST_F(SocialScreens, InTheLobby)

@@ -1,5 +1,6 @@
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 
+#include "engine/core/Error.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
@@ -9,6 +10,8 @@
 #include "infrastructure/util/OrvaneJson.hpp"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace reelhaven {
 namespace {
@@ -35,9 +38,26 @@ std::uint32_t countOf(const Json& value)
     return engine::toUint32(value.number());
 }
 
+/// A field may be left out of an update that has not changed it, the type too. Once one with the type is lost, later
+/// bodies of another message arrive under this type, so each reader refuses a body that lacks what makes its own
+/// message, and the item is subscribed afresh instead of being read wrongly for good.
+const Json& ownMember(const Json& body, std::string_view contentType, std::string_view key)
+{
+    const Json& value = body.member(key);
+    if (!value.isDefined()) {
+        throw engine::Error(fmt::format("A {} update has no \"{}\"", contentType, key));
+    }
+    return value;
+}
+
 MessagePtr readCountdown(const Json& body)
 {
-    return std::make_shared<CountdownMessage>(numberOf(body.member("countdown")));
+    // A countdown without its instant would clear the maintenance that the server has announced.
+    const double instant = numberOf(ownMember(body, ServerMessageParser::COUNTDOWN, "countdown"));
+    if (std::isnan(instant)) {
+        throw engine::Error("A COUNTDOWN update has no instant");
+    }
+    return std::make_shared<CountdownMessage>(instant);
 }
 
 MessagePtr readBalance(const Json& body)
@@ -47,10 +67,11 @@ MessagePtr readBalance(const Json& body)
 
 MessagePtr readXp(const Json& body)
 {
-    return std::make_shared<PlayerXpMessage>(PlayerLevel{.currentLevel = countOf(body.member("level")),
-                                                         .currentXp = numberOf(body["points"]),
-                                                         .nextLevelXp = numberOf(body["toNextLevel"]),
-                                                         .gameType = body["gameType"].textOr("")});
+    return std::make_shared<PlayerXpMessage>(
+        PlayerLevel{.currentLevel = countOf(ownMember(body, ServerMessageParser::PLAYER_XP, "level")),
+                    .currentXp = numberOf(body["points"]),
+                    .nextLevelXp = numberOf(body["toNextLevel"]),
+                    .gameType = body["gameType"].textOr("")});
 }
 
 MessagePtr readTrophyUpdate(const Json& body)
@@ -63,6 +84,15 @@ MessagePtr readTrophyUpdate(const Json& body)
     update->tournamentPoints = countOf(body["tournamentPoints"]);
     update->bonusPoints = countOf(body["bonusPoints"]);
     return update;
+}
+
+/// The news of a gift carries nothing, so a body with anything in it is another message's under a type that was kept.
+MessagePtr readGiftReceived(const Json& body)
+{
+    if (!body.isNone() && !(body.isObject() && body.members().empty())) {
+        throw engine::Error("A GIFT_RECEIVED update carries a body");
+    }
+    return std::make_shared<GiftReceivedMessage>();
 }
 
 MessagePtr readError(const Json& body)
@@ -104,7 +134,10 @@ ServerMessageParser::ServerMessageParser(OrvaneJson& json)
         {PLAYER_XP, decoded(readXp)},
         {SHUTDOWN, decoded(holding<ShutdownMessage>)},
         {TABLE_INVITES, decoded(holding<TableInviteMessage>)},
-        {GIFT_RECEIVED, [](const std::string&) { return std::make_shared<GiftReceivedMessage>(); }},
+        {GIFT_RECEIVED,
+         [&json](const std::string& body) {
+             return body.empty() ? std::make_shared<GiftReceivedMessage>() : readGiftReceived(json.decode(body));
+         }},
         {GIFTING_PLAYER_COLLECTION_STATUS, decoded(readCollectionStatus)},
         {TROPHY_LEADERBOARD_PLAYER_UPDATE, decoded(readTrophyUpdate)},
     };

@@ -22,6 +22,16 @@ constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,o
 
 }
 
+BuddyRelationshipService::BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
+    : _players(players)
+    , _gifting(gifting)
+    , _reload(lifetime(), [this] {
+        _presenceWanted = true;
+        return requestNames();
+    })
+{
+}
+
 void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wiring)
 {
     wiring.on<ClientMessage>(ClientMessage::LOGGED_OUT, &BuddyRelationshipService::onLogout);
@@ -34,7 +44,9 @@ void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wi
 void BuddyRelationshipService::onLogout()
 {
     _requests.cancelAll();
+    _reload.reset();
     _playerBuddies = {};
+    _named.clear();
 }
 
 void BuddyRelationshipService::onPlayerLoggedIn(const PlayerLoggedIn& message)
@@ -59,23 +71,34 @@ void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& messa
     // The members and their presence are kept by applying changes, so after a lost one only the server's whole answer
     // is sound: the names as after a relationship change, then where each member is.
     if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty()) {
-        _presenceWanted = true;
-        requestNames();
+        _reload.request();
     }
 }
 
-void BuddyRelationshipService::requestNames()
+engine::AnyPromise BuddyRelationshipService::requestNames()
 {
-    _players.requestBuddiesNames()
-        .then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); })
-        .fail(_requests, [] { LOG.debug("Buddies names error!"); });
+    const engine::Promise<engine::Json> names = _players.requestBuddiesNames();
+    names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [] {
+        LOG.debug("Buddies names error!");
+    });
+    return names;
 }
 
 void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
 {
+    std::set<std::string> named;
     for (const auto& [id, name] : buddyNamesIn(reply)) {
         _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
+        named.insert(id);
     }
+    // The answer names every friend, so one that the last answer named and this one does not has been removed by a
+    // change that never came. Presence makes a request look like a friend here, so only the answers tell friends.
+    for (const std::string& id : _named) {
+        if (!named.contains(id) && isBuddy(id)) {
+            _playerBuddies.removeBuddy(id);
+        }
+    }
+    _named = std::move(named);
     _playerBuddies.updateBuddiesCounts();
     generateGiftableBuddiesList();
     announceChange();

@@ -4,6 +4,9 @@
 #include "engine/core/Promise.hpp"
 #include "engine/core/Signal.hpp"
 #include "infrastructure/buddy/PlayerBuddies.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
+
+#include <set>
 
 namespace reelhaven {
 
@@ -21,11 +24,7 @@ public:
     static constexpr std::string_view BUDDIES_UPDATE = "OrvaneBuddiesChanged";
     static constexpr std::string_view BUDDIES_DETAIL_UPDATE = "BUDDIES_DETAIL_UPDATE";
 
-    BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
-        : _players(players)
-        , _gifting(gifting)
-    {
-    }
+    BuddyRelationshipService(PlayerService& players, GiftingService& gifting);
     static void wire(engine::Wiring<BuddyRelationshipService>& wiring);
 
     void acceptFriendInvite(const std::string& playerId, bool accept);
@@ -56,7 +55,7 @@ private:
     void handlePlayerStatusMessage(const CommunityStatusMessage& message);
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
-    void requestNames();
+    engine::AnyPromise requestNames();
     void onBuddiesNames(const engine::Json& reply);
     void refreshPresence();
     void markGiftable(const std::vector<GiftableBuddy>& statuses);
@@ -70,10 +69,16 @@ private:
 
     /// The next names answer is to be followed by the members' presence, as after lost updates.
     bool _presenceWanted = false;
+
+    /// The friends of the last names answer.
+    std::set<std::string> _named;
     std::string _ownerId;
 
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
     engine::ChildLifetime _requests{lifetime()};
+
+    /// The members and then their presence again, after updates of the player's item may have been lost.
+    PacedFetch _reload;
 };
 
 }

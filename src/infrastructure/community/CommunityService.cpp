@@ -3,6 +3,8 @@
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/runtime/Storage.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
@@ -15,6 +17,12 @@
 namespace reelhaven {
 
 using engine::Json;
+
+namespace {
+
+constexpr const char* PRESENCE = "name,picture,balance,level,online,locations";
+
+}
 
 CommunityService::CommunityService(PlayerService& players, GlobalVars& globalVars, engine::Storage& storage,
                                    OrvaneMessageDispatcher& dispatcher)
@@ -31,6 +39,7 @@ void CommunityService::wire(engine::Wiring<CommunityService>& wiring)
     wiring.on(&CommunityService::handleCommunityStatusMessage);
     wiring.on(&CommunityService::handleChatChannelStatusMessage);
     wiring.on(&CommunityService::handleChatMessage);
+    wiring.on(&CommunityService::onUpdatesLost);
 }
 
 RelatedPlayerStatus CommunityService::getRelatedPlayerStatus(const std::string& playerId) const
@@ -157,6 +166,62 @@ void CommunityService::handleChatMessage(const ChatMessage& message)
     const Json& line = message.data;
     _dispatcher.dispatch(TableChatMsgReceivedMessage{line["playerId"].text(), line["nickname"].text(),
                                                      line["channelId"].text(), line["message"].text()});
+}
+
+void CommunityService::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && _players.hasPlayer()) {
+        _reload.request();
+    }
+}
+
+engine::AnyPromise CommunityService::reload()
+{
+    const engine::Deferred<> done;
+    const auto fail = [done](const engine::ErrorPtr& error) { done.reject(error); };
+    _players.requestBuddiesNames().then(
+        _requests,
+        [this, done, fail](const Json& names) {
+            std::vector<std::string> ids;
+            for (const auto& [id, name] : buddyNamesIn(names)) {
+                ids.push_back(id);
+            }
+            if (ids.empty()) {
+                takeBuddies(ids, Json::array());
+                done.resolve();
+                return;
+            }
+            _players.requestPlayerDetails(ids, PRESENCE)
+                .then(_requests,
+                      [this, done, ids](const Json& details) {
+                          takeBuddies(ids, details);
+                          done.resolve();
+                      })
+                .fail(_requests, fail);
+        },
+        fail);
+    return done.promise();
+}
+
+void CommunityService::takeBuddies(const std::vector<std::string>& ids, const Json& details)
+{
+    Json body = Json::object();
+    for (const auto& [id, status] : _statuses) {
+        if (status.relationshipType == RelatedPlayerStatus::FRIEND && std::ranges::count(ids, id) == 0) {
+            body.set(id, Json::object({{"nickname", status.nickname},
+                                       {"relationshipType", RelatedPlayerStatus::NO_RELATIONSHIP},
+                                       {"status", Json::object({{"online", status.isOnline}})}}));
+        }
+    }
+    for (const Json& entry : details.items()) {
+        const engine::OptionalText id = entry["playerId"].optionalText();
+        if (id && std::ranges::count(ids, *id) > 0) {
+            body.set(*id, Json::object({{"nickname", entry["nickname"]},
+                                        {"relationshipType", RelatedPlayerStatus::FRIEND},
+                                        {"status", entry}}));
+        }
+    }
+    handleCommunityRelationshipMessage(CommunityRelationshipMessage(body));
 }
 
 std::optional<RelatedPlayerStatus> CommunityService::storedStatus(const std::string& playerId) const

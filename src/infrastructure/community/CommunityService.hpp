@@ -2,6 +2,7 @@
 
 #include "engine/container/Service.hpp"
 #include "infrastructure/community/ICommunityService.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace engine {
 class Storage;
@@ -16,6 +17,7 @@ struct ChatChannelStatusMessage;
 struct ChatMessage;
 struct CommunityRelationshipMessage;
 struct CommunityStatusMessage;
+struct PushUpdatesLostMessage;
 
 /// Keeps the community's model from the pushes about relationships, presence and chat.
 class CommunityService final : public engine::Service, public ICommunityService {
@@ -56,6 +58,12 @@ private:
     void handleCommunityStatusMessage(const CommunityStatusMessage& message);
     void handleChatChannelStatusMessage(const ChatChannelStatusMessage& message);
     void handleChatMessage(const ChatMessage& message);
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
+
+    /// Asks who the buddies are and where each of them is, and takes the answer as one relationship push of them all,
+    /// with those who are buddies no more.
+    engine::AnyPromise reload();
+    void takeBuddies(const std::vector<std::string>& ids, const engine::Json& details);
 
     std::optional<RelatedPlayerStatus> storedStatus(const std::string& playerId) const;
     FriendPtr friendOf(const std::string& playerId) const;
@@ -75,6 +83,10 @@ private:
     engine::Observable<std::uint32_t> _onlineFriendsCount;
     engine::Observable<std::uint32_t> _offlineFriendsCount;
     std::string _tableChatChannelId;
+
+    /// The model is kept by applying changes, so after a lost one only the server's whole answer is sound.
+    engine::ChildLifetime _requests{lifetime()};
+    PacedFetch _reload{lifetime(), [this] { return reload(); }};
 };
 
 }

@@ -55,6 +55,8 @@ PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVar
     , _codec(codec)
     , _pictures(lifetime(), globalVars, promises, http, codec)
     , _commands(lifetime(), gameServer, promises)
+    , _balanceFetch(lifetime(), [this] { return requestLatestBalance(); })
+    , _channelsFetch(lifetime(), [this] { return publishChannels(); })
 {
 }
 
@@ -211,9 +213,11 @@ void PlayerService::onXp(const PlayerXpMessage& message)
 
 void PlayerService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
-    // A fresh subscription need not bring the balance again, and a lost update may have been the last to change it.
+    // A fresh subscription need not bring the balance or the chat channel again, and a lost update may have been the
+    // last to change either. The server pushes the channels once asked to publish them.
     if (_player && message.routingKey.channel() == PlayerRoutingKey::CHANNEL) {
-        requestLatestBalance();
+        _balanceFetch.request();
+        _channelsFetch.request();
     }
 }
 
@@ -224,6 +228,8 @@ void PlayerService::onChatChannelStatus(const ChatChannelStatusMessage& message)
 
 void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
 {
+    _balanceFetch.reset();
+    _channelsFetch.reset();
     _player = std::move(current);
     _published.set(_player);
 }

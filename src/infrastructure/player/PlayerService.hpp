@@ -4,6 +4,7 @@
 #include "infrastructure/player/IPlayer.hpp"
 #include "infrastructure/player/PlayerCommands.hpp"
 #include "infrastructure/player/PlayerPictures.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace engine {
 class Container;
@@ -122,6 +123,10 @@ private:
     engine::OptionalText _provider;
     engine::OptionalText _facebookId;
     std::string _chatChannelId;
+
+    /// What the player's item keeps up to date and a fresh subscription does not bring again.
+    PacedFetch _balanceFetch;
+    PacedFetch _channelsFetch;
 };
 
 }

@@ -60,6 +60,7 @@ BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting
     , _dispatcher(dispatcher)
     , _webApi(webApi)
     , _session(session)
+    , _reload(lifetime(), [this] { return loadBuddies(true); })
 {
 }
 
@@ -138,6 +139,7 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
 {
     if (std::exchange(_ownerId, message.playerId) != message.playerId) {
         _requests.cancelAll();
+        _reload.reset();
         _players.clear();
         _requestedPlayerDetails.clear();
         _requestedPlayerGiftable.clear();
@@ -148,19 +150,29 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
 void BuddyService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
     // Presence and relationships come as changes to the records, so one that was lost leaves a buddy shown online, or
-    // at a table, until that buddy's next change. Only the server's whole answer puts the records right again.
+    // at a table, or a buddy at all, until that buddy's next change. Only the server's whole answer puts the records
+    // right again.
     if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty() && _session.sessionActive()) {
-        loadBuddies(true);
+        _reload.request();
     }
 }
 
-void BuddyService::loadBuddies(bool withPresence)
+Promise<> BuddyService::loadBuddies(bool withPresence)
 {
-    _playerService.requestBuddiesNames().then(_requests, [this, withPresence](const Json& reply) {
+    return whenStored(_requests, _playerService.requestBuddiesNames(), [this, withPresence](const Json& reply) {
+        std::set<std::string> named;
         for (const auto& [id, name] : buddyNamesIn(reply)) {
             PlayerDetails& buddy = *recordOf(id);
             buddy.playerName = name;
             buddy.relationshipType = PlayerDetails::FRIEND;
+            named.insert(id);
+        }
+        // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
+        for (const BuddyPtr& buddy : getAllBuddies()) {
+            if (!named.contains(buddy->playerId)) {
+                recordOf(buddy->playerId)->relationshipType.reset();
+                _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
+            }
         }
         _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
         if (withPresence) {

@@ -3,6 +3,7 @@
 #include "engine/container/Service.hpp"
 #include "engine/core/Promise.hpp"
 #include "games/trellion/mediators/BuddyEvent.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 #include <map>
 #include <set>
@@ -58,7 +59,7 @@ private:
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
     /// Learns who the buddies are and, when asked, where each of them is now.
-    void loadBuddies(bool withPresence);
+    engine::Promise<> loadBuddies(bool withPresence);
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;
@@ -79,6 +80,9 @@ private:
 
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
     engine::ChildLifetime _requests{lifetime()};
+
+    /// The whole list and presence again, after updates of the player's item may have been lost.
+    PacedFetch _reload;
 };
 
 }

@@ -1,6 +1,8 @@
 #include "games/trellion/mediators/GiftingMediator.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
@@ -43,6 +45,7 @@ GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, P
     , _bonus(bonus)
     , _players(players)
     , _dispatcher(dispatcher)
+    , _reload(lifetime(), [this] { return reloadGifts(); })
 {
     using E = GiftEvent;
     listenFor(E::SEND_GIFT, [this](Node& asker, const std::string& playerId) { sendGift(asker, playerId); });
@@ -67,6 +70,7 @@ void GiftingMediator::wire(engine::Wiring<GiftingMediator>& wiring)
 {
     wiring.on(&GiftingMediator::onGiftingStatus);
     wiring.on<GiftReceivedMessage>(&GiftingMediator::onGiftReceived);
+    wiring.on(&GiftingMediator::onUpdatesLost);
 }
 
 void GiftingMediator::onGiftingStatus(const GiftingStatusMessage& message)
@@ -76,7 +80,22 @@ void GiftingMediator::onGiftingStatus(const GiftingStatusMessage& message)
 
 void GiftingMediator::onGiftReceived()
 {
-    loadActiveGifts().then(lifetime(), [this](const GiftLists& gifts) { broadcast(GiftEvent::UPDATE_GIFTS, gifts); });
+    reloadGifts();
+}
+
+void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
+{
+    // The count of waiting gifts follows from the load, which announces the gifting status again.
+    if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && _players.hasPlayer()) {
+        _reload.request();
+    }
+}
+
+engine::Promise<GiftLists> GiftingMediator::reloadGifts()
+{
+    const engine::Promise<GiftLists> gifts = loadActiveGifts();
+    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); });
+    return gifts;
 }
 
 void GiftingMediator::sendGift(Node& asker, const std::string& playerId)

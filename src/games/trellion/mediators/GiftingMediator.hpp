@@ -2,12 +2,14 @@
 
 #include "games/trellion/mediators/GiftEvent.hpp"
 #include "games/trellion/mediators/SocialMediator.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace reelhaven {
 
 class GiftingService;
 class OrvaneMessageDispatcher;
 class PlayerService;
+struct PushUpdatesLostMessage;
 
 /// Serves the gift views from the gifting service and the timed bonus. What follows from a gift, such as the new
 /// balance, happens even if the view that asked is gone.
@@ -20,6 +22,10 @@ public:
 private:
     void onGiftingStatus(const GiftingStatusMessage& message);
     void onGiftReceived();
+    void onUpdatesLost(const PushUpdatesLostMessage& message);
+
+    /// Shows every view the gifts that the server holds now.
+    engine::Promise<GiftLists> reloadGifts();
 
     void sendGift(engine::Node& asker, const std::string& playerId);
     void answerGifts(engine::Node& asker);
@@ -37,6 +43,9 @@ private:
     BonusService& _bonus;
     PlayerService& _players;
     OrvaneMessageDispatcher& _dispatcher;
+
+    /// The news of a gift may have been among updates of the player's item that were lost.
+    PacedFetch _reload;
 };
 
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/Lifetime.hpp"
+#include "engine/core/Promise.hpp"
+
+#include <functional>
+
+namespace reelhaven {
+
+/// Fetches afresh what a store keeps up to date from pushes, when some of them may have been lost. Damage tends to
+/// lose many updates in a row, and each would ask again, so there is never more than one fetch on the way, and the
+/// next waits a pause after it. Asking meanwhile is not forgotten: one more fetch follows the pause. A fetch that has
+/// not settled in half a minute is taken as over, since some answers are never settled when they hold nothing.
+class PacedFetch {
+public:
+    using Fetch = std::function<engine::AnyPromise()>;
+
+    /// Long enough for a burst of damage to end in one fetch, short beside the time the player looks at it.
+    static constexpr engine::Seconds PAUSE{5};
+
+    PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause = PAUSE);
+
+    void request();
+
+    /// Forgets the fetch on the way and what was asked, as when the player whose state it was has gone.
+    void reset();
+
+private:
+    void start();
+    void settled(unsigned fetch);
+
+    engine::ChildLifetime _running;
+    engine::Seconds _pause;
+    Fetch _fetch;
+    /// Counts the fetches, so that whichever of its end and its give-up comes second finds it over.
+    unsigned _fetches = 0;
+    bool _busy = false;
+    bool _wanted = false;
+};
+
+}
