@@ -394,6 +394,9 @@ TEST_P(UnansweredWhileLostScenario, ShowsNoTableNotFoundOverTheLostSession)
     log.allowErrors("timed out");
     log.allowErrors("Timed out");
     log.allowErrors("initial game status");
+    // The request that hangs is given up once it has heard nothing for a minute.
+    log.allowErrors("Locating table failed");
+    log.allowErrors("Error sending game command");
     game.start();
     server.forgetRequests();
     server.hang(GetParam().path).whenBodyHas(GetParam().body);

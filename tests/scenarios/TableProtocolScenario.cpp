@@ -143,9 +143,6 @@ TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothin
     server.answer("game/send-command", "EPIC_FAIL").once();
     EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 2U);
 
-    server.answer("game/send-command", "_NO_SESSION");
-    EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 1U);
-
     server.answer("game/send-command", "EPIC_FAIL");
     EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 3U);
     EXPECT_EQ(attemptsOf([&] { sender.sendInitialStatusRequest(); }), 4U);
@@ -153,6 +150,14 @@ TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothin
     EXPECT_EQ(attemptsOf([&] { sender.selectLuckyPosition(2); }), 4U);
     EXPECT_EQ(attemptsOf([&] { sender.placeBet({}); }), 1U);
     EXPECT_THAT(server.commands(), ElementsAre("101|-1|Bet|1|20"));
+
+    // A refusal for want of a session is not tried again, and nor is anything else until the player has logged in.
+    server.answer("game/send-command", "_NO_SESSION").once();
+    EXPECT_EQ(attemptsOf([&] { sender.sendJoin(JoinMode::ANY_TABLE, 0); }), 1U);
+    server.answer("game/send-command", "EPIC_FAIL");
+    EXPECT_EQ(attemptsOf([&] { sender.sendInitialStatusRequest(); }), 1U);
+    EXPECT_EQ(attemptsOf([&] { sender.selectLuckyPosition(2); }), 1U);
+    EXPECT_EQ(notices, 2);
 }
 
 TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)

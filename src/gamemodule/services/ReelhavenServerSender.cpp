@@ -29,7 +29,7 @@ ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, Reelh
 engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
 {
     return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this](const engine::ErrorPtr& error) {
-        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || SessionService::isSessionLost(error)) {
+        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || givesUpAfter(error)) {
             // The table has been given up meanwhile and the player has been told, or the player is asked to log in
             // again: another try would be refused the same way.
             _failedStatusRequests = 0;
@@ -43,7 +43,7 @@ engine::Promise<> ReelhavenServerSender::sendJoin(JoinMode joinMode, int seatPos
 {
     _decoder.cacheJoinMode(joinMode);
     return sendGameCommand(GameCommandMessage({"Join"})).fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
-        if (!SessionService::isSessionLost(error) && mayRetryAfter(_failedJoins)) {
+        if (!givesUpAfter(error) && mayRetryAfter(_failedJoins)) {
             sendJoin(joinMode, seatPosition);
         }
     });
@@ -70,6 +70,13 @@ engine::Promise<> ReelhavenServerSender::selectLuckyPosition(std::uint32_t optio
     const engine::Deferred<> outcome;
     sendPick(option, MAX_ATTEMPTS, outcome);
     return outcome.promise();
+}
+
+bool ReelhavenServerSender::givesUpAfter(const engine::ErrorPtr& error)
+{
+    // While the session is known to be lost, any try, whatever ended the last one, would be refused for want of it,
+    // and the log-in that mends it starts the play again.
+    return SessionService::isSessionLost(error) || Services::sessionService().sessionLost();
 }
 
 bool ReelhavenServerSender::mayRetryAfter(int& failures)
@@ -109,7 +116,7 @@ void ReelhavenServerSender::sendPick(std::uint32_t option, int attemptsLeft, con
     sendGameCommand(GameCommandMessage({"SelectLuckyPosition", option}))
         .then(lifetime(), [outcome] { outcome.resolve(); })
         .fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
-            const bool mayRetry = attemptsLeft > 1 && !SessionService::isSessionLost(error);
+            const bool mayRetry = attemptsLeft > 1 && !givesUpAfter(error);
             mayRetry ? sendPick(option, attemptsLeft - 1, outcome) : outcome.reject(error);
         });
 }

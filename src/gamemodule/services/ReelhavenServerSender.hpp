@@ -25,6 +25,10 @@ public:
     engine::Promise<> selectLuckyPosition(std::uint32_t option);
 
 private:
+    /// Whether a failed command is not to be sent again: it was refused for want of a session, or the session is
+    /// known to be lost whatever the failure was.
+    static bool givesUpAfter(const engine::ErrorPtr& error);
+
     /// Counts one more failure and says whether to try again. A success does not start the count afresh; a new session
     /// does.
     bool mayRetryAfter(int& failures);
