@@ -67,7 +67,8 @@ void CommunicationService::stopServices()
     if (!_connection) {
         LOG.warn("Attempting to stop services that are not started.");
     }
-    invalidateConnection();
+    // A stop comes before a start of the bootstrap, which fetches everything afresh.
+    dropConnection();
 }
 
 void CommunicationService::restartServices()
@@ -84,8 +85,15 @@ void CommunicationService::restartServices()
 
 void CommunicationService::invalidateConnection()
 {
-    if (const auto connection = std::exchange(_connection, nullptr)) {
+    if (_connection) {
         noteGap();
+    }
+    dropConnection();
+}
+
+void CommunicationService::dropConnection()
+{
+    if (const auto connection = std::exchange(_connection, nullptr)) {
         connection->disconnect();
     }
 }

@@ -41,6 +41,7 @@ private:
     void onBootstrapCompleted() { _bootstrapped = true; }
     engine::Promise<> connectAndResubscribe(bool dispatchProgressUpdates);
     engine::Promise<> adopt(const ManagedConnectionPtr& connection);
+    void dropConnection();
     void noteGap();
     void announceLostUpdates(const ManagedConnection& connection);
     void announceAttempt(double progress) const;
