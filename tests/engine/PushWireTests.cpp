@@ -81,5 +81,53 @@ TEST(PushWire, AnOverlongLineIsDroppedAndTheNextOneIsRead)
     EXPECT_EQ(lines[1]->tag(), "PROBE");
 }
 
+TEST(PushWire, ALineThatMayHideAnUpdateIsRefused)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"U,12,1,GAME_STATUS|{\"a\":1,\"b\":2}", true},
+        {"U,12,1,", true},
+        {"SUBOK,12,1,2", true},
+        {"UNSUB,12", true},
+        {"PROBE", true},
+        {"LOOP,0", true},
+        {"CONOK,S1,50000,5000,*", true},
+        {"END,31,Destroyed, by the client", true},
+        {"REQERR,3,19,Unusable subscription id", true},
+        {"SYNC,12", true},
+        // A lost line break joins two lines.
+        {"PROBEU,12,1,|x", false},
+        {"SUBOK,12,1,2U,23,1,|x", false},
+        {"UNSUB,12U,23,1,|x", false},
+        {"LOOP,0PROBE", false},
+        // A damaged tag or number.
+        {"V,12,1,|x", false},
+        {"u,12,1,|x", false},
+        {"U,1x,1,|x", false},
+        {"U,012,1,|x", false},
+        {"U,-12,1,|x", false},
+        {"U,12,,|x", false},
+        {"U,1e1,1,|x", false},
+        {"U,12", false},
+        {"SUBOK,12,1", false},
+        {"PROBE,", false},
+        {"", false},
+        // Half of a line break.
+        {"U,12,1,|x\ry", false},
+    };
+    for (const auto& [text, wellFormed] : cases) {
+        EXPECT_EQ(!PushLine(text).fault(), wellFormed) << text;
+    }
+}
+
+TEST(PushWire, ALineThatLostTheCarriageReturnOfItsBreakIsRefused)
+{
+    PushLineReader reader;
+    const auto lines = reader.read("PROBE\r\nPROBE\nPROBE\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_FALSE(lines[0]->fault());
+    EXPECT_TRUE(lines[1]->fault());
+    EXPECT_FALSE(lines[2]->fault());
+}
+
 }
 }

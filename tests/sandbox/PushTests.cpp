@@ -7,8 +7,10 @@ namespace sandbox {
 namespace {
 
 using engine::PushStatus;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using enum engine::PushStatus;
 
 /// The engine's push client against the sandbox's push side.
@@ -274,6 +276,108 @@ TEST_F(Push, AReceiverMayLetGoOfTheClientInTheMiddleOfAChunk)
     advance(2s);
     EXPECT_THAT(events, ElementsAre("T 1"));
     EXPECT_EQ(server.push().sessionCount(), 0);
+}
+
+/// Replaces the lines of the stream for which the damage gives something else.
+void damageLines(TestServer& server, std::function<std::optional<std::string>(const std::string&)> damage)
+{
+    server.setAnswerFilter([damage = std::move(damage)](const Request& request, const std::string& bytes) {
+        if (!engine::contains(request.path(), "_session")) {
+            return bytes;
+        }
+        std::vector<std::string> lines = engine::split(bytes, "\r\n");
+        for (std::string& line : lines) {
+            line = damage(line).value_or(line);
+        }
+        return engine::join(lines, "\r\n");
+    });
+}
+
+TEST_F(Push, AnItemWhoseEndIsNotConfirmedOnTheStreamEndsAllTheSame)
+{
+    damageLines(server, [](const std::string& line) {
+        return line.starts_with("UNSUB,") ? std::optional<std::string>("PROBE") : std::nullopt;
+    });
+    open();
+    const auto subscription = subscribe("PLAYER.7");
+    advance(0.2s);
+    client->unsubscribe(*subscription);
+    advance(10s);
+    EXPECT_THAT(events, ElementsAre(testing::HasSubstr("has not been confirmed"), "unsubscribed"));
+    EXPECT_THAT(server.push().items(), IsEmpty());
+}
+
+TEST_F(Push, AControlAnswerThatCannotBeReadIsLostAndNotARefusal)
+{
+    for (const char* damaged : {"ERROR", "REQERR,1", "REQERR,x,21,No", "REQOK,1\r\nREQERR,1,21,No", "REQOK,1"}) {
+        client = std::make_shared<engine::PushClient>(owner, network);
+        events.clear();
+        open();
+        server.answer("control.txt", damaged).once();
+        subscribe("PLAYER.7");
+        advance(10s);
+        push("after");
+        EXPECT_EQ(events.back(), "T after") << damaged;
+        EXPECT_THAT(events, Not(Contains("No"))) << damaged;
+        EXPECT_THAT(server.push().items(), ElementsAre("PLAYER.7")) << damaged;
+        client->close();
+    }
+}
+
+TEST_F(Push, AWrongDigitInASubscriptionNumberNeverNamesTheOtherItem)
+{
+    std::vector<std::string> numbers;
+    damageLines(server, [&numbers](const std::string& line) -> std::optional<std::string> {
+        if (line.starts_with("SUBOK,")) {
+            numbers.push_back(engine::split(line, ",")[1]);
+        }
+        return std::nullopt;
+    });
+    openAndSubscribe();
+    auto other = subscribe("PLAYER.8");
+    advance(0.2s);
+    ASSERT_EQ(numbers.size(), 2);
+
+    // Every number that differs from the first item's in one digit names no item.
+    std::vector<std::string> wrong;
+    for (std::size_t position = 0; position < numbers[0].size(); ++position) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            std::string number = numbers[0];
+            if (std::exchange(number[position], digit) != digit) {
+                wrong.push_back(number);
+            }
+        }
+    }
+    EXPECT_THAT(wrong, Not(Contains(numbers[1])));
+    EXPECT_THAT(numbers, Not(Contains(testing::AnyOfArray(wrong))));
+}
+
+TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOften)
+{
+    openAndSubscribe();
+    const auto refusing = client;
+    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
+    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
+        if (update.value("body") == "unreadable") {
+            refusing->resubscribe(update);
+        }
+    });
+    advance(0.2s);
+    const int before = adds(server);
+    for (int second = 0; second < 120; ++second) {
+        server.push().publish({"8"}, "T", "unreadable");
+        advance(1s);
+    }
+    // Once at once, then after 5, 10, 20 and every 40 seconds.
+    EXPECT_EQ(adds(server) - before, 6);
+
+    // A readable update starts the count over, and the next refusal is mended at once. It brings every value, since
+    // those that came with a refused one may be damage.
+    server.push().publish({"8"}, "R", "readable");
+    advance(0.2s);
+    server.push().publish({"8"}, "T", "unreadable");
+    advance(0.2s);
+    EXPECT_EQ(adds(server) - before, 7);
 }
 
 }

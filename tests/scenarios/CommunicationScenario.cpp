@@ -247,15 +247,20 @@ TEST_F(CommunicationScenario, ABrokenDocumentIsLoggedAndTheNextOneWorks)
     for (const char* broken : {"{\"changes\":", "null", "{}", R"({"changes":"1\n2\n99\nBet"})"}) {
         pushStatus(broken);
     }
+    // The type that came with a document that could not be read may be damage too, so the documents that leave it out
+    // are dropped unread until the item has been subscribed afresh, the second time after a longer pause.
+    EXPECT_EQ(log.count("Error decoding document"), 2);
+    pushStatus(document(1, {1}));
+    EXPECT_THAT(takeIncrements(), IsEmpty());
+    advance(6s);
     send({"Join"});
     pushStatus(document(1, {1}));
-    EXPECT_EQ(log.count("Error decoding document"), 4);
     EXPECT_THAT(takeIncrements(), ElementsAre(1));
 
-    // The changes of a broken document are asked for again, once for all that came within a few seconds.
-    EXPECT_THAT(server.commands(), ElementsAre("7|-1|ObserverGetStatus|0", "7|-1|Join"));
+    // The changes of broken documents are asked for again each time that the item is subscribed afresh.
+    EXPECT_THAT(server.commands(), ElementsAre("7|-1|ObserverGetStatus|0", "7|-1|ObserverGetStatus|0", "7|-1|Join"));
     advance(10s);
-    EXPECT_THAT(server.commandWords(), ElementsAre("ObserverGetStatus", "Join", "ObserverGetStatus"));
+    EXPECT_THAT(server.commandWords(), ElementsAre("ObserverGetStatus", "ObserverGetStatus", "Join"));
 }
 
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
@@ -274,7 +279,8 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
     server.pushToPlayer("PLAYER_XP", R"({"level":2.7,"points":5,"toNextLevel":20})");
     advance(0.1s);
 
-    EXPECT_EQ(log.count("Dropping an unreadable update"), 4);
+    // An update that leaves out a value that came with one that could not be read is dropped unread.
+    EXPECT_EQ(log.count("Dropping an unreadable update"), 2);
     EXPECT_EQ(log.count("Unsupported type: \"player_balance\""), 1);
     EXPECT_TRUE(log.contains("onMessage invoked. message=PlayerBalanceMessage{data=1500}"));
     EXPECT_TRUE(log.contains(

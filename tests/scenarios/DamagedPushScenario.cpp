@@ -24,6 +24,12 @@ std::string withType(const std::string& line, std::string_view type)
     return line.substr(0, values) + std::string(type) + line.substr(line.find('|', values));
 }
 
+/// The subscription number of an update, which is its second field.
+std::string numberOf(const std::string& line)
+{
+    return engine::split(line, ",")[1];
+}
+
 /// The document's third line is its increment.
 std::string withIncrement(const std::string& line, std::string_view increment)
 {
@@ -38,6 +44,17 @@ const Loss LOSSES[]{
     {"ABodyCutShort", [](const std::string& line) { return line.substr(0, line.find("BetPlaced")); }},
     {"AnUnknownType", [](const std::string& line) { return withType(line, "GAME_STATXS"); }},
     {"AnIncrementTooHigh", [](const std::string& line) { return withIncrement(line, "2147483647"); }},
+    // A lost line break joins the update to the line before it.
+    {"AKeepAliveJoinedToIt", [](const std::string& line) { return "PROBE" + line; }},
+    {"AConfirmationJoinedToIt", [](const std::string& line) { return "SUBOK," + numberOf(line) + ",1,2" + line; }},
+    // The table's number less one is the player's item's, for numbers given one after the other.
+    {"AWrongDigitInItsNumber",
+     [](const std::string& line) {
+         std::string damaged = line;
+         char& digit = damaged[line.find(',', 2) - 1];
+         digit = digit == '0' ? '9' : static_cast<char>(digit - 1);
+         return damaged;
+     }},
 };
 
 /// The field of the lost update that later updates leave out, since it has not changed again: the type, when the
@@ -140,6 +157,16 @@ protected:
         });
     }
 
+    /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
+    sandbox::Player& openTheBuddies()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+        game.tap("buddy/tab");
+        game.advance(1s);
+        return *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    }
+
     bool _armed = false;
     bool _damaged = false;
     std::vector<std::string_view> _types{"PLAYER_BALANCE", "PLAYER_STATUS"};
@@ -167,11 +194,7 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 /// The player's item loses the update in which a buddy leaves a table, and nothing else would tell the panel of it.
 TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
 {
-    game.start();
-    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
-    game.tap("buddy/tab");
-    game.advance(1s);
-    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    sandbox::Player& ingrid = openTheBuddies();
     ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
 
     _armed = true;
@@ -290,6 +313,107 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     // The two buddy stores and the community's model each ask for themselves.
     EXPECT_EQ(server.count("buddiesNames") - names, 6);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// Damages what the push server says while armed: each line of the stream and each control answer for which the
+/// damage gives something else.
+class DamagedWireScenario : public testing_support::TableScenario {
+protected:
+    using Damage = std::function<std::optional<std::string>(const std::string& line)>;
+
+    void SetUp() override
+    {
+        // Only the streams that are asked for after this pass through the filter.
+        server.setAnswerFilter([this](const sandbox::Request& request, const std::string& bytes) {
+            const bool isControl = engine::contains(request.path(), "lightstreamer/control");
+            const Damage& damage = isControl ? _control : _stream;
+            if (!damage || !engine::contains(request.path(), "lightstreamer/")) {
+                return bytes;
+            }
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                line = damage(line).value_or(line);
+            }
+            return engine::join(lines, "\r\n");
+        });
+        sitDown();
+    }
+
+    void damage(Damage stream, Damage control = nullptr)
+    {
+        _stream = std::move(stream);
+        _control = std::move(control);
+    }
+
+    void expectToFollowTheServer()
+    {
+        for (int spins = 1; spins <= 3; ++spins) {
+            spin();
+            game.advance(3s);
+            EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+        }
+    }
+
+    int countOf(std::string_view word) const
+    {
+        return static_cast<int>(std::ranges::count(server.commandWords(), word));
+    }
+
+private:
+    Damage _stream;
+    Damage _control;
+};
+
+/// The line that confirms the end of the table's subscription is lost, and the player moves to another table.
+TEST_F(DamagedWireScenario, TheNextTableIsFollowedThoughTheEndOfTheLastOneWasNotConfirmed)
+{
+    damage([](const std::string& line) { return line.starts_with("UNSUB,") ? std::optional("PROBE") : std::nullopt; });
+    leaveTable();
+    game.enter(testing_support::Machine::CarnivalLoops);
+    game.advance(10s);
+    expectToFollowTheServer();
+}
+
+/// Every status document of the table comes unreadable for a while, however often it is asked for.
+TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThenTheTableFollowsTheServer)
+{
+    log.allowErrors("Error decoding document");
+    log.allowErrors("poor connection");
+    bool armed = true;
+    damage([&armed](const std::string& line) -> std::optional<std::string> {
+        if (!armed || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+            return std::nullopt;
+        }
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    });
+    spin();
+    game.advance(120s);
+    EXPECT_LE(countOf("ObserverGetStatus"), 2 + 4);
+    EXPECT_EQ(log.count("Updates still cannot be read"), 1);
+
+    armed = false;
+    const int asked = countOf("ObserverGetStatus");
+    game.advance(60s);
+    EXPECT_EQ(countOf("ObserverGetStatus"), asked);
+    expectToFollowTheServer();
+}
+
+/// The server ends the stream, and the client connects afresh. In the gap the balance changes and a buddy leaves her
+/// table, and nothing on the fresh connection tells of either.
+TEST_F(DamagedPlayerItemScenario, AFreshConnectionShowsTheBalanceAndTheBuddiesThatTheServerHolds)
+{
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    sandbox::Player& ingrid = openTheBuddies();
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+
+    server.endStream();
+    server.player().balance += 500;
+    server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
+    game.advance(10s);
+
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)

@@ -312,6 +312,9 @@ TEST_F(LobbyScenario, AConnectionThatComesBackAtATableResumesThere)
     game.network().setOffline(false);
     game.advanceUntil([&] { return game.showsText("successfully reconnected"); }, 60s);
     game.waitUntilTappable("ERROR/button_confirm");
+    // The table's status is asked for as soon as its item is back, since what was pushed in the gap is lost.
+    game.advance(1s);
+    EXPECT_THAT(server.commandWords(), Contains("ObserverGetStatus"));
     server.forgetRequests();
     game.tap("ERROR/button_confirm");
     game.advance(2s);

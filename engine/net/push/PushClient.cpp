@@ -20,6 +20,13 @@ constexpr int HTTP_OK = 200;
 /// The answer to an add whose subscription id the session holds already.
 constexpr int SUBSCRIPTION_ID_IN_USE = 19;
 
+/// Subscription numbers leave a remainder of one when divided by eleven, so that a wrong digit, or two digits
+/// swapped, never turn the number of one item into that of another.
+constexpr int SUBSCRIPTION_NUMBER_STEP = 11;
+
+/// Enough for any pause to reach its limit.
+constexpr unsigned MAX_PAUSE_DOUBLINGS = 16;
+
 std::string messageAt(const PushLine& line, std::size_t position)
 {
     return percentDecode(line.rest(position));
@@ -61,7 +68,7 @@ void PushClient::close()
 
 void PushClient::subscribe(std::shared_ptr<PushSubscription> subscription)
 {
-    const int id = ++_lastSubscriptionId;
+    const int id = nextSubscriptionId();
     _subscriptions.emplace(id, std::move(subscription));
     requestControl(Operation::Add, id);
 }
@@ -83,9 +90,20 @@ void PushClient::resubscribe(const PushSubscription& subscription)
 {
     const auto found =
         std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second.get() == &subscription; });
-    if (found != _subscriptions.end()) {
-        loseTrack(found->second, false);
+    if (found == _subscriptions.end()) {
+        return;
     }
+    // What the update brought may be damage, and an update that leaves such a value out cannot be read until the
+    // fresh subscription brings it again.
+    PushSubscription& held = *found->second;
+    ++held._refusals;
+    for (std::size_t position = 0; position < held._brought.size(); ++position) {
+        if (held._brought[position]) {
+            held._unknown[position] = true;
+            held._values[position] = std::nullopt;
+        }
+    }
+    loseTrack(found->second, false);
 }
 
 void PushClient::beginAttempt()
@@ -138,11 +156,13 @@ void PushClient::onStreamBytes(std::string_view bytes)
         if (generation != _generation || !_stream.active()) {
             return;
         }
-        if (line) {
-            onStreamLine(*line);
-        } else {
+        const auto fault = line ? line->fault() : "A line of the stream is too long";
+        if (fault) {
+            // Any item may have lost an update in the line.
             loseTrack(nullptr, true);
-            reportDataError(Error("A line of the stream is too long"));
+            reportDataError(Error(std::string(*fault)));
+        } else {
+            onStreamLine(*line);
         }
     }
 }
@@ -227,6 +247,14 @@ void PushClient::onSubscriptionLine(const PushLine& line)
         reportDataError(Error("A line names a subscription that the client does not hold"));
         return;
     }
+    // Every subscription is of one item with the fields that it names.
+    const bool namesItem = tag == "U" || tag == "EOS" || tag == "OV";
+    if ((namesItem && line.field(2) != "1") ||
+        (tag == "SUBOK" && (line.field(2) != "1" || line.field(3) != std::to_string(subscription->_fields.size())))) {
+        loseTrack(nullptr, true);
+        reportDataError(Error("A line names an item or fields that the subscription does not have"));
+        return;
+    }
     if (tag == "U") {
         if (!subscription->_confirmed) {
             // The server sends updates only after the confirmation, so that was lost on the way.
@@ -274,7 +302,12 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
         subscription->_unknown[position] = subscription->_unknown[position] && !given[position];
     }
     subscription->_values = std::move(*values);
+    subscription->_brought = std::move(given);
+    const unsigned refusals = subscription->_refusals;
     subscription->updated.emit(*subscription);
+    if (subscription->_refusals == refusals) {
+        subscription->_refusals = 0;
+    }
 }
 
 void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubscription>& subscription)
@@ -310,23 +343,48 @@ void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription
                 std::ranges::fill(held->_values, std::nullopt);
             }
         }
-        if (!_resubscription.active()) {
-            const Seconds pause =
-                _lastResubscription ? std::max(*_lastResubscription + _settings.retryTimeout - now(), Seconds()) : 0s;
-            _resubscription = after(_session, pause, [this] { resubscribeOutOfStep(); });
-        }
+        scheduleResubscription();
     }
 }
 
-void PushClient::resubscribeOutOfStep()
+/// Damage is mended at once, and when it goes on no more than once in each retry time-out. Content that the receiver
+/// cannot read although the wire brought it whole would come back with every fresh subscription, so after each such
+/// refusal in a row the item waits twice as long, up to a limit.
+Seconds PushClient::resubscriptionDue(const PushSubscription& subscription) const
 {
-    _lastResubscription = now();
-    std::vector<std::pair<int, std::shared_ptr<PushSubscription>>> outOfStep;
+    Seconds due = _lastResubscription ? *_lastResubscription + _settings.retryTimeout : Seconds();
+    if (subscription._refusals > 1 && subscription._lastFresh) {
+        const unsigned doublings = std::min(subscription._refusals - 1, MAX_PAUSE_DOUBLINGS);
+        const Seconds pause = std::min(_settings.retryTimeout * (1U << doublings), MAX_RESUBSCRIPTION_PAUSE);
+        due = std::max(due, *subscription._lastFresh + pause);
+    }
+    return due;
+}
+
+void PushClient::scheduleResubscription()
+{
+    std::optional<Seconds> due;
     for (const auto& [id, subscription] : _subscriptions) {
         if (subscription->_outOfStep && !subscription->_leaving) {
+            due = std::min(due.value_or(Seconds::max()), resubscriptionDue(*subscription));
+        }
+    }
+    _resubscription.cancel();
+    if (due) {
+        _resubscription =
+            after(_session, std::max(*due - now(), Seconds()), [this, due = *due] { resubscribeOutOfStep(due); });
+    }
+}
+
+void PushClient::resubscribeOutOfStep(Seconds due)
+{
+    std::vector<std::pair<int, std::shared_ptr<PushSubscription>>> outOfStep;
+    for (const auto& [id, subscription] : _subscriptions) {
+        if (subscription->_outOfStep && !subscription->_leaving && resubscriptionDue(*subscription) <= due) {
             outOfStep.emplace_back(id, subscription);
         }
     }
+    _lastResubscription = now();
     for (const auto& [id, subscription] : outOfStep) {
         // The old number is given up like any other item, and a fresh one starts the values over on both sides.
         auto retired =
@@ -336,14 +394,22 @@ void PushClient::resubscribeOutOfStep()
         retired->_confirmed = std::exchange(subscription->_confirmed, false);
         retired->_successor = subscription;
         subscription->_outOfStep = false;
+        subscription->_lastFresh = now();
         _subscriptions[id] = retired;
         if (retired->_confirmed) {
             requestControl(Operation::Delete, id);
         }
-        const int fresh = ++_lastSubscriptionId;
+        const int fresh = nextSubscriptionId();
         _subscriptions.emplace(fresh, subscription);
         requestControl(Operation::Add, fresh);
     }
+    scheduleResubscription();
+}
+
+int PushClient::nextSubscriptionId()
+{
+    _lastSubscriptionId += SUBSCRIPTION_NUMBER_STEP;
+    return _lastSubscriptionId + 1;
 }
 
 /// A subscription that the server has taken is confirmed on the stream. Should that line be lost, a quiet item would
@@ -351,24 +417,46 @@ void PushClient::resubscribeOutOfStep()
 /// that brings nothing for as long is found stalled in any case.
 void PushClient::awaitConfirmation(int subscriptionId)
 {
+    whenLate(
+        subscriptionId, [](const PushSubscription& held) { return !held._confirmed; },
+        [this, subscriptionId](const std::shared_ptr<PushSubscription>& held) {
+            reportDataError(Error("The confirmation of a subscription has not come"));
+            // The server holds the subscription, so it is ended as if it had been confirmed.
+            held->_confirmed = true;
+            if (held->_leaving) {
+                requestControl(Operation::Delete, subscriptionId);
+            } else {
+                loseTrack(held, true);
+            }
+        });
+}
+
+/// The server has ended a subscription that it took back. Should the line that says so be lost, whoever waits for the
+/// end would wait for ever, so a late one is taken as given.
+void PushClient::awaitUnsubscription(int subscriptionId)
+{
+    whenLate(
+        subscriptionId, [](const PushSubscription&) { return true; },
+        [this, subscriptionId](const auto&) {
+            reportDataError(Error("The end of a subscription has not been confirmed"));
+            completeUnsubscription(subscriptionId);
+        });
+}
+
+void PushClient::whenLate(int subscriptionId, bool (*stillAwaited)(const PushSubscription&),
+                          std::function<void(const std::shared_ptr<PushSubscription>&)> late)
+{
     const auto subscription = find(subscriptionId);
-    if (!subscription || subscription->_confirmed) {
+    if (!subscription || !stillAwaited(*subscription)) {
         return;
     }
-    after(_session, _keepAlive + STALL_GRACE, [this, subscriptionId, awaited = std::weak_ptr(subscription)] {
-        const auto held = find(subscriptionId);
-        if (!held || held != awaited.lock() || held->_confirmed) {
-            return;
-        }
-        reportDataError(Error("The confirmation of a subscription has not come"));
-        // The server holds the subscription, so it is ended as if it had been confirmed.
-        held->_confirmed = true;
-        if (held->_leaving) {
-            requestControl(Operation::Delete, subscriptionId);
-        } else {
-            loseTrack(held, true);
-        }
-    });
+    after(_session, _keepAlive + STALL_GRACE,
+          [this, subscriptionId, stillAwaited, late = std::move(late), awaited = std::weak_ptr(subscription)] {
+              const auto held = find(subscriptionId);
+              if (held && held == awaited.lock() && stillAwaited(*held)) {
+                  late(held);
+              }
+          });
 }
 
 void PushClient::watchSilence()
@@ -453,12 +541,33 @@ void PushClient::requestControl(Operation operation, int subscriptionId)
             [=, this](const ErrorPtr& error) { retryControl(operation, subscriptionId, error->message()); });
 }
 
+namespace {
+
+/// The one line of a control answer, if it is whole and of a form that answers a request.
+std::optional<PushLine> answerLine(const std::string& body)
+{
+    if (!body.ends_with("\r\n") || body.find_first_of("\r\n") != body.size() - 2) {
+        return std::nullopt;
+    }
+    PushLine line(body.substr(0, body.size() - 2));
+    const std::string_view tag = line.tag();
+    if (line.fault() || (tag != "REQOK" && tag != "REQERR" && tag != "ERROR")) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+}
+
 void PushClient::onControlReply(Operation operation, int subscriptionId, const HttpReply& reply)
 {
-    const PushLine line(reply.body.substr(0, reply.body.find_first_of("\r\n")));
+    const auto answer = answerLine(reply.body);
     if (reply.status != HTTP_OK) {
         retryControl(operation, subscriptionId, fmt::format("HTTP status {}", reply.status));
-    } else if (line.tag() == "REQERR") {
+    } else if (!answer) {
+        // Damage may make anything of an answer, even a refusal, so one that cannot be read is taken as lost.
+        retryControl(operation, subscriptionId, "The answer to a control request is unreadable");
+    } else if (const PushLine& line = *answer; line.tag() == "REQERR") {
         const int code = line.number(2);
         if (code == UNKNOWN_SESSION) {
             onFailure();
@@ -470,10 +579,10 @@ void PushClient::onControlReply(Operation operation, int subscriptionId, const H
         }
     } else if (line.tag() == "ERROR") {
         onRefused(operation, subscriptionId, messageAt(line, 2));
-    } else if (line.tag() != "REQOK") {
-        retryControl(operation, subscriptionId, "The answer to a control request is unreadable");
     } else if (operation == Operation::Add) {
         awaitConfirmation(subscriptionId);
+    } else {
+        awaitUnsubscription(subscriptionId);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     /// A stall that lasts this long is a failure of the connection.
     static constexpr Seconds STALL_TIMEOUT = 3s;
 
+    /// The longest that an item waits to be subscribed afresh, when its receiver keeps refusing what it brings.
+    static constexpr Seconds MAX_RESUBSCRIPTION_PAUSE = 40s;
+
     PushClient(Lifetime& owner, HttpTransport& http);
 
     /// Reports Connecting before it returns. Throws an Error if the settings are unusable or it is open already.
@@ -70,8 +73,14 @@ private:
     void onConfirmed(int subscriptionId, const std::shared_ptr<PushSubscription>& subscription);
     void onUpdate(const PushLine& line, std::shared_ptr<PushSubscription> subscription);
     void loseTrack(const std::shared_ptr<PushSubscription>& subscription, bool valuesMayBeWrong);
-    void resubscribeOutOfStep();
+    Seconds resubscriptionDue(const PushSubscription& subscription) const;
+    void scheduleResubscription();
+    void resubscribeOutOfStep(Seconds due);
+    int nextSubscriptionId();
     void awaitConfirmation(int subscriptionId);
+    void awaitUnsubscription(int subscriptionId);
+    void whenLate(int subscriptionId, bool (*stillAwaited)(const PushSubscription&),
+                  std::function<void(const std::shared_ptr<PushSubscription>&)> late);
     void watchSilence();
     void onFailure();
     void giveUp();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.hpp"
 #include "engine/core/Signal.hpp"
 #include "engine/core/Text.hpp"
 
@@ -12,6 +13,9 @@ public:
 
     /// The field's value in the latest update.
     OptionalText value(std::string_view field) const;
+
+    /// How many times in a row the receiver has refused what the item brought, since it last took an update.
+    unsigned refusalsInARow() const { return _refusals; }
 
     /// Comes again each time that the client has restored its connection by itself.
     Signal<> confirmed;
@@ -43,6 +47,11 @@ private:
     /// that leaves out an unknown value cannot be read.
     bool _outOfStep = false;
     std::vector<bool> _unknown;
+
+    /// Which values the latest update set, as opposed to leaving them unchanged.
+    std::vector<bool> _brought;
+    unsigned _refusals = 0;
+    std::optional<Seconds> _lastFresh;
 
     /// Stands for a number that the client has given up for a fresh one, whose item is the successor.
     bool _retired = false;

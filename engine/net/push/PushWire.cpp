@@ -2,10 +2,58 @@
 
 #include "engine/core/Numbers.hpp"
 
-namespace engine {
+#include <algorithm>
+#include <array>
 
-PushLine::PushLine(std::string text)
+namespace engine {
+namespace {
+
+/// The form of a line with this tag: how many fields it has, the tag being the first, and which of them are whole
+/// numbers. The last field of an open form is free text, which may hold commas of its own.
+struct LineForm {
+    std::string_view tag;
+    std::size_t fields;
+    bool open = false;
+    std::array<std::size_t, 3> numbers{};
+};
+
+constexpr LineForm LINE_FORMS[]{
+    {.tag = "CONOK", .fields = 5, .numbers = {2, 3}},
+    {.tag = "CONERR", .fields = 3, .open = true, .numbers = {1}},
+    {.tag = "END", .fields = 3, .open = true, .numbers = {1}},
+    {.tag = "ERROR", .fields = 3, .open = true, .numbers = {1}},
+    {.tag = "LOOP", .fields = 2, .numbers = {1}},
+    {.tag = "PROBE", .fields = 1},
+    {.tag = "U", .fields = 4, .open = true, .numbers = {1, 2}},
+    {.tag = "SUBOK", .fields = 4, .numbers = {1, 2, 3}},
+    {.tag = "UNSUB", .fields = 2, .numbers = {1}},
+    {.tag = "EOS", .fields = 3, .numbers = {1, 2}},
+    {.tag = "OV", .fields = 4, .numbers = {1, 2, 3}},
+    {.tag = "REQOK", .fields = 2, .numbers = {1}},
+    {.tag = "REQERR", .fields = 4, .open = true, .numbers = {1, 2}},
+    {.tag = "NOOP", .fields = 1, .open = true},
+    {.tag = "SYNC", .fields = 2, .numbers = {1}},
+    {.tag = "SERVNAME", .fields = 2, .open = true},
+    {.tag = "CLIENTIP", .fields = 2},
+    {.tag = "CONS", .fields = 2},
+    {.tag = "CONF", .fields = 4, .numbers = {1}},
+    {.tag = "CS", .fields = 3, .numbers = {1, 2}},
+    {.tag = "PROG", .fields = 2, .numbers = {1}},
+};
+
+/// Digits without a leading zero, small enough for an int.
+bool isWholeNumber(std::string_view text)
+{
+    constexpr std::size_t MAX_DIGITS = 9;
+    return !text.empty() && text.size() <= MAX_DIGITS && (text == "0" || !text.starts_with('0')) &&
+           std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+}
+
+PushLine::PushLine(std::string text, bool endsWell)
     : _text(std::move(text))
+    , _endsWell(endsWell)
 {
 }
 
@@ -30,7 +78,30 @@ std::string_view PushLine::rest(std::size_t position) const
 
 int PushLine::number(std::size_t position) const
 {
-    return clampToInt(textToNumber(field(position)), 0);
+    const std::string_view text = field(position);
+    return isWholeNumber(text) ? clampToInt(textToNumber(text), 0) : 0;
+}
+
+std::optional<std::string_view> PushLine::fault() const
+{
+    // The sender encodes every CR and LF of a value, so one inside a line, or a line without its CR, is damage.
+    if (!_endsWell || _text.find('\r') != std::string::npos) {
+        return "A line of the stream has lost part of its line break";
+    }
+    const auto form = std::ranges::find(LINE_FORMS, tag(), &LineForm::tag);
+    if (form == std::end(LINE_FORMS)) {
+        return "A line of the stream has a tag that the protocol does not have";
+    }
+    const auto fields = static_cast<std::size_t>(std::ranges::count(_text, ',')) + 1;
+    if (form->open ? fields < form->fields : fields != form->fields) {
+        return "A line of the stream has the wrong number of fields for its tag";
+    }
+    for (const std::size_t position : form->numbers) {
+        if (position != 0 && !isWholeNumber(field(position))) {
+            return "A line of the stream has a number that is not well formed";
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::optional<PushLine>> PushLineReader::read(std::string_view bytes)
@@ -46,10 +117,11 @@ std::vector<std::optional<PushLine>> PushLineReader::read(std::string_view bytes
         if (end == std::string_view::npos) {
             return lines;
         }
-        if (_line.ends_with('\r')) {
+        const bool endsWell = _line.ends_with('\r');
+        if (endsWell) {
             _line.pop_back();
         }
-        lines.push_back(_overflowed ? std::nullopt : std::optional<PushLine>(std::move(_line)));
+        lines.push_back(_overflowed ? std::nullopt : std::optional<PushLine>(PushLine(std::move(_line), endsWell)));
         _line.clear();
         _overflowed = false;
         bytes.remove_prefix(end + 1);

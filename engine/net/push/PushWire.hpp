@@ -8,7 +8,8 @@ namespace engine {
 /// One line of an answer: its tag and what follows the first comma.
 class PushLine {
 public:
-    explicit PushLine(std::string text);
+    /// `endsWell` tells whether the line ended in CR LF, as every line of the protocol does.
+    explicit PushLine(std::string text, bool endsWell = true);
 
     std::string_view tag() const { return field(0); }
 
@@ -21,8 +22,13 @@ public:
     /// The field as a whole number that is not negative; 0 for anything else.
     int number(std::size_t position) const;
 
+    /// Why the line cannot be taken as it stands, or none. A lost line break joins two lines, and a damaged byte can
+    /// change a tag or a number: what the reader cannot be sure of is refused, since it may have been an update.
+    std::optional<std::string_view> fault() const;
+
 private:
     std::string _text;
+    bool _endsWell;
 };
 
 /// Puts lines together from bytes that arrive in pieces of any size.

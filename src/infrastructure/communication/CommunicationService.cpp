@@ -11,6 +11,7 @@
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/network/ConnectivityService.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -66,7 +67,8 @@ void CommunicationService::stopServices()
     if (!_connection) {
         LOG.warn("Attempting to stop services that are not started.");
     }
-    invalidateConnection();
+    // A stop comes before a start of the bootstrap, which fetches everything afresh.
+    dropConnection();
 }
 
 void CommunicationService::restartServices()
@@ -83,8 +85,25 @@ void CommunicationService::restartServices()
 
 void CommunicationService::invalidateConnection()
 {
+    if (_connection) {
+        noteGap();
+    }
+    dropConnection();
+}
+
+void CommunicationService::dropConnection()
+{
     if (const auto connection = std::exchange(_connection, nullptr)) {
         connection->disconnect();
+    }
+}
+
+void CommunicationService::noteGap()
+{
+    for (const RoutingKey& key : _subscriptions.wantedKeys()) {
+        if (std::ranges::none_of(_wantedInGap, [&](const RoutingKey& held) { return held.equalTo(key); })) {
+            _wantedInGap.push_back(key);
+        }
     }
 }
 
@@ -138,7 +157,26 @@ engine::Promise<> CommunicationService::adopt(const ManagedConnectionPtr& connec
     const auto resubscribed = _promises.create("communicationService#resubscribe-all");
     resubscribed.promise().fail(lifetime(),
                                 [](const engine::ErrorPtr& error) { LOG.warn("Failed to resubscribe", error); });
-    return mirror(resubscribed, _subscriptions.applyExistingSubscriptionsToNewConnection(connection));
+    const auto applied = _subscriptions.applyExistingSubscriptionsToNewConnection(connection);
+    // What was pushed while no connection was up is lost, and a fresh connection does not bring it again.
+    const auto announce = [this, weak = std::weak_ptr(connection)] {
+        if (const auto held = weak.lock(); held && held == _connection) {
+            announceLostUpdates(*held);
+        }
+    };
+    applied.then(lifetime(), announce, [announce](const engine::ErrorPtr&) { announce(); });
+    return mirror(resubscribed, applied);
+}
+
+/// Each item is announced once it is subscribed again, so that an answer pushed on it arrives.
+void CommunicationService::announceLostUpdates(const ManagedConnection& connection)
+{
+    const std::vector<RoutingKey> lost = std::exchange(_wantedInGap, {});
+    for (const RoutingKey& key : connection.getAllRoutingKeys()) {
+        if (std::ranges::any_of(lost, [&](const RoutingKey& wanted) { return wanted.equalTo(key); })) {
+            _dispatcher.dispatch(PushUpdatesLostMessage{key});
+        }
+    }
 }
 
 void CommunicationService::announceAttempt(double progress) const
@@ -157,6 +195,7 @@ void CommunicationService::onConnectionDropped(const engine::ErrorPtr& error)
 {
     const auto network = static_cast<unsigned>(_connectivity.checkNetworkConnection());
     LOG.warn("ManagedConnection dropped unexpectedly. Network status=" + std::to_string(network), error);
+    noteGap();
     _dispatcher.dispatch(ConnectionLostMessage(ConnectionLostMessage::CONNECTION_DROPPED));
     restartServices();
 }

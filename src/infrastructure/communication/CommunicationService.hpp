@@ -41,6 +41,9 @@ private:
     void onBootstrapCompleted() { _bootstrapped = true; }
     engine::Promise<> connectAndResubscribe(bool dispatchProgressUpdates);
     engine::Promise<> adopt(const ManagedConnectionPtr& connection);
+    void dropConnection();
+    void noteGap();
+    void announceLostUpdates(const ManagedConnection& connection);
     void announceAttempt(double progress) const;
     void announceFailure(const engine::ErrorPtr& error) const;
     void onConnectionDropped(const engine::ErrorPtr& error);
@@ -56,6 +59,9 @@ private:
     ConnectivityService& _connectivity;
     ManagedConnectionPtr _connection;
     bool _bootstrapped = false;
+
+    /// The items that were wanted when the last connection went, whose updates may have been lost in the gap.
+    std::vector<RoutingKey> _wantedInGap;
 };
 
 }

@@ -19,6 +19,10 @@ constexpr const char* DATA_ADAPTER = "TABLE";
 constexpr const char* CONTENT_TYPE = "contentType";
 constexpr const char* BODY = "body";
 
+/// Content that is still refused after this many fresh subscriptions in a row is what the server sends, not damage,
+/// and fetching what the item keeps would only bring it again.
+constexpr unsigned MAX_REFUSALS_IN_A_ROW = 4;
+
 std::string about(std::string_view what, std::string_view key)
 {
     return fmt::format("{} (routingKey={})", what, key);
@@ -170,14 +174,28 @@ void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& 
         LOG.warn(about(fmt::format("{} updates lost", count), key.key()));
         lost();
     });
-    subscription.resubscribed.connect(lifetime(), [key, lost] {
-        LOG.warn(about("Subscribed afresh, and what came in between is lost", key.key()));
-        lost();
+    subscription.resubscribed.connect(lifetime(), [this, key, lost, &subscription] {
+        if (subscription.refusalsInARow() < MAX_REFUSALS_IN_A_ROW) {
+            LOG.warn(about("Subscribed afresh, and what came in between is lost", key.key()));
+            lost();
+        } else if (_unreadable.insert(key.key()).second) {
+            LOG.warn(about(fmt::format("Updates still cannot be read after {} fresh subscriptions, and what they "
+                                       "keep is not fetched again until one can",
+                                       MAX_REFUSALS_IN_A_ROW),
+                           key.key()));
+        }
     });
-    subscription.updated.connect(lifetime(), [this](const engine::PushSubscription& update) {
+    subscription.updated.connect(lifetime(), [this, key, lost](const engine::PushSubscription& update) {
         const auto client = _client;
-        if (_messageHandler && client &&
-            !_messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""))) {
+        if (!_messageHandler || !client) {
+            return;
+        }
+        if (_messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""))) {
+            if (_unreadable.erase(key.key()) != 0) {
+                // What came while the item was not fetched is fetched now.
+                lost();
+            }
+        } else {
             // A damaged value would come back with every update that leaves it out as unchanged.
             client->resubscribe(update);
         }

@@ -4,6 +4,7 @@
 #include "infrastructure/communication/ManagedConnection.hpp"
 
 #include <map>
+#include <set>
 
 namespace engine {
 class PushClient;
@@ -47,6 +48,9 @@ private:
     std::function<void(const RoutingKey&)> _onUpdatesLost;
     std::map<std::string, SubscriptionInfo> _subscriptions;
     std::vector<engine::Deferred<>> _openRequests;
+
+    /// The items whose content could not be read for so long that it is no longer fetched.
+    std::set<std::string> _unreadable;
 };
 
 }

@@ -68,6 +68,17 @@ engine::Promise<> SubscriptionManager::applyExistingSubscriptionsToNewConnection
     return all.promise();
 }
 
+std::vector<RoutingKey> SubscriptionManager::wantedKeys() const
+{
+    std::vector<RoutingKey> keys;
+    for (const auto& [name, channel] : _channels) {
+        if (channel.wanted.isValid()) {
+            keys.push_back(channel.wanted);
+        }
+    }
+    return keys;
+}
+
 /// The server may also refuse an item later, when the push client restores its stream by itself.
 bool SubscriptionManager::hasLostItem(const Channel& channel) const
 {

@@ -23,6 +23,9 @@ public:
     /// Fails as the first of the subscriptions, in the order of the channels, that fails. The next call aborts it.
     engine::Promise<> applyExistingSubscriptionsToNewConnection(ManagedConnectionPtr connection);
 
+    /// The valid keys that are wanted now, in the order of the channels.
+    std::vector<RoutingKey> wantedKeys() const;
+
 private:
     struct Channel {
         RoutingKey wanted;
