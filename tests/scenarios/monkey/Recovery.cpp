@@ -26,6 +26,8 @@ constexpr Seconds QUIET_TIME = 3s;
 
 constexpr Seconds SAMPLING_STEP = 0.1s;
 
+constexpr std::string_view BALANCE = "balancePanel/value";
+
 class Recovery {
 public:
     Recovery(testing_support::Game& game, sandbox::Server& server, engine::Random& random)
@@ -54,7 +56,7 @@ public:
                 leaveTheTable(_game);
             } else if (spinIsPlayed(player(), *table)) {
                 awaitSettledBalance(end);
-                EXPECT_EQ(_game.number("balancePanel/value"), std::floor(player().balance));
+                EXPECT_EQ(_game.number(BALANCE), std::floor(player().balance));
                 return true;
             }
         }
@@ -84,13 +86,15 @@ private:
 
     /// A show that the player has left, a gift or a purchase may pay at any moment, and the panel may be told of it
     /// only just before a look at it. So the look waits until the server's balance has stood still long enough for the
-    /// news of its last change to have arrived and been counted up.
+    /// news of its last change to have arrived and been counted up. A show that the player takes part in may begin
+    /// after the recovery's spin and hide the panel until it is over, when the panel is told what the show paid; so
+    /// the quiet time counts only while the panel is in view.
     void awaitSettledBalance(Seconds end)
     {
         double settled = player().balance;
         for (Seconds stillSince = engine::now(); engine::now() < std::min(stillSince + QUIET_TIME, end);) {
             _game.advance(SAMPLING_STEP);
-            if (player().balance != settled) {
+            if (player().balance != settled || !_game.shows(BALANCE)) {
                 settled = player().balance;
                 stillSince = engine::now();
             }

@@ -1,6 +1,7 @@
 #include "sandbox/server/players/Players.hpp"
+#include "sandbox/server/tables/Show.hpp"
 #include "tests/scenarios/monkey/Recovery.hpp"
-#include "tests/support/scenario/Scenario.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
 
 namespace monkey {
 namespace {
@@ -30,6 +31,32 @@ TEST_F(RecoveryScenario, ChipsPaidJustBeforeTheLookAreCountedUpBeforeTheBalanceI
     });
     expectRecovery(game, server, random, "paid-as-the-recovery-looks");
     EXPECT_LT(paymentsLeft, 0);
+}
+
+/// A show that the player takes part in hides the control panel, balance and all, until it is over.
+struct ShowRecoveryScenario : testing_support::TableScenario {
+    ShowRecoveryScenario()
+        : TableScenario(Machine::CarnivalLoops)
+    {
+    }
+
+    engine::Random random{1};
+};
+
+TEST_F(ShowRecoveryScenario, AShowThatBeginsAfterTheRecoverysSpinIsOverBeforeTheBalanceIsCompared)
+{
+    sitDown();
+    letTheHouseWinTheRace();
+    waitForStage(sandbox::Show::Stage::Contest);
+    seat().bank = 120;
+    // The player takes the star's place at the wheel, and the race to sit ends 30 s after that bet, 27 s from now.
+    spinScatters(3);
+    const double before = server.player().balance;
+    // The recovery spins at once and its spin is over 15 s later. The wheel turns and pays some 2 s after that, before
+    // the server's balance has stood still for 3 s, and the show then hides the panel until it is over.
+    game.advance(9.5s);
+    expectRecovery(game, server, random, "show-after-the-recovery-spin");
+    EXPECT_GT(server.player().balance, before);
 }
 
 }
