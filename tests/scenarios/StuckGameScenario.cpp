@@ -155,5 +155,29 @@ TEST_F(StuckGameScenario, ABalanceThatIsNeverAnsweredInTheLobbyIsAskedForAgain)
     expectToPlayOn();
 }
 
+TEST_F(StuckGameScenario, ABalanceReplyThatHoldsNoBalanceIsAskedForAgainInTheLobby)
+{
+    sitDown();
+    server.answer("player/balance", "{}").once();
+    leaveTable();
+    game.advance(40s);
+    EXPECT_GE(server.count("player/balance"), 2);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    expectToPlayOn();
+}
+
+TEST_F(StuckGameScenario, ABalanceRefusedForWantOfASessionIsNotAskedForAgainBeforeTheLogIn)
+{
+    log.allowErrors("Retriving player balance failed!");
+    // The lobby's balance is the first request that the server refuses once it has forgotten the session.
+    server.delay("player/balance", 5s).once();
+    game.start();
+    server.players().forgetSessions();
+    game.advanceUntil([this] { return game.showsText("Your session has expired."); }, 10s);
+    game.advance(60s);
+    // The popup waits for the player's OK, and the lobby's own retry would only be refused again.
+    EXPECT_EQ(server.count("player/balance"), 1);
+}
+
 }
 }

@@ -29,8 +29,9 @@ void refuse(const engine::Deferred<>& accepted, int code, const char* message)
 void judge(const engine::Deferred<>& accepted, const std::string& reply, const engine::OptionalText& keySent)
 {
     if (reply == "_NO_SESSION") {
-        refuse(accepted, COMMAND_WITHOUT_SESSION, "Command rejected due to lack of session");
+        // The loss is known before the caller hears of the refusal, so that the caller can tell it from other failures.
         Services::sessionService().reportLost(keySent);
+        refuse(accepted, COMMAND_WITHOUT_SESSION, "Command rejected due to lack of session");
     } else if (reply == "EPIC_FAIL") {
         refuse(accepted, COMMAND_FAILED, "Command failed (reason unknown)");
     } else {

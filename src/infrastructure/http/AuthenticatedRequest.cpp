@@ -32,8 +32,9 @@ InterceptorProcessingEnum AuthenticatedRequest::postResponse(const HttpRequest& 
     if (response.responseCode != HTTP_UNAUTHORIZED) {
         return InterceptorProcessingEnum::CONTINUE_PROCESSING;
     }
-    request.failureHandler(makeError(OrvaneErrorCodes::SESSION_LOST, "Request rejected by server - no session"));
+    // The loss is known before the caller hears of the refusal, so that the caller can tell it from other failures.
     _session.reportLost(request.header(ORVANE_SESSION_HEADER));
+    request.failureHandler(makeError(OrvaneErrorCodes::SESSION_LOST, "Request rejected by server - no session"));
     return InterceptorProcessingEnum::STOP_PROCESSING;
 }
 

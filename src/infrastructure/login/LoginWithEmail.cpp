@@ -46,7 +46,10 @@ engine::Promise<> LoginWithEmail::login()
     // A guest who is logging in already serves this caller too, and a second log-in would only race the first.
     if (!std::exchange(_guestLoggingIn, true)) {
         _guestAttempt.cancelAll();
-        registerGuest().always(_guestAttempt, [this, flow] {
+        const auto registration = registerGuest();
+        // Numbered before the outcome is listened to, which may come at once.
+        _guestLogIn = Services::sessionService().newestLogIn();
+        registration.always(_guestAttempt, [this, flow] {
             // A log-in sent meanwhile serves the flow, and a guest log-in now would take its place.
             if (Services::sessionService().isNewestLogIn(_guestLogIn)) {
                 loginAsGuest(flow);
@@ -54,7 +57,6 @@ engine::Promise<> LoginWithEmail::login()
                 endGuestAttempt();
             }
         });
-        _guestLogIn = Services::sessionService().newestLogIn();
         _guestGiveUp = engine::after(lifetime(), GUEST_LOGIN_LIMIT, [this, flow] {
             // Whatever the attempt still hears comes too late to count.
             _guestAttempt.cancelAll();
@@ -162,8 +164,9 @@ void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
             endGuestAttempt();
         }
     };
-    Services::loginService().loginAsGuest().then(_guestAttempt, onLoggedIn, onFailed);
+    const auto logIn = Services::loginService().loginAsGuest();
     _guestLogIn = Services::sessionService().newestLogIn();
+    logIn.then(_guestAttempt, onLoggedIn, onFailed);
 }
 
 void LoginWithEmail::onGuestLoginFailed(const engine::Deferred<>& flow, const ErrorPtr& error)

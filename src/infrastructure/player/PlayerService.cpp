@@ -2,6 +2,8 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/runtime/PictureCodec.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -142,7 +144,10 @@ Promise<double> PlayerService::requestLatestBalance()
     query(result, "player balance", OrvaneHttpEndpoints::GAME_SERVER_BALANCE, {}, [this, result](const Json& reply) {
         const double balance = reply["balance"].number();
         if (reply["balance"].isNone() || std::isnan(balance)) {
-            LOG.warn("The balance reply holds no balance");
+            // Settled all the same, so that whoever waits for it can ask again.
+            const ErrorPtr error = makeError(OrvaneErrorCodes::GENERIC_ERROR, "The balance reply holds no balance");
+            LOG.warn("The balance reply holds no balance", error);
+            result.reject(error);
             return;
         }
         _dispatcher.dispatch(PlayerBalanceMessage(balance));
