@@ -344,9 +344,8 @@ TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccou
 
     server.release();
     game.advance(2s);
-    // The prompt has been given back to the player, who leaves it.
-    game.tap("later");
-    game.advance(1s);
+    // The prompt, given back to the player while the log-in ran, has gone with its success.
+    EXPECT_FALSE(game.shows("later"));
     EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
     expectToPlayOn();
 }

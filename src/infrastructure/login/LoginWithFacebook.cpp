@@ -141,7 +141,10 @@ void LoginWithFacebook::switchToExistingAccount(const Outcome& outcome)
 void LoginWithFacebook::retry(const Outcome& outcome)
 {
     LoginPopups::reactivate(PopupManager::LOGIN_GUEST);
-    outcome.follow(lifetime(), run(false));
+    const engine::Promise<> logIn = run(false);
+    // A player who is in the social account now has no guest to convert, so the prompt goes as after any log-in.
+    logIn.then(lifetime(), [] { LoginPopups::close(PopupManager::LOGIN_GUEST); });
+    outcome.follow(lifetime(), logIn);
 }
 
 void LoginWithFacebook::logInToGame(const Outcome& outcome, const std::string& token)
