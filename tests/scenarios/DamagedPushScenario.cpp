@@ -1,5 +1,7 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/game/Change.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
@@ -7,6 +9,7 @@
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
+#include <map>
 
 namespace reelhaven {
 namespace {
@@ -134,6 +137,51 @@ TEST_F(DamagedChangeIncrementScenario, TheTableFollowsTheServerAgainAndShowsItsB
         EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
     }
     EXPECT_EQ(_spoilt, 2);
+}
+
+/// A spin's document is damaged so that its head gives the increment of the document before it, which backs none of
+/// its changes, and the next spin's update is lost, so that the table's status is asked for again from before them.
+class DamagedHeadScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (!line.starts_with("U,") || !engine::contains(line, "\"changes\"")) {
+                return;
+            }
+            if (engine::contains(line, "BetPlaced") && _spoilt < 2) {
+                line = _spoilt++ == 0 ? withIncrement(line, _lastHead) : line + "|x";
+            } else {
+                _lastHead = headOf(line);
+            }
+        });
+        sitDown();
+        Services::bus().on<Change>(owner, [this](const Change& change) { ++_handedOver[change.increment]; });
+    }
+
+    /// The increment that the document's third line gives.
+    static std::string headOf(const std::string& line)
+    {
+        const std::size_t begin = line.find("\\n", line.find("\\n", line.find("\"changes\"")) + 2) + 2;
+        return line.substr(begin, line.find("\\n", begin) - begin);
+    }
+
+    int _spoilt = 0;
+    std::string _lastHead;
+    std::map<double, int> _handedOver;
+};
+
+TEST_F(DamagedHeadScenario, NoChangeIsHandedOverTwiceAndTheTableFollowsTheServer)
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+    EXPECT_EQ(_spoilt, 2);
+    for (const auto& [increment, times] : _handedOver) {
+        EXPECT_EQ(times, 1) << "change " << increment;
+    }
 }
 
 /// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
@@ -371,6 +419,24 @@ TEST_F(DamagedWireScenario, TheNextTableIsFollowedThoughTheEndOfTheLastOneWasNot
     leaveTable();
     game.enter(testing_support::Machine::CarnivalLoops);
     game.advance(10s);
+    expectToFollowTheServer();
+}
+
+/// A server sends lines of kinds that this client does not know, which cost no fresh subscription and no fetch.
+TEST_F(DamagedWireScenario, LinesOfAKindThatTheClientDoesNotKnowArePassedOver)
+{
+    int sent = 0;
+    damage([&sent](const std::string& line) -> std::optional<std::string> {
+        if (line != "PROBE") {
+            return std::nullopt;
+        }
+        ++sent;
+        return "MSGDONE,*,1,\r\nPROBE\r\nNEWKIND";
+    });
+    const int asked = countOf("ObserverGetStatus");
+    game.advance(30s);
+    EXPECT_GT(sent, 0);
+    EXPECT_EQ(countOf("ObserverGetStatus"), asked);
     expectToFollowTheServer();
 }
 

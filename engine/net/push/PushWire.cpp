@@ -49,6 +49,17 @@ bool isWholeNumber(std::string_view text)
            std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
+/// A tag of a kind of line that this client does not know, and that is passed over. A server may send such lines, so
+/// they cannot be taken as damage, or each would cost fresh subscriptions and fetches. But damage also makes tags that
+/// no line has, and those may hide an update: a lost line break joins a tag-only line to the next one ("PROBEU,..."),
+/// which makes a tag that begins with a known one, and a damaged byte often falls outside the capital letters that
+/// every tag is written in. Only what neither can have made is passed over.
+bool isUnknownTag(std::string_view tag)
+{
+    return !tag.empty() && std::ranges::all_of(tag, [](char letter) { return letter >= 'A' && letter <= 'Z'; }) &&
+           std::ranges::none_of(LINE_FORMS, [tag](const LineForm& form) { return tag.starts_with(form.tag); });
+}
+
 }
 
 PushLine::PushLine(std::string text, bool endsWell)
@@ -90,7 +101,10 @@ std::optional<std::string_view> PushLine::fault() const
     }
     const auto form = std::ranges::find(LINE_FORMS, tag(), &LineForm::tag);
     if (form == std::end(LINE_FORMS)) {
-        return "A line of the stream has a tag that the protocol does not have";
+        if (isUnknownTag(tag())) {
+            return std::nullopt;
+        }
+        return "A line of the stream has a tag that is not well formed";
     }
     const auto fields = static_cast<std::size_t>(std::ranges::count(_text, ',')) + 1;
     if (form->open ? fields < form->fields : fields != form->fields) {

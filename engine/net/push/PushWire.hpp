@@ -23,7 +23,9 @@ public:
     int number(std::size_t position) const;
 
     /// Why the line cannot be taken as it stands, or none. A lost line break joins two lines, and a damaged byte can
-    /// change a tag or a number: what the reader cannot be sure of is refused, since it may have been an update.
+    /// change a tag or a number: what the reader cannot be sure of is refused, since it may have been an update. A line
+    /// of a kind that the protocol does not list, with a tag that damage cannot have made, is no fault: it is passed
+    /// over.
     std::optional<std::string_view> fault() const;
 
 private:

@@ -9,11 +9,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("GameStatusService");
+
+/// A damaged document can bring any number of changes that no later one backs, and those need not all be kept: they
+/// are passed over only when a document repeats them soon.
+constexpr std::size_t MAX_UNBACKED = 64;
 
 }
 
@@ -58,11 +63,22 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
         change.isIncrementBacked = change.increment <= message.increment;
+        const bool isRepeat = wasHandedOverUnbacked(change);
         if (change.isIncrementBacked && change.increment > _lastHandedOver) {
             _lastHandedOver = change.increment;
         }
+        if (isRepeat) {
+            continue;
+        }
+        if (!change.isIncrementBacked && !std::isnan(change.increment)) {
+            if (_unbacked.size() == MAX_UNBACKED) {
+                _unbacked.erase(_unbacked.begin());
+            }
+            _unbacked.push_back(change);
+        }
         _dispatcher.dispatch(change);
     }
+    std::erase_if(_unbacked, [&message](const Change& change) { return change.increment <= message.increment; });
     if (!message.changes->empty()) {
         const Change& first = message.changes->front();
         _dispatcher.dispatch(AllowedActionsMessage{first.allowedActions(), first.iAmPlayer});
@@ -75,6 +91,7 @@ void GameStatusService::reset()
     _lastIncrement = NOTHING_YET;
     _lastHandedOver = NOTHING_YET;
     _lastTableId = NOTHING_YET;
+    _unbacked.clear();
 }
 
 void GameStatusService::noteTable(const engine::OptionalText& tableId)
@@ -85,6 +102,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
         _lastIncrement = NOTHING_YET;
         _lastHandedOver = NOTHING_YET;
         _lastTableId = number;
+        _unbacked.clear();
     }
 }
 
@@ -93,6 +111,15 @@ std::span<const Change> GameStatusService::unprocessedOf(std::span<const Change>
     const auto lastProcessed = std::find_if(
         changes.rbegin(), changes.rend(), [this](const Change& change) { return change.increment <= _lastIncrement; });
     return {lastProcessed.base(), changes.end()};
+}
+
+bool GameStatusService::wasHandedOverUnbacked(const Change& change) const
+{
+    // The same increment with other content is not a repeat: one of the two was damaged, and a later change must not
+    // hide behind a damaged one.
+    return std::ranges::any_of(_unbacked, [&change](const Change& given) {
+        return given.increment == change.increment && given.type == change.type && given.details == change.details;
+    });
 }
 
 void GameStatusService::announceTimeout(const Change& first) const

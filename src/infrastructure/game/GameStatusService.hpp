@@ -27,6 +27,7 @@ private:
     void noteTable(const engine::OptionalText& tableId);
     std::span<const Change> unprocessedOf(std::span<const Change> changes) const;
     void announceTimeout(const Change& first) const;
+    bool wasHandedOverUnbacked(const Change& change) const;
 
     OrvaneMessageDispatcher& _dispatcher;
     std::int32_t _lastIncrement = NOTHING_YET;
@@ -34,6 +35,11 @@ private:
     /// The newest change that the game has been given, of those not newer than their own document. Unlike the
     /// document's increment, which one damaged line can set to anything, it shows what the server has really said.
     double _lastHandedOver = NOTHING_YET;
+
+    /// The changes that the game has been given although their document did not reach them. Neither they nor the
+    /// increment held can tell where the table stands, so a later document may bring them again, and then they are
+    /// passed over. They are kept until a document backs them.
+    std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
 };
 

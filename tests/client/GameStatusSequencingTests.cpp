@@ -1,0 +1,70 @@
+#include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/game/GameStatusService.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "tests/support/LoopTest.hpp"
+
+namespace reelhaven {
+namespace {
+
+using testing::ElementsAre;
+
+/// The status service between a bus and a record of the changes that it hands over.
+struct GameStatusSequencing : testing_support::LoopTest {
+    GameStatusSequencing()
+    {
+        bus.on<Change>(owner, [this](const Change& change) {
+            handedOver.push_back(engine::numberToText(change.increment) + change.type.value_or("") +
+                                 (change.isIncrementBacked ? "" : "?"));
+        });
+    }
+
+    /// A running document of table 101 whose head gives this increment, with changes of these increments and types.
+    void receive(std::uint32_t increment, const std::vector<std::pair<double, const char*>>& changes,
+                 bool isInitial = false, const char* tableId = "101")
+    {
+        std::vector<Change> list;
+        for (const auto& [number, type] : changes) {
+            list.push_back(Change{.increment = number, .type = type, .tableId = tableId});
+        }
+        service.gameStatusChangesMessageHandler(
+            {.changes = std::move(list), .increment = increment, .isInitialStatus = isInitial});
+    }
+
+    engine::MessageBus bus;
+    OrvaneMessageDispatcher dispatcher{bus};
+    GameStatusService service{dispatcher};
+    std::vector<std::string> handedOver;
+};
+
+// A document whose head was damaged down to the increment before it hands its changes over unbacked; a later document
+// that brings them again must not hand them over a second time.
+TEST_F(GameStatusSequencing, AChangeHandedOverUnbackedIsNotHandedOverAgain)
+{
+    receive(10, {{10, "Joined"}});
+    receive(10, {{11, "Spun"}, {12, "Won"}});
+    receive(13, {{11, "Spun"}, {12, "Won"}, {13, "Ended"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spun?", "12Won?", "13Ended"));
+
+    // Once backed, they are forgotten, and sequencing alone keeps them from coming again.
+    handedOver.clear();
+    receive(14, {{11, "Spun"}, {12, "Won"}, {13, "Ended"}, {14, "Bet"}});
+    EXPECT_THAT(handedOver, ElementsAre("14Bet"));
+}
+
+// A damaged change line must not hide the true change of its increment, nor hide a change at another table.
+TEST_F(GameStatusSequencing, OnlyTheSameChangeAtTheSameTableIsPassedOver)
+{
+    receive(10, {{10, "Joined"}});
+    receive(10, {{11, "Spxn"}, {2000000000, "Won"}});
+    receive(11, {{11, "Spun"}});
+    receive(12, {{12, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spxn?", "2000000000Won?", "11Spun", "12Won"));
+
+    handedOver.clear();
+    receive(12, {{2000000000, "Won"}});
+    receive(3, {{1, "GameStarted"}, {2000000000, "Won"}}, true, "102");
+    EXPECT_THAT(handedOver, ElementsAre("1GameStarted", "2000000000Won?"));
+}
+
+}
+}
