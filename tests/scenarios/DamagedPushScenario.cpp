@@ -102,6 +102,34 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
 
+/// The first status after the initial one is the only one that names its type, so losing it without a trace leaves the
+/// type of the initial status in place, which only the start of a game awaits.
+class LostFirstStatusScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (!_lost && line.starts_with("U,") && engine::contains(line, ",GAME_STATUS|")) {
+                line = "PROBE";
+                _lost = true;
+            }
+        });
+        sitDown();
+    }
+
+    bool _lost = false;
+};
+
+TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+    EXPECT_TRUE(_lost);
+}
+
 /// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
 /// next spin's update is then lost, and the table's status is asked for after that increment.
 class DamagedChangeIncrementScenario : public testing_support::TableScenario {
