@@ -1,5 +1,6 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
@@ -246,19 +247,18 @@ void PrintTo(const Held& held, std::ostream* out)
     *out << held.type;
 }
 
-/// The player's item loses, without a trace, the update that changes its type to PLAYER_BALANCE, so the next balance
+/// The player's item loses, without a trace, the update that changes its type, so the next update of the same kind
 /// comes under the type of the update before it.
-class HeldTypeScenario : public testing_support::TableScenario, public testing::WithParamInterface<Held> {
+class LostTypeScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
     {
         testing_support::changePushLines(server, [this](std::string& line) {
-            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "," + _lostType + "|")) {
                 line = "PROBE";
                 _lost = true;
             }
         });
-        sitDown();
     }
 
     void pushBalance(double change)
@@ -268,8 +268,19 @@ protected:
         game.advance(5s);
     }
 
+    std::string _lostType = "PLAYER_BALANCE";
     bool _armed = false;
     bool _lost = false;
+};
+
+/// The lost update is a balance, after an update of the player's item of another kind.
+class HeldTypeScenario : public LostTypeScenario, public testing::WithParamInterface<Held> {
+protected:
+    void SetUp() override
+    {
+        LostTypeScenario::SetUp();
+        sitDown();
+    }
 };
 
 TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
@@ -291,11 +302,47 @@ TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
+// Each with a body such as the server sends. A shutdown is left out: the game would close at the real one.
 INSTANTIATE_TEST_SUITE_P(
     , HeldTypeScenario,
     testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
-                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"}),
+                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"},
+                    Held{"PLAYER_STATUS", R"({"9999":{"nickname":"Zed","online":false}})"},
+                    Held{"PLAYER_RELATIONSHIP", R"({"9999":{"nickname":"Zed","relationshipType":"NOT_FRIEND"}})"},
+                    Held{"CHAT_MESSAGE", R"({"playerId":"9999","nickname":"Zed","channelId":"x","message":"hi"})"},
+                    Held{"CHAT_CHANNEL_STATUS", R"({"id":"x","type":"personal","chatParticipants":[]})"},
+                    Held{"NEWS_EVENT", R"({"type":"NEWS","news":{"message":"Hello","parameters":{}}})"},
+                    Held{"FRIENDS_SUMMARY", R"({"summary":{"friends":0,"online":0}})"}, Held{"TABLE_INVITES", "{}"},
+                    Held{"AWARD_MEDAL_EVENT", "{}"}, Held{"OWN_LOCATION_CHANGE", "{}"},
+                    Held{"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":2})"}),
     [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+
+/// A relationship read as presence says that the buddy is offline, for it tells that only within its status.
+TEST_F(LostTypeScenario, ARelationshipUnderThePresenceTypeLeavesTheBuddyShownAsTheServerHasHer)
+{
+    game.start();
+    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+    game.tap("buddy/tab");
+    game.advance(1s);
+    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+
+    const engine::Json presence =
+        server.module<sandbox::Profiles>().detailsOf(ingrid, "name,picture,balance,online,locations");
+    server.pushToPlayer("PLAYER_STATUS", engine::Json::object({{ingrid.id, presence}}).dump());
+    game.advance(1s);
+    _lostType = "PLAYER_RELATIONSHIP";
+    _armed = true;
+    // Each tells both of them what they now are to each other, and the second comes under the presence's type.
+    auto& relationships = server.module<sandbox::Relationships>();
+    relationships.separate(server.player(), ingrid);
+    relationships.befriend(server.player(), ingrid);
+    game.advance(5s);
+
+    EXPECT_TRUE(_lost);
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.service<BuddyRelationshipService>().isBuddy(ingrid.id));
+}
 
 /// The player's item loses the update in which a buddy is removed, and the store of each panel drops the buddy.
 TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
