@@ -220,6 +220,27 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
+/// The player's item loses a level-up, which nothing else would bring before the next one.
+TEST_F(DamagedPlayerItemScenario, ALostLevelIsFetchedAndTakenUp)
+{
+    sitDown();
+    _types = {"PLAYER_XP"};
+    _armed = true;
+    server.player().experience = sandbox::Level::experienceFor(3);
+    const sandbox::Level reached = sandbox::Level::of(server.player().experience);
+    server.pushToPlayer("PLAYER_XP", engine::Json::object({{"level", reached.number},
+                                                           {"points", reached.points},
+                                                           {"toNextLevel", reached.toNextLevel},
+                                                           {"gameType", "SLOTS"}})
+                                         .dump());
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    const PlayerLevelPtr& level = game.service<PlayerService>().player()->level();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->currentLevel, 3);
+}
+
 /// The player's item loses the update in which a buddy leaves a table, and nothing else would tell the panel of it.
 TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
 {

@@ -59,6 +59,7 @@ PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVar
     , _commands(lifetime(), gameServer, promises)
     , _balanceFetch(lifetime(), [this] { return requestLatestBalance(); })
     , _channelsFetch(lifetime(), [this] { return publishChannels(); })
+    , _levelFetch(lifetime(), [this] { return fetchLevel(); })
 {
 }
 
@@ -218,12 +219,33 @@ void PlayerService::onXp(const PlayerXpMessage& message)
 
 void PlayerService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
-    // A fresh subscription need not bring the balance or the chat channel again, and a lost update may have been the
-    // last to change either. The server pushes the channels once asked to publish them.
+    // A fresh subscription need not bring the balance, the level or the chat channel again, and a lost update may have
+    // been the last to change any of them. The server pushes the channels once asked to publish them.
     if (_player && message.routingKey.channel() == PlayerRoutingKey::CHANNEL) {
         _balanceFetch.request();
         _channelsFetch.request();
+        _levelFetch.request();
     }
+}
+
+Promise<Json> PlayerService::fetchLevel()
+{
+    const OptionalText id = playerId();
+    Promise<Json> reply = requestPlayerDetails({id.value_or("")}, "level");
+    reply.then(lifetime(), [this, id](const Json& players) {
+        const Json& level = players[0]["level"];
+        if (!_player || playerId() != id || !level.isNumber()) {
+            return;
+        }
+        const PlayerLevelPtr held = _player->level();
+        const std::uint32_t number = engine::toUint32(level.number());
+        if (!held || held->currentLevel != number) {
+            auto fresh = std::make_shared<PlayerLevel>(held ? *held : PlayerLevel{});
+            fresh->currentLevel = number;
+            _player->setLevel(std::move(fresh));
+        }
+    });
+    return reply;
 }
 
 void PlayerService::onChatChannelStatus(const ChatChannelStatusMessage& message)
@@ -235,6 +257,7 @@ void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
 {
     _balanceFetch.reset();
     _channelsFetch.reset();
+    _levelFetch.reset();
     _player = std::move(current);
     _published.set(_player);
 }
