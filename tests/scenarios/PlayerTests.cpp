@@ -49,9 +49,8 @@ TEST_F(PlayerScenario, BalanceAndLevelFollowPushesAndRepliesButNotNonsense)
     EXPECT_EQ(players().player()->level()->nextLevelPercentageComplete(), 25);
 
     server.answer("player/balance", R"({"balance": null})").once();
-    const auto unanswered = players().requestLatestBalance();
-    game.advance(1s);
-    EXPECT_TRUE(unanswered.pending());
+    // Refused, so that whoever asked can ask again.
+    EXPECT_EQ(outcomeOf(game, players().requestLatestBalance()), "rejected 102");
     EXPECT_EQ(players().player()->balance(), 1500);
 
     EXPECT_EQ(resultOf(game, players().requestLatestBalance()), server.player().balance);
