@@ -387,6 +387,24 @@ TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
     EXPECT_TRUE(game.shows("buddy" + std::ranges::find(server.players().all(), "Pixel", &sandbox::Player::name)->id));
 }
 
+/// The player's item loses the update that brings a buddy request, which no list of names tells of.
+TEST_F(DamagedPlayerItemScenario, ALostBuddyRequestIsListed)
+{
+    openTheBuddies();
+    sandbox::Player& anna = server.players().create({.name = "Anna", .avatar = "Cat"});
+    _types = {"INVITATION_RECEIVED"};
+    _armed = true;
+    server.module<sandbox::Relationships>().request(anna, server.player());
+    ASSERT_TRUE(_damaged);
+    _armed = false;
+    game.advance(6s);
+
+    EXPECT_TRUE(game.shows("buddy" + anna.id + "/accept"));
+    game.tap("buddy" + anna.id + "/accept");
+    game.advance(2s);
+    EXPECT_THAT(server.player().buddies, testing::Contains(anna.id));
+}
+
 /// A burst of spoilt updates fetches what they kept up to date once, and once more after a pause for those that came
 /// while the first fetch was on its way.
 TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesTwiceAtMost)
@@ -397,6 +415,7 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     _armed = true;
     const int balances = server.count("player/balance");
     const int names = server.count("buddiesNames");
+    const int publishes = server.count("social/send-command");
     for (int update = 0; update < 8; ++update) {
         server.player().balance += 10;
         server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
@@ -406,8 +425,10 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     game.advance(15s);
 
     EXPECT_EQ(server.count("player/balance") - balances, 2);
-    // The two buddy stores and the community's model each ask for themselves.
-    EXPECT_EQ(server.count("buddiesNames") - names, 6);
+    EXPECT_EQ(server.count("social/send-command") - publishes, 2);
+    // The two buddy stores and the community's model each ask for themselves, and the relationships that the server
+    // publishes make the profile's store ask once more each time.
+    EXPECT_EQ(server.count("buddiesNames") - names, 8);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 

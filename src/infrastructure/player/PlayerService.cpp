@@ -60,6 +60,7 @@ PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVar
     , _balanceFetch(lifetime(), [this] { return requestLatestBalance(); })
     , _channelsFetch(lifetime(), [this] { return publishChannels(); })
     , _levelFetch(lifetime(), [this] { return fetchLevel(); })
+    , _relationshipsFetch(lifetime(), [this] { return _commands.publishPresence(_globalVars.gameType()); })
 {
 }
 
@@ -219,12 +220,14 @@ void PlayerService::onXp(const PlayerXpMessage& message)
 
 void PlayerService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
-    // A fresh subscription need not bring the balance, the level or the chat channel again, and a lost update may have
-    // been the last to change any of them. The server pushes the channels once asked to publish them.
+    // A fresh subscription need not bring the balance, the level, the chat channel or a buddy request again, and a lost
+    // update may have been the last to change any of them. The server pushes the channels, and the relationships,
+    // once asked to publish them.
     if (_player && message.routingKey.channel() == PlayerRoutingKey::CHANNEL) {
         _balanceFetch.request();
         _channelsFetch.request();
         _levelFetch.request();
+        _relationshipsFetch.request();
     }
 }
 
@@ -258,6 +261,7 @@ void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
     _balanceFetch.reset();
     _channelsFetch.reset();
     _levelFetch.reset();
+    _relationshipsFetch.reset();
     _player = std::move(current);
     _published.set(_player);
 }

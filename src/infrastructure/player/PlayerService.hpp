@@ -131,6 +131,9 @@ private:
     PacedFetch _balanceFetch;
     PacedFetch _channelsFetch;
     PacedFetch _levelFetch;
+
+    /// The names of the buddies, which the buddy stores fetch, leave out the requests.
+    PacedFetch _relationshipsFetch;
 };
 
 }
