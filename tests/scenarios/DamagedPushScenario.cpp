@@ -165,9 +165,22 @@ TEST_F(DamagedChangeIncrementScenario, TheTableFollowsTheServerAgainAndShowsItsB
     EXPECT_EQ(_spoilt, 2);
 }
 
+class BuddyPanelScenario : public testing_support::TableScenario {
+protected:
+    /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
+    sandbox::Player& openTheBuddies()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+        game.tap("buddy/tab");
+        game.advance(1s);
+        return *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    }
+};
+
 /// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
 /// not tell a fresh subscriber either again.
-class DamagedPlayerItemScenario : public testing_support::TableScenario {
+class DamagedPlayerItemScenario : public BuddyPanelScenario {
 protected:
     void SetUp() override
     {
@@ -184,16 +197,6 @@ protected:
                 _damaged = true;
             }
         });
-    }
-
-    /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
-    sandbox::Player& openTheBuddies()
-    {
-        game.start();
-        game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
-        game.tap("buddy/tab");
-        game.advance(1s);
-        return *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
     }
 
     bool _armed = false;
@@ -270,7 +273,7 @@ void PrintTo(const Held& held, std::ostream* out)
 
 /// The player's item loses, without a trace, the update that changes its type, so the next update of the same kind
 /// comes under the type of the update before it.
-class LostTypeScenario : public testing_support::TableScenario {
+class LostTypeScenario : public BuddyPanelScenario {
 protected:
     void SetUp() override
     {
@@ -341,11 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// A relationship read as presence says that the buddy is offline, for it tells that only within its status.
 TEST_F(LostTypeScenario, ARelationshipUnderThePresenceTypeLeavesTheBuddyShownAsTheServerHasHer)
 {
-    game.start();
-    game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
-    game.tap("buddy/tab");
-    game.advance(1s);
-    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    sandbox::Player& ingrid = openTheBuddies();
     ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
 
     const engine::Json presence =
