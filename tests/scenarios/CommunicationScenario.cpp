@@ -292,16 +292,31 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 
 TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
 {
-    const std::string body =
-        R"({"balance":1,"message":{"message":"m"},"PLAYER_COLLECTION_STATUS":{},"countdown":1,"level":1})";
-    for (const char* type :
-         {"AWARD_MEDAL_EVENT", "CHAT_MESSAGE", "CHAT_CHANNEL_STATUS", "PLAYER_STATUS", "PLAYER_RELATIONSHIP",
-          "COUNTDOWN", "ERROR", "FRIENDS_SUMMARY", "GAME_STATUS", "INITIAL_GAME_STATUS", "NEWS_EVENT",
-          "OWN_LOCATION_CHANGE", "PLAYER_BALANCE", "PLAYER_XP", "SHUTDOWN", "TABLE_INVITES",
-          "GIFTING_PLAYER_COLLECTION_STATUS", "TROPHY_LEADERBOARD_PLAYER_UPDATE"}) {
+    // Each with the least that its message must hold.
+    const std::pair<const char*, const char*> bodies[] = {
+        {"AWARD_MEDAL_EVENT", "{}"},
+        {"CHAT_MESSAGE", R"({"playerId":"7","channelId":"c","message":"hi"})"},
+        {"CHAT_CHANNEL_STATUS", R"({"id":"c","chatParticipants":[]})"},
+        {"PLAYER_STATUS", R"({"7":{"online":true}})"},
+        {"PLAYER_RELATIONSHIP", R"({"7":{"relationshipType":"FRIEND"}})"},
+        {"COUNTDOWN", R"({"countdown":1})"},
+        {"ERROR", R"({"message":{"message":"m"}})"},
+        {"FRIENDS_SUMMARY", R"({"summary":{}})"},
+        {"GAME_STATUS", "not JSON"},
+        {"INITIAL_GAME_STATUS", "not JSON"},
+        {"NEWS_EVENT", R"({"news":{}})"},
+        {"OWN_LOCATION_CHANGE", "{}"},
+        {"PLAYER_BALANCE", R"({"balance":1})"},
+        {"PLAYER_XP", R"({"level":1})"},
+        {"SHUTDOWN", "{}"},
+        {"TABLE_INVITES", "{}"},
+        {"GIFT_RECEIVED", "{}"},
+        {"GIFTING_PLAYER_COLLECTION_STATUS", R"({"PLAYER_COLLECTION_STATUS":{}})"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1})"},
+    };
+    for (const auto& [type, body] : bodies) {
         EXPECT_TRUE(game.service<ServerMessageParser>().parse(type, body)) << type;
     }
-    EXPECT_TRUE(game.service<ServerMessageParser>().parse("GIFT_RECEIVED", "{}"));
 }
 
 TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
@@ -316,6 +331,27 @@ TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
         {"GIFT_RECEIVED", R"({"balance":99947})"},
         {"GIFT_RECEIVED", R"({"PLAYER_COLLECTION_STATUS":{}})"},
         {"GIFT_RECEIVED", "not JSON"},
+        {"CHAT_MESSAGE", R"({"balance":99947})"},
+        {"CHAT_MESSAGE", R"({"playerId":"7","channelId":"c","message":{}})"},
+        {"CHAT_CHANNEL_STATUS", R"({"id":"c"})"},
+        {"CHAT_CHANNEL_STATUS", R"({"id":"c","chatParticipants":{}})"},
+        {"PLAYER_STATUS", R"({"balance":99947})"},
+        // A relationship says nothing of being online at its own level.
+        {"PLAYER_STATUS", R"({"7":{"relationshipType":"FRIEND","status":{"online":true}}})"},
+        {"PLAYER_RELATIONSHIP", R"({"balance":99947})"},
+        {"PLAYER_RELATIONSHIP", "[]"},
+        {"NEWS_EVENT", R"({"balance":99947})"},
+        {"NEWS_EVENT", R"({"news":"text"})"},
+        {"FRIENDS_SUMMARY", R"({"balance":99947})"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"balance":99947})"},
+        {"ERROR", R"({"message":"Try again"})"},
+        // Nobody gives the forms of these, but another message's body is not theirs.
+        {"SHUTDOWN", R"({"balance":99947})"},
+        {"SHUTDOWN", R"({"7":{"online":false}})"},
+        {"SHUTDOWN", "[]"},
+        {"TABLE_INVITES", R"({"level":3})"},
+        {"AWARD_MEDAL_EVENT", R"({"countdown":1})"},
+        {"OWN_LOCATION_CHANGE", R"({"playerId":"7","channelId":"c","message":"hi"})"},
     };
     const ServerMessageParser& parser = game.service<ServerMessageParser>();
     for (const auto& [type, body] : refused) {
@@ -326,6 +362,14 @@ TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
         {"COUNTDOWN", R"({"countdown":"1700000000000"})"},
         {"GIFT_RECEIVED", ""},
         {"GIFT_RECEIVED", "null"},
+        // What a server adds, or leaves out where the reader does without it, still passes.
+        {"CHAT_MESSAGE", R"({"playerId":7,"nickname":"Ann","channelId":"c","message":"hi","sentAt":1})"},
+        {"PLAYER_STATUS", "{}"},
+        {"PLAYER_STATUS", R"({"7":{"online":false,"nickname":"Ann","levels":{}},"8":7})"},
+        {"PLAYER_RELATIONSHIP", R"({"7":{"nickname":"Ann"}})"},
+        {"NEWS_EVENT", R"({"type":"LEVEL","news":{"message":"m"}})"},
+        {"NEWS_EVENT", R"({"type":"LEVEL","shortDescription":{"message":"m"}})"},
+        {"SHUTDOWN", R"({"reason":"update"})"},
     };
     for (const auto& [type, body] : accepted) {
         EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;

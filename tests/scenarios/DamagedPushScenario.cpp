@@ -2,6 +2,7 @@
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
@@ -105,6 +106,34 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
 
+/// The first status after the initial one is the only one that names its type, so losing it without a trace leaves the
+/// type of the initial status in place, which only the start of a game awaits.
+class LostFirstStatusScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (!_lost && line.starts_with("U,") && engine::contains(line, ",GAME_STATUS|")) {
+                line = "PROBE";
+                _lost = true;
+            }
+        });
+        sitDown();
+    }
+
+    bool _lost = false;
+};
+
+TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+    EXPECT_TRUE(_lost);
+}
+
 /// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
 /// next spin's update is then lost, and the table's status is asked for after that increment.
 class DamagedChangeIncrementScenario : public testing_support::TableScenario {
@@ -184,9 +213,22 @@ TEST_F(DamagedHeadScenario, NoChangeIsHandedOverTwiceAndTheTableFollowsTheServer
     }
 }
 
+class BuddyPanelScenario : public testing_support::TableScenario {
+protected:
+    /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
+    sandbox::Player& openTheBuddies()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
+        game.tap("buddy/tab");
+        game.advance(1s);
+        return *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    }
+};
+
 /// The player's item loses one update of the balance or of a buddy's presence, and the server, like a real one, does
 /// not tell a fresh subscriber either again.
-class DamagedPlayerItemScenario : public testing_support::TableScenario {
+class DamagedPlayerItemScenario : public BuddyPanelScenario {
 protected:
     void SetUp() override
     {
@@ -203,16 +245,6 @@ protected:
                 _damaged = true;
             }
         });
-    }
-
-    /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
-    sandbox::Player& openTheBuddies()
-    {
-        game.start();
-        game.advanceUntil([this] { return game.canTap("buddy/tab") && !game.shows("iris"); });
-        game.tap("buddy/tab");
-        game.advance(1s);
-        return *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
     }
 
     bool _armed = false;
@@ -237,6 +269,27 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     spin();
     game.advance(3s);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// The player's item loses a level-up, which nothing else would bring before the next one.
+TEST_F(DamagedPlayerItemScenario, ALostLevelIsFetchedAndTakenUp)
+{
+    sitDown();
+    _types = {"PLAYER_XP"};
+    _armed = true;
+    server.player().experience = sandbox::Level::experienceFor(3);
+    const sandbox::Level reached = sandbox::Level::of(server.player().experience);
+    server.pushToPlayer("PLAYER_XP", engine::Json::object({{"level", reached.number},
+                                                           {"points", reached.points},
+                                                           {"toNextLevel", reached.toNextLevel},
+                                                           {"gameType", "SLOTS"}})
+                                         .dump());
+    game.advance(5s);
+
+    EXPECT_TRUE(_damaged);
+    const PlayerLevelPtr& level = game.service<PlayerService>().player()->level();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->currentLevel, 3);
 }
 
 /// The player's item loses the update in which a buddy leaves a table, and nothing else would tell the panel of it.
@@ -266,19 +319,18 @@ void PrintTo(const Held& held, std::ostream* out)
     *out << held.type;
 }
 
-/// The player's item loses, without a trace, the update that changes its type to PLAYER_BALANCE, so the next balance
+/// The player's item loses, without a trace, the update that changes its type, so the next update of the same kind
 /// comes under the type of the update before it.
-class HeldTypeScenario : public testing_support::TableScenario, public testing::WithParamInterface<Held> {
+class LostTypeScenario : public BuddyPanelScenario {
 protected:
     void SetUp() override
     {
         testing_support::changePushLines(server, [this](std::string& line) {
-            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "PLAYER_BALANCE")) {
+            if (_armed && !_lost && line.starts_with("U,") && engine::contains(line, "," + _lostType + "|")) {
                 line = "PROBE";
                 _lost = true;
             }
         });
-        sitDown();
     }
 
     void pushBalance(double change)
@@ -288,8 +340,19 @@ protected:
         game.advance(5s);
     }
 
+    std::string _lostType = "PLAYER_BALANCE";
     bool _armed = false;
     bool _lost = false;
+};
+
+/// The lost update is a balance, after an update of the player's item of another kind.
+class HeldTypeScenario : public LostTypeScenario, public testing::WithParamInterface<Held> {
+protected:
+    void SetUp() override
+    {
+        LostTypeScenario::SetUp();
+        sitDown();
+    }
 };
 
 TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
@@ -311,11 +374,43 @@ TEST_P(HeldTypeScenario, TheBalanceIsFetchedAndShown)
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
+// Each with a body such as the server sends. A shutdown is left out: the game would close at the real one.
 INSTANTIATE_TEST_SUITE_P(
     , HeldTypeScenario,
     testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
-                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"}),
+                    Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"},
+                    Held{"PLAYER_STATUS", R"({"9999":{"nickname":"Zed","online":false}})"},
+                    Held{"PLAYER_RELATIONSHIP", R"({"9999":{"nickname":"Zed","relationshipType":"NOT_FRIEND"}})"},
+                    Held{"CHAT_MESSAGE", R"({"playerId":"9999","nickname":"Zed","channelId":"x","message":"hi"})"},
+                    Held{"CHAT_CHANNEL_STATUS", R"({"id":"x","type":"personal","chatParticipants":[]})"},
+                    Held{"NEWS_EVENT", R"({"type":"NEWS","news":{"message":"Hello","parameters":{}}})"},
+                    Held{"FRIENDS_SUMMARY", R"({"summary":{"friends":0,"online":0}})"}, Held{"TABLE_INVITES", "{}"},
+                    Held{"AWARD_MEDAL_EVENT", "{}"}, Held{"OWN_LOCATION_CHANGE", "{}"},
+                    Held{"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":2})"}),
     [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+
+/// A relationship read as presence says that the buddy is offline, for it tells that only within its status.
+TEST_F(LostTypeScenario, ARelationshipUnderThePresenceTypeLeavesTheBuddyShownAsTheServerHasHer)
+{
+    sandbox::Player& ingrid = openTheBuddies();
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+
+    const engine::Json presence =
+        server.module<sandbox::Profiles>().detailsOf(ingrid, "name,picture,balance,online,locations");
+    server.pushToPlayer("PLAYER_STATUS", engine::Json::object({{ingrid.id, presence}}).dump());
+    game.advance(1s);
+    _lostType = "PLAYER_RELATIONSHIP";
+    _armed = true;
+    // Each tells both of them what they now are to each other, and the second comes under the presence's type.
+    auto& relationships = server.module<sandbox::Relationships>();
+    relationships.separate(server.player(), ingrid);
+    relationships.befriend(server.player(), ingrid);
+    game.advance(5s);
+
+    EXPECT_TRUE(_lost);
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.service<BuddyRelationshipService>().isBuddy(ingrid.id));
+}
 
 /// The player's item loses the update in which a buddy is removed, and the store of each panel drops the buddy.
 TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
@@ -339,6 +434,24 @@ TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
     EXPECT_TRUE(game.shows("buddy" + std::ranges::find(server.players().all(), "Pixel", &sandbox::Player::name)->id));
 }
 
+/// The player's item loses the update that brings a buddy request, which no list of names tells of.
+TEST_F(DamagedPlayerItemScenario, ALostBuddyRequestIsListed)
+{
+    openTheBuddies();
+    sandbox::Player& anna = server.players().create({.name = "Anna", .avatar = "Cat"});
+    _types = {"INVITATION_RECEIVED"};
+    _armed = true;
+    server.module<sandbox::Relationships>().request(anna, server.player());
+    ASSERT_TRUE(_damaged);
+    _armed = false;
+    game.advance(6s);
+
+    EXPECT_TRUE(game.shows("buddy" + anna.id + "/accept"));
+    game.tap("buddy" + anna.id + "/accept");
+    game.advance(2s);
+    EXPECT_THAT(server.player().buddies, testing::Contains(anna.id));
+}
+
 /// A burst of spoilt updates fetches what they kept up to date once, and once more after a pause for those that came
 /// while the first fetch was on its way.
 TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesTwiceAtMost)
@@ -349,6 +462,7 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     _armed = true;
     const int balances = server.count("player/balance");
     const int names = server.count("buddiesNames");
+    const int publishes = server.count("social/send-command");
     for (int update = 0; update < 8; ++update) {
         server.player().balance += 10;
         server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
@@ -358,8 +472,10 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     game.advance(15s);
 
     EXPECT_EQ(server.count("player/balance") - balances, 2);
-    // The two buddy stores and the community's model each ask for themselves.
-    EXPECT_EQ(server.count("buddiesNames") - names, 6);
+    EXPECT_EQ(server.count("social/send-command") - publishes, 2);
+    // The two buddy stores and the community's model each ask for themselves, and the relationships that the server
+    // publishes make the profile's store ask once more each time.
+    EXPECT_EQ(server.count("buddiesNames") - names, 8);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 

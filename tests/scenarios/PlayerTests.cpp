@@ -48,8 +48,8 @@ TEST_F(PlayerScenario, BalanceAndLevelFollowPushesAndRepliesButNotNonsense)
     EXPECT_EQ(players().player()->balance(), 1500);
     EXPECT_EQ(players().player()->level()->nextLevelPercentageComplete(), 25);
 
-    // A reply without a balance changes nothing, and fails so that the caller may ask again.
     server.answer("player/balance", R"({"balance": null})").once();
+    // Refused, so that whoever asked can ask again.
     EXPECT_EQ(outcomeOf(game, players().requestLatestBalance()), "rejected 102");
     EXPECT_EQ(players().player()->balance(), 1500);
 

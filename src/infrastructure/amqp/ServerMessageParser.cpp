@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -20,12 +21,6 @@ using engine::Json;
 using MessagePtr = ServerMessageParser::MessagePtr;
 
 constexpr OrvaneLogger LOG("ServerMessageParser");
-
-template <typename M>
-MessagePtr holding(const Json& body)
-{
-    return std::make_shared<M>(body);
-}
 
 /// A null is no number here, although it converts to 0: it must not empty a balance or close the game.
 double numberOf(const Json& value)
@@ -38,9 +33,7 @@ std::uint32_t countOf(const Json& value)
     return engine::toUint32(value.number());
 }
 
-/// A field may be left out of an update that has not changed it, the type too. Once one with the type is lost, later
-/// bodies of another message arrive under this type, so each reader refuses a body that lacks what makes its own
-/// message, and the item is subscribed afresh instead of being read wrongly for good.
+/// The member that makes a reader's message, without which the body is another message's.
 const Json& ownMember(const Json& body, std::string_view contentType, std::string_view key)
 {
     const Json& value = body.member(key);
@@ -48,6 +41,104 @@ const Json& ownMember(const Json& body, std::string_view contentType, std::strin
         throw engine::Error(fmt::format("A {} update has no \"{}\"", contentType, key));
     }
     return value;
+}
+
+bool isScalar(const Json& value)
+{
+    return value.isBoolean() || value.isNumber() || value.isText();
+}
+
+bool holdsScalars(const Json& body, std::initializer_list<std::string_view> keys)
+{
+    return std::ranges::all_of(keys, [&body](std::string_view key) { return isScalar(body[key]); });
+}
+
+bool holdsObject(const Json& body, std::string_view key)
+{
+    return body[key].isObject();
+}
+
+/// A body keyed by player id, with an object for each player. The readers pass over an entry that is not one, so a
+/// body is taken when it is empty or when one of its entries is of the form.
+bool isByPlayer(const Json& body, bool (*entry)(const Json&))
+{
+    return body.isObject() &&
+           (body.members().empty() ||
+            std::ranges::any_of(body.members(), [entry](const auto& member) { return entry(member.second); }));
+}
+
+// The forms of the messages whose bodies are passed on whole: what a body must hold to be that message at all. They
+// ask no more than that, so that members a server adds still pass, and a reader of fields checks its own.
+
+bool isChatLine(const Json& body)
+{
+    return holdsScalars(body, {"playerId", "channelId", "message"});
+}
+
+bool isChatChannel(const Json& body)
+{
+    return isScalar(body["id"]) && body["chatParticipants"].isArray();
+}
+
+bool isPresence(const Json& body)
+{
+    return isByPlayer(body, [](const Json& entry) { return entry.isObject() && isScalar(entry["online"]); });
+}
+
+bool isRelationships(const Json& body)
+{
+    return isByPlayer(body, [](const Json& entry) { return entry.isObject(); });
+}
+
+/// The level's news is read from its short description alone.
+bool isNews(const Json& body)
+{
+    return holdsObject(body, "news") || holdsObject(body, "shortDescription");
+}
+
+bool isFriendsSummary(const Json& body)
+{
+    return holdsObject(body, "summary");
+}
+
+/// The messages whose bodies tell them apart from any other. A body of a type whose form nobody gives may be any
+/// object but one of these: a balance under the type of a shutdown would otherwise close the game.
+const std::pair<std::string_view, bool (*)(const Json&)> TELLING_FORMS[]{
+    {ServerMessageParser::PLAYER_BALANCE, [](const Json& body) { return body.has("balance"); }},
+    {ServerMessageParser::PLAYER_XP, [](const Json& body) { return body.has("level"); }},
+    {ServerMessageParser::COUNTDOWN, [](const Json& body) { return body.has("countdown"); }},
+    {ServerMessageParser::ERROR, [](const Json& body) { return holdsObject(body, "message"); }},
+    {ServerMessageParser::GAME_STATUS, [](const Json& body) { return body.has("changes"); }},
+    {ServerMessageParser::GIFTING_PLAYER_COLLECTION_STATUS,
+     [](const Json& body) { return body.has("PLAYER_COLLECTION_STATUS"); }},
+    {ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE,
+     [](const Json& body) { return body.has("trophyLeaderboardId"); }},
+    {ServerMessageParser::CHAT_MESSAGE, isChatLine},
+    {ServerMessageParser::CHAT_CHANNEL_STATUS, isChatChannel},
+    {ServerMessageParser::NEWS_EVENT, isNews},
+    {ServerMessageParser::FRIENDS_SUMMARY, isFriendsSummary},
+    {ServerMessageParser::COMMUNITY_STATUS,
+     [](const Json& body) { return !body.members().empty() && isPresence(body); }},
+};
+
+bool isOfNoOtherForm(const Json& body)
+{
+    return (body.isNone() || body.isObject()) &&
+           std::ranges::none_of(TELLING_FORMS, [&body](const auto& form) { return form.second(body); });
+}
+
+/// A field may be left out of an update that has not changed it, the type too. Once one with the type is lost, later
+/// bodies of another message arrive under this type, so each reader refuses a body that is not of its own message's
+/// form, and the item is subscribed afresh instead of being read wrongly for good.
+template <typename M, bool (*isOfForm)(const Json&)>
+auto holding(std::string_view contentType)
+{
+    return [contentType](const Json& body) -> MessagePtr {
+        if (!isOfForm(body)) {
+            throw engine::Error(fmt::format("A {} update does not hold what its message must", contentType));
+        }
+        return std::make_shared<M>(body);
+    };
 }
 
 MessagePtr readCountdown(const Json& body)
@@ -77,7 +168,9 @@ MessagePtr readXp(const Json& body)
 MessagePtr readTrophyUpdate(const Json& body)
 {
     auto update = std::make_shared<TrophyLeaderboardPlayerUpdate>();
-    update->trophyLeaderboardId = numberOf(body.member("trophyLeaderboardId"));
+    // Without its leaderboard the update is another message's body; the other fields may well be left out.
+    update->trophyLeaderboardId =
+        numberOf(ownMember(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"));
     update->previousPosition = countOf(body["previousPosition"]);
     update->newPosition = countOf(body["newPosition"]);
     update->previousPoints = countOf(body["previousPoints"]);
@@ -97,6 +190,9 @@ MessagePtr readGiftReceived(const Json& body)
 
 MessagePtr readError(const Json& body)
 {
+    if (!holdsObject(body, "message")) {
+        throw engine::Error("An ERROR update has no \"message\" object");
+    }
     return std::make_shared<ErrorMessage>(body["message"].member("message"));
 }
 
@@ -114,26 +210,27 @@ auto gameStatus(std::string_view type)
 
 ServerMessageParser::ServerMessageParser(OrvaneJson& json)
 {
-    const auto decoded = [&json](MessagePtr (*read)(const Json&)) {
-        return [&json, read](const std::string& body) { return read(json.decode(body)); };
+    const auto decoded = [&json](std::function<MessagePtr(const Json&)> read) {
+        return [&json, read = std::move(read)](const std::string& body) { return read(json.decode(body)); };
     };
     _parsers = {
-        {AWARD_MEDAL_EVENT, decoded(holding<AwardMedalEventMessage>)},
-        {CHAT_MESSAGE, decoded(holding<ChatMessage>)},
-        {CHAT_CHANNEL_STATUS, decoded(holding<ChatChannelStatusMessage>)},
-        {COMMUNITY_STATUS, decoded(holding<CommunityStatusMessage>)},
-        {COMMUNITY_PLAYER_RELATIONSHIP, decoded(holding<CommunityRelationshipMessage>)},
+        {AWARD_MEDAL_EVENT, decoded(holding<AwardMedalEventMessage, isOfNoOtherForm>(AWARD_MEDAL_EVENT))},
+        {CHAT_MESSAGE, decoded(holding<ChatMessage, isChatLine>(CHAT_MESSAGE))},
+        {CHAT_CHANNEL_STATUS, decoded(holding<ChatChannelStatusMessage, isChatChannel>(CHAT_CHANNEL_STATUS))},
+        {COMMUNITY_STATUS, decoded(holding<CommunityStatusMessage, isPresence>(COMMUNITY_STATUS))},
+        {COMMUNITY_PLAYER_RELATIONSHIP,
+         decoded(holding<CommunityRelationshipMessage, isRelationships>(COMMUNITY_PLAYER_RELATIONSHIP))},
         {COUNTDOWN, decoded(readCountdown)},
         {ERROR, decoded(readError)},
-        {FRIENDS_SUMMARY, decoded(holding<FriendsSummaryMessage>)},
+        {FRIENDS_SUMMARY, decoded(holding<FriendsSummaryMessage, isFriendsSummary>(FRIENDS_SUMMARY))},
         {GAME_STATUS, gameStatus(GAME_STATUS)},
         {INITIAL_GAME_STATUS, gameStatus(INITIAL_GAME_STATUS)},
-        {NEWS_EVENT, decoded(holding<NewsEventMessage>)},
-        {OWN_LOCATION_CHANGE, decoded(holding<LocationChangeMessage>)},
+        {NEWS_EVENT, decoded(holding<NewsEventMessage, isNews>(NEWS_EVENT))},
+        {OWN_LOCATION_CHANGE, decoded(holding<LocationChangeMessage, isOfNoOtherForm>(OWN_LOCATION_CHANGE))},
         {PLAYER_BALANCE, decoded(readBalance)},
         {PLAYER_XP, decoded(readXp)},
-        {SHUTDOWN, decoded(holding<ShutdownMessage>)},
-        {TABLE_INVITES, decoded(holding<TableInviteMessage>)},
+        {SHUTDOWN, decoded(holding<ShutdownMessage, isOfNoOtherForm>(SHUTDOWN))},
+        {TABLE_INVITES, decoded(holding<TableInviteMessage, isOfNoOtherForm>(TABLE_INVITES))},
         {GIFT_RECEIVED,
          [&json](const std::string& body) {
              return body.empty() ? std::make_shared<GiftReceivedMessage>() : readGiftReceived(json.decode(body));

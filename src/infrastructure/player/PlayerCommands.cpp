@@ -42,9 +42,9 @@ PlayerCommands::PlayerCommands(engine::Lifetime& owner, OrvaneGameServer& server
 {
 }
 
-void PlayerCommands::publishPresence(const std::string& gameType)
+engine::Promise<std::string> PlayerCommands::publishPresence(const std::string& gameType)
 {
-    postCommunityLine("publish|" + gameType);
+    return postCommunityLine("publish|" + gameType);
 }
 
 void PlayerCommands::requestRelationship(const std::string& playerId, std::string_view change)
@@ -97,9 +97,9 @@ engine::Promise<> PlayerCommands::sendChatMessage(const std::string& channelId, 
     return sent.promise();
 }
 
-void PlayerCommands::postCommunityLine(const std::string& line)
+engine::Promise<std::string> PlayerCommands::postCommunityLine(const std::string& line)
 {
-    _server.sendCommands(OrvaneHttpEndpoints::GAME_SERVER_COMMUNITY, line)
+    return _server.sendCommands(OrvaneHttpEndpoints::GAME_SERVER_COMMUNITY, line)
         .then(_owner, [line](const std::string& reply) { LOG.debug(fmt::format("{} was answered: {}", line, reply)); })
         .fail(_owner, [line](const ErrorPtr& error) { LOG.debug(line + " failed", error); });
 }

@@ -59,6 +59,8 @@ PlayerService::PlayerService(engine::Container& container, GlobalVars& globalVar
     , _commands(lifetime(), gameServer, promises)
     , _balanceFetch(lifetime(), [this] { return requestLatestBalance(); })
     , _channelsFetch(lifetime(), [this] { return publishChannels(); })
+    , _levelFetch(lifetime(), [this] { return fetchLevel(); })
+    , _relationshipsFetch(lifetime(), [this] { return _commands.publishPresence(_globalVars.gameType()); })
 {
 }
 
@@ -218,12 +220,35 @@ void PlayerService::onXp(const PlayerXpMessage& message)
 
 void PlayerService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
-    // A fresh subscription need not bring the balance or the chat channel again, and a lost update may have been the
-    // last to change either. The server pushes the channels once asked to publish them.
+    // A fresh subscription need not bring the balance, the level, the chat channel or a buddy request again, and a lost
+    // update may have been the last to change any of them. The server pushes the channels, and the relationships,
+    // once asked to publish them.
     if (_player && message.routingKey.channel() == PlayerRoutingKey::CHANNEL) {
         _balanceFetch.request();
         _channelsFetch.request();
+        _levelFetch.request();
+        _relationshipsFetch.request();
     }
+}
+
+Promise<Json> PlayerService::fetchLevel()
+{
+    const OptionalText id = playerId();
+    Promise<Json> reply = requestPlayerDetails({id.value_or("")}, "level");
+    reply.then(lifetime(), [this, id](const Json& players) {
+        const Json& level = players[0]["level"];
+        if (!_player || playerId() != id || !level.isNumber()) {
+            return;
+        }
+        const PlayerLevelPtr held = _player->level();
+        const std::uint32_t number = engine::toUint32(level.number());
+        if (!held || held->currentLevel != number) {
+            auto fresh = std::make_shared<PlayerLevel>(held ? *held : PlayerLevel{});
+            fresh->currentLevel = number;
+            _player->setLevel(std::move(fresh));
+        }
+    });
+    return reply;
 }
 
 void PlayerService::onChatChannelStatus(const ChatChannelStatusMessage& message)
@@ -235,6 +260,8 @@ void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
 {
     _balanceFetch.reset();
     _channelsFetch.reset();
+    _levelFetch.reset();
+    _relationshipsFetch.reset();
     _player = std::move(current);
     _published.set(_player);
 }

@@ -91,6 +91,9 @@ private:
     void onChatChannelStatus(const ChatChannelStatusMessage& message);
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
+    /// The server gives the level alone, without the experience, so the experience held stays until the next update.
+    engine::Promise<engine::Json> fetchLevel();
+
     void setPlayer(std::shared_ptr<MutablePlayer> current);
     void trackLogin(const std::string& id) const;
 
@@ -127,6 +130,10 @@ private:
     /// What the player's item keeps up to date and a fresh subscription does not bring again.
     PacedFetch _balanceFetch;
     PacedFetch _channelsFetch;
+    PacedFetch _levelFetch;
+
+    /// The names of the buddies, which the buddy stores fetch, leave out the requests.
+    PacedFetch _relationshipsFetch;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/container/Wiring.hpp"
 #include "games/trellion/general/GameStartError.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/game/DocumentParsingService.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
@@ -139,6 +140,7 @@ void PlayNowOperation::startGame(JoinMode joinMode)
 void PlayNowOperation::requestInitialGameStatus()
 {
     ++_statusAttempts;
+    _initialStatusDue = true;
     _initialStatus = _promises.create("StartGameOperation#InitalGameStatus", STATUS_TIMEOUT, true);
     _initialStatus->promise().fail(_start, [this](const ErrorPtr& error) { onInitialStatusFailed(error); });
 
@@ -151,8 +153,18 @@ void PlayNowOperation::requestInitialGameStatus()
 
 void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 {
+    // A status that nobody awaits is taken for damage: the status after the initial one is the only one that names
+    // its type again, so once that update is lost every later status comes under this type. Read as initial, each
+    // would reset the table; dropped in silence, the table would stop following the server. Its item is subscribed
+    // afresh instead, and the table's status asked for.
     if (!_initialStatus) {
         LOG.error("received INITIAL_GAME_STATUS before starting game");
+        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
+        return;
+    }
+    if (!std::exchange(_initialStatusDue, false)) {
+        LOG.warn("Dropping an INITIAL_GAME_STATUS that came after the one asked for");
+        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
         return;
     }
     const engine::Deferred<> wait = *_initialStatus;

@@ -91,6 +91,10 @@ private:
     engine::ChildLifetime _start{lifetime()};
     JoinMode _joinMode;
     std::optional<engine::Deferred<>> _initialStatus;
+
+    /// Whether the initial status asked for last has yet to come. The wait itself stays after its answer, for a late
+    /// failure of the join that it leads to.
+    bool _initialStatusDue = false;
     std::optional<engine::Deferred<>> _nextGame;
     unsigned _statusAttempts = 0;
 
