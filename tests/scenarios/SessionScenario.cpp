@@ -741,5 +741,74 @@ TEST_F(SessionScenario, ALateConfigurationNamesNoPlayerOverTheAccountLoggedInSin
     EXPECT_EQ(Services::playerService().playerId(), account);
     expectToPlayOn();
 }
+
+TEST_F(SessionScenario, AWrongPasswordSentWhileAGuestLogInWaitsLeavesThePlayerTheGuest)
+{
+    log.allowErrors("Login error!");
+    log.allowErrors("Login failed");
+    log.allowErrors("ogin fail");
+    log.allowErrors("Failed to login as guest.");
+    game.start();
+    const std::string guest = current().id;
+    LoginWithEmail& flow = Services::loginService().loginWithEmail();
+    // The guest log-in that a failed account log-in started is still waiting, so no session is stored.
+    server.delay(LOG_IN, 10s).once();
+    flow.login();
+    game.advance(1s);
+    flow.loginOrvanePlayer(Accounts::DEMO_ADDRESS, "guesswork");
+    game.advance(15s);
+    game.tap("LOGIN_ERROR_POPUP/buttons");
+    game.advance(5s);
+    EXPECT_TRUE(Services::sessionService().sessionActive());
+    EXPECT_EQ(current().id, guest);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AnEmailLogInOverAForgottenSessionShowsNoPopupAndLogsIn)
+{
+    game.allowGuestPrompt();
+    game.start();
+    forgetSessions();
+    logInByEmail();
+    game.advance(5s);
+    // The refused log-out has ended the session as one that was answered would.
+    EXPECT_EQ(errorPopups(), 0);
+    EXPECT_FALSE(game.shows("LOGIN_ERROR_POPUP"));
+    EXPECT_EQ(current().name, Accounts::DEMO_NAME);
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, ASocialConversionOverAForgottenSessionEndsLoggedInWithNoPopup)
+{
+    log.allowErrors("Failed to convert guest account to Facebook account.");
+    game.allowGuestPrompt();
+    game.start();
+    forgetSessions();
+    game.tap("button_facebook");
+    game.advance(10s);
+    EXPECT_EQ(current().name, Accounts::SOCIAL_NAME);
+    EXPECT_EQ(errorPopups(), 0);
+    EXPECT_FALSE(game.showsText(EXPIRED));
+    expectToPlayOn();
+}
+
+TEST_F(SessionScenario, AtThePromptALostSessionOpenedTheLogInSendsNoLogOut)
+{
+    log.allowErrors("Login error!");
+    log.allowErrors("Login failed");
+    startLoggedInByEmail();
+    forgetSessions();
+    game.choose(testing_support::Machine::LuckyDials);
+    expectOnePopupAndConfirm();
+    // A server may refuse a log-out that names no session.
+    server.fail(LOG_OUT);
+    server.forgetRequests();
+    logInByEmail();
+    game.advance(5s);
+    EXPECT_EQ(server.count(LOG_OUT), 0);
+    EXPECT_FALSE(game.shows("LOGIN_ERROR_POPUP"));
+    EXPECT_EQ(current().name, Accounts::DEMO_NAME);
+    expectToPlayOn();
+}
 }
 }

@@ -91,6 +91,7 @@ void ReelhavenMediator::wire(engine::Wiring<ReelhavenMediator>& wiring)
     wiring.on<ResumeButtonPressed>(&Self::onResume);
     wiring.on<GuestLoginFailed>(&Self::sendToLogin);
     wiring.on<InvalidateSession>(&Self::onSessionLost);
+    wiring.on<LoginSuccessBroadcastMessage>(&Self::onNewSession);
 
     wiring.on<StartBootstrapProcess>(&Self::onLoggingInAgain);
     wiring.on<BootstrapCompleted>(&Self::onConfigurationAsked);
@@ -233,6 +234,7 @@ void ReelhavenMediator::onResume()
 
 void ReelhavenMediator::sendToLogin()
 {
+    _sessionPopupShown = true;
     if (platform() != PlatformEnum::WEB) {
         Services::dispatcher().dispatch(ShellViewMessage{ShellViewMessage::ORVANE_LOGIN_VIEW});
     }
@@ -254,6 +256,20 @@ void ReelhavenMediator::onSessionLost()
 void ReelhavenMediator::onLoggingInAgain()
 {
     _loggingInAgain = true;
+    _sessionPopupShown = false;
+}
+
+void ReelhavenMediator::onNewSession()
+{
+    // A log-in that the player started, such as the retry of a social conversion, has already done what the popup's
+    // OK would do. Leaving the popup up would only run one more start-up over the new session.
+    if (!std::exchange(_sessionPopupShown, false) || _loggingInAgain) {
+        return;
+    }
+    closeErrorPopups(_waitingErrors);
+    if (std::exchange(_resumeAfterLogIn, false)) {
+        onResume();
+    }
 }
 
 void ReelhavenMediator::onConfigurationAsked()
@@ -276,7 +292,10 @@ void ReelhavenMediator::onBootstrapSuccess()
     }
     // A game that was closed under a player in play picks up where the closing left it, as after a reconnection.
     const bool resume = reopened && std::exchange(_closedInPlay, false);
-    if (std::exchange(_resumeAfterLogIn, false) || resume) {
+    // Without a session the log-in that the start-up asked for is still to come, as where "Later" on the update
+    // popup announces the success early, and its own success resumes.
+    const bool loggedIn = Services::sessionService().sessionActive();
+    if ((loggedIn && std::exchange(_resumeAfterLogIn, false)) || resume) {
         onResume();
     }
     if (platform() == PlatformEnum::ANDROID || platform() == PlatformEnum::IOS) {

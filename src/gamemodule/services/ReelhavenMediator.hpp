@@ -58,6 +58,7 @@ private:
     void onSessionLost();
 
     void onLoggingInAgain();
+    void onNewSession();
     void onConfigurationAsked();
     void onRetryingToBootstrap();
     void onBootstrapSuccess();
@@ -93,6 +94,9 @@ private:
     /// The player has confirmed the loss of the session, and the start-up that deals with it has not yet asked the
     /// configuration. Refusals of the old key that land meanwhile are no news.
     bool _loggingInAgain = false;
+
+    /// The popup that leads to a log-in stands, and its OK has not been pressed.
+    bool _sessionPopupShown = false;
 
     /// The maintenance popup that says the game is closed. While it stands, the start-up is tried again now and then,
     /// and the first success takes it away.

@@ -73,7 +73,7 @@ engine::Promise<> LoginService::logout()
     const ConfigurationService& configuration = Services::configurationService();
     const std::string path = OrvaneHttpEndpoints::fill(OrvaneHttpEndpoints::LOGOUT_ENDPOINT,
                                                        {configuration.platform(), configuration.gameType()});
-    const auto onLoggedOut = [result](const engine::Json&) {
+    const auto onLoggedOut = [result] {
         if (!result.pending()) {
             return;
         }
@@ -81,8 +81,19 @@ engine::Promise<> LoginService::logout()
         Services::sessionService().clearSession();
         result.resolve();
     };
-    Services::orvaneWebApi().execute(lifetime(), HttpRequest::GET, path, {}, onLoggedOut,
-                                     [result](const engine::ErrorPtr& error) { result.reject(error); });
+    // A server that no longer knows the session has logged the player out already.
+    const auto onFailed = [result, onLoggedOut](const engine::ErrorPtr& error) {
+        if (SessionService::isSessionLost(error)) {
+            onLoggedOut();
+        } else {
+            result.reject(error);
+        }
+    };
+    SessionService& session = Services::sessionService();
+    session.logOutBegun();
+    result.promise().always(lifetime(), [&session] { session.logOutEnded(); });
+    Services::orvaneWebApi().execute(
+        lifetime(), HttpRequest::GET, path, {}, [onLoggedOut](const engine::Json&) { onLoggedOut(); }, onFailed);
     return result.promise();
 }
 

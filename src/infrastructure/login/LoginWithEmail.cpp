@@ -70,6 +70,7 @@ engine::Promise<> LoginWithEmail::login()
 engine::Promise<> LoginWithEmail::askToLogIn()
 {
     const engine::Deferred<> flow = waitingFlow();
+    _askedAgain = true;
     PopupManager::whenInstalled(lifetime(),
                                 [](PopupManager& popups) { popups.addPopupOnce(PopupManager::LOGIN_GUEST); });
     return flow.promise();
@@ -79,6 +80,7 @@ void LoginWithEmail::endFlow()
 {
     // The guest log-in still under way has lost its point. Its answer no longer counts, and a later flow starts afresh.
     endGuestAttempt();
+    _askedAgain = false;
     if (const auto flow = std::exchange(_guestFlow, std::nullopt)) {
         flow->resolve();
     }
@@ -101,20 +103,29 @@ engine::Deferred<> LoginWithEmail::waitingFlow()
 
 void LoginWithEmail::loginOrvanePlayer(const std::string& email, const std::string& password)
 {
-    // Without a session the player is here because the game asked for a log-in again, and a failure must not make a
-    // guest of someone who came for an account.
-    const bool asGuestOnFailure = Services::sessionService().sessionActive();
+    // A player whom the game asked to log in again came for the account, and a failure must not make a guest of them.
+    // Whether there is a session says nothing of this: it is also gone while any log-in, a guest's included, waits.
+    const bool asGuestOnFailure = !_askedAgain;
     const auto onLoggedOut = [this, email, password, asGuestOnFailure] {
+        // This log-in takes the place of a guest log-in under way, which will hear nothing more. A failure then starts
+        // the guest afresh instead of joining an attempt that can no longer end.
+        endGuestAttempt();
         loginWithOrvane(email, password)
             .then(lifetime(), [this] { onAccountLoggedIn(); })
             .fail(lifetime(),
                   [this, asGuestOnFailure](const ErrorPtr& error) { onAccountLoginFailed(error, asGuestOnFailure); });
     };
     const auto onLogOutFailed = [this, asGuestOnFailure](const ErrorPtr&) {
-        // The player is told, as of any log-in that came to nothing, and may send the password again.
+        // The log-out got no answer. The player is told, as of any log-in that came to nothing, and may send the
+        // password again.
         LoginPopups::showError(LoginHelper::UNABLE_TO_LOG_IN);
         recover(asGuestOnFailure);
     };
+    // Without a session there is nothing to end, and a server may refuse a log-out that names none.
+    if (!Services::sessionService().sessionActive()) {
+        onLoggedOut();
+        return;
+    }
     Services::loginService().logout().then(lifetime(), onLoggedOut, onLogOutFailed);
 }
 
@@ -152,6 +163,7 @@ void LoginWithEmail::loginAsGuest(const engine::Deferred<>& flow)
     const auto onLoggedIn = [this, flow] {
         _guestGiveUp.cancel();
         _guestLoggingIn = false;
+        _askedAgain = false;
         Services::storageService().store(LoginTypeEnum::LOGGED, LoginTypeEnum::AS_GUEST);
         flow.resolve();
     };

@@ -25,11 +25,14 @@ public:
     /// log-in of any kind, the guest's included, which leaving the prompt starts.
     engine::Promise<> askToLogIn();
 
+    /// Whether the game has asked the player to log in again, and no log-in has served since.
+    bool askedToLogInAgain() const { return _askedAgain; }
+
     /// A log-in of another kind has served whoever waits for the flow.
     void endFlow();
 
-    /// Logs out and in again with the account. The outcome shows in popups and messages. A failure ends as the guest
-    /// for a player who had a session, and leaves one who had none at the log-in prompt.
+    /// Logs out, if there is a session, and in again with the account. The outcome shows in popups and messages. A
+    /// failure ends as the guest, but leaves a player whom the game asked to log in again at the log-in prompt.
     void loginOrvanePlayer(const std::string& email, const std::string& password);
 
     engine::Promise<LoginSuccess> loginWithOrvane(const std::string& email, const std::string& password);
@@ -51,6 +54,9 @@ private:
     LoginHelper& _helper;
     std::optional<engine::Deferred<>> _guestFlow;
     bool _guestLoggingIn = false;
+
+    /// Set where the game asks for the log-in again, so that the prompt that it opened is known as such.
+    bool _askedAgain = false;
 
     /// The number of the guest's newest request that may give it a session.
     unsigned _guestLogIn = 0;

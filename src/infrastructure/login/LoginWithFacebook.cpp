@@ -53,14 +53,14 @@ void fail(const engine::Deferred<>& outcome)
 
 engine::Promise<> LoginWithFacebook::login(bool guest)
 {
-    // Without a session the player is here because the game asked for a log-in again, and is left at the prompt
-    // after a failure instead of being made a guest; leaving the prompt is the way to play as the device's guest.
-    const bool hadSession = Services::sessionService().sessionActive();
+    // A player whom the game asked to log in again is left at the prompt after a failure instead of being made a
+    // guest; leaving the prompt is the way to play as the device's guest.
+    const bool asGuestOnFailure = !Services::loginService().loginWithEmail().askedToLogInAgain();
     const engine::Promise<> outcome = run(guest);
     // A "FACEBOOK" log-in clears the session before its request, so a flow that fails to the end may leave none. The
     // device's guest then logs in again and plays on with its chips, as after a failed e-mail log-in.
-    outcome.fail(lifetime(), [this, hadSession] {
-        if (hadSession && !Services::sessionService().sessionActive()) {
+    outcome.fail(lifetime(), [this, asGuestOnFailure] {
+        if (asGuestOnFailure && !Services::sessionService().sessionActive()) {
             Services::loginService().loginWithEmail().login().then(
                 lifetime(), [] { Services::playerService().requestLatestBalance(); });
         }

@@ -45,6 +45,11 @@ void SessionService::storeSessionDetails(const engine::OptionalText& key)
     if (key) {
         _storage.store(ORVANE_SESSION_KEY, key);
     }
+    // A new session is not the one that the server forgot.
+    if (key && key != _lostKey) {
+        _lost = false;
+        _lostKey.reset();
+    }
 }
 
 void SessionService::clearSession()
@@ -55,7 +60,7 @@ void SessionService::clearSession()
 void SessionService::reportLost(const engine::OptionalText& keySent)
 {
     // A request that went out with an older key, or with none, says nothing of the session that is stored now.
-    if (!sessionActive() || keySent != sessionKey()) {
+    if (!sessionActive() || keySent != sessionKey() || keySent == _leavingKey) {
         return;
     }
     if (!std::exchange(_lost, true)) {

@@ -37,6 +37,11 @@ public:
     /// the loss again. A key that the configuration let stand after a refusal, and that is refused again, is dropped.
     void reportLost(const engine::OptionalText& keySent);
 
+    /// The client is logging out of the stored session. Until the log-out is settled, a refusal of that key is no
+    /// news: the session ends either way, and whoever logs out goes on from there.
+    void logOutBegun() { _leavingKey = sessionKey(); }
+    void logOutEnded() { _leavingKey.reset(); }
+
     /// Whether the server has refused the session since the configuration was last asked for it.
     bool sessionLost() const { return _lost; }
 
@@ -63,6 +68,9 @@ private:
     /// A refused key that the configuration let stand. If the server refuses it once more, the two disagree, and
     /// only a fresh log-in ends it.
     engine::OptionalText _standingKey;
+
+    /// The key that a log-out under way ends.
+    engine::OptionalText _leavingKey;
 
     unsigned _logIns = 0;
 };
