@@ -465,6 +465,32 @@ TEST_F(SessionScenario, ALossThatAConnectionPopupTookThePlaceOfIsShownAgainWhenT
     expectToPlayOn();
 }
 
+TEST_F(SessionScenario, ALogInAgainThatFailedIsShownAgainWhenAConnectionPopupTookItsPlace)
+{
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    log.allowErrors("Failed to login as guest.");
+    log.allowErrors("ogin fail");
+    log.allowErrors("Bootstrap failure");
+    log.allowErrors("Error sending game command");
+    sitDown();
+    loseTheSessionAtTheTable();
+    // The network goes as the player taps OK: the guest's log-in again fails, so the client has no session at all,
+    // and then the connection's trouble takes the place of the popup that says so.
+    const int registrations = server.count("registration/guest/create");
+    game.tap("button_confirm");
+    game.advanceUntil([&] { return server.count("registration/guest/create") > registrations; }, 10s);
+    game.network().setOffline(true);
+    game.advance(30s);
+    game.network().setOffline(false);
+
+    game.advanceUntil([this] { return game.canTap("ERROR/button_confirm") && !game.showsText(EXPIRED); }, 60s);
+    game.tap("ERROR/button_confirm");
+    game.advance(1s);
+    expectOnePopupAndConfirm();
+    EXPECT_FALSE(game.showsText(NOT_FOUND));
+    expectToPlayOn();
+}
+
 TEST_F(SessionScenario, AConfigurationThatLandsAfterTheLogInThatFollowedItLeavesTheNewSessionAlone)
 {
     log.allowErrors("Bootstrap failure");

@@ -203,9 +203,16 @@ void ReelhavenMediator::onConnectionError()
     addErrorPopupOnce(&RHErrorPopup::setToOrvaneConnectionError);
 }
 
+bool ReelhavenMediator::sessionPopupOwed() const
+{
+    // The server's word that it forgot the session, or a log-in again that failed: until the player answers the
+    // popup that said so, or a log-in succeeds, whatever took the popup's place leads back to it.
+    return Services::sessionService().sessionLost() || _sessionPopupShown;
+}
+
 void ReelhavenMediator::onRetry()
 {
-    if (Services::sessionService().sessionLost()) {
+    if (sessionPopupOwed()) {
         // Connecting again would not bring the session back.
         onSessionLost();
     } else if (Services::bootstrapService().bootstrapped()) {
@@ -220,7 +227,7 @@ void ReelhavenMediator::onResume()
     // A player who was kicked or turned away still holds the table in the lobby, and must not be seated from there.
     const auto navigator = _navigator.lock();
     const bool atMachine = navigator && navigator->isAtMachine();
-    if (Services::sessionService().sessionLost()) {
+    if (sessionPopupOwed()) {
         // Trouble with the connection has taken the place of the popup that said so, and the player is told again.
         onSessionLost();
     } else if (!Services::playerService().hasPlayer()) {

@@ -52,6 +52,8 @@ private:
     void onReestablishingConnection(const ReestablishingConnectionMessage& message);
     void onConnectionReestablished();
     void onConnectionError();
+    /// Whether the session popup is still to be answered, whatever popup has taken its place meanwhile.
+    bool sessionPopupOwed() const;
     void onRetry();
     void onResume();
     void sendToLogin();
