@@ -4,6 +4,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/PushLines.hpp"
@@ -477,6 +478,46 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     // publishes make the profile's store ask once more each time.
     EXPECT_EQ(server.count("buddiesNames") - names, 8);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// While the player waits in the lobby, a burst of the player's item's updates comes with bodies that cannot be read,
+/// each bringing both fields, before the fresh subscription that the first one asked for is confirmed. After it the
+/// item stays quiet: this server, unlike the sandbox, sends nothing to a fresh subscriber. So only a fetch can show
+/// what those updates brought.
+TEST_F(BuddyPanelScenario, ABurstOfRefusedBodiesOnAQuietPlayerItemStillFetchesTheBalanceAndTheGifts)
+{
+    bool armed = false;
+    int spoilt = 0;
+    testing_support::changePushLines(server, [&](std::string& line) {
+        if (!armed || !line.starts_with("U,")) {
+            return;
+        }
+        if (spoilt == 5) {
+            line = "PROBE";
+            return;
+        }
+        if (engine::contains(line, "balance") || engine::contains(line, "GIFT_")) {
+            line = line.substr(0, line.find(',', line.find(',', 2) + 1) + 1) + R"(PLAYER_BALANCE|{"balance":)";
+            ++spoilt;
+        }
+    });
+    game.start();
+    game.advanceUntil([this] { return game.canTap("gift/tab") && !game.shows("iris"); });
+    game.advance(2s);
+    ASSERT_EQ(game.text("gift/counter"), "4");
+
+    armed = true;
+    server.module<sandbox::Gifting>().deliver(
+        *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name), server.player());
+    for (int update = 0; update < 4; ++update) {
+        server.player().balance += 100;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+    }
+    game.advance(10s);
+
+    EXPECT_EQ(spoilt, 5);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_EQ(game.text("gift/counter"), "5");
 }
 
 /// Damages what the push server says while armed: each line of the stream and each control answer for which the
