@@ -313,6 +313,8 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
 struct Held {
     const char* type;
     const char* body;
+    /// Tells apart two rows of one type.
+    const char* name = "";
 };
 
 void PrintTo(const Held& held, std::ostream* out)
@@ -380,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
     , HeldTypeScenario,
     testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
                     Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"},
+                    Held{"GIFT_RECEIVED", R"({"giftId":"g1"})", "WithABody"},
                     Held{"PLAYER_STATUS", R"({"9999":{"nickname":"Zed","online":false}})"},
                     Held{"PLAYER_RELATIONSHIP", R"({"9999":{"nickname":"Zed","relationshipType":"NOT_FRIEND"}})"},
                     Held{"CHAT_MESSAGE", R"({"playerId":"9999","nickname":"Zed","channelId":"x","message":"hi"})"},
@@ -388,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Held{"FRIENDS_SUMMARY", R"({"summary":{"friends":0,"online":0}})"}, Held{"TABLE_INVITES", "{}"},
                     Held{"AWARD_MEDAL_EVENT", "{}"}, Held{"OWN_LOCATION_CHANGE", "{}"},
                     Held{"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":2})"}),
-    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type) + held.param.name; });
 
 /// A relationship read as presence says that the buddy is offline, for it tells that only within its status.
 TEST_F(LostTypeScenario, ARelationshipUnderThePresenceTypeLeavesTheBuddyShownAsTheServerHasHer)
