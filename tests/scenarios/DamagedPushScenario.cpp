@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace reelhaven {
 namespace {
@@ -211,6 +212,46 @@ TEST_F(DamagedHeadScenario, NoChangeIsHandedOverTwiceAndTheTableFollowsTheServer
     EXPECT_EQ(_spoilt, 2);
     for (const auto& [increment, times] : _handedOver) {
         EXPECT_EQ(times, 1) << "change " << increment;
+    }
+}
+
+/// A seated player who does not spin watches the house players' games. One of their documents is damaged so that its
+/// head gives an increment below the changes that the game has been given, and no later document brings its changes
+/// again: only the table's status can.
+class LoweredHeadScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_lowered && line.starts_with("U,") && engine::contains(line, "\"changes\"")) {
+                // The document's last line is its last change, whose first field is the increment.
+                const std::size_t last = line.rfind("\\n") + 2;
+                _lowered = engine::textToNumber(line.substr(last, line.find("\\t", last) - last));
+                line = withIncrement(line, "1");
+            }
+        });
+        sitDown();
+        Services::bus().on<Change>(owner, [this](const Change& change) { _handedOver.insert(change.increment); });
+    }
+
+    bool _armed = false;
+    std::optional<double> _lowered;
+    std::set<double> _handedOver;
+};
+
+TEST_F(LoweredHeadScenario, TheChangesOfTheDocumentAreFetchedForAPlayerWhoDoesNotSpin)
+{
+    table().setHouseSpinning(true);
+    game.advance(5s);
+    _armed = true;
+    game.advanceUntil([this] { return _lowered.has_value(); });
+    game.advance(5s);
+
+    EXPECT_TRUE(_handedOver.contains(*_lowered)) << "change " << *_lowered;
+    for (int spins = 1; spins <= 2; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
     }
 }
 
