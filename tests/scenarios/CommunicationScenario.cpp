@@ -362,6 +362,8 @@ TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
         {"COUNTDOWN", R"({"countdown":"1700000000000"})"},
         {"GIFT_RECEIVED", ""},
         {"GIFT_RECEIVED", "null"},
+        // The news of a gift is not read, whatever a server puts in it.
+        {"GIFT_RECEIVED", R"({"giftId":"g1","sender":{"playerId":"7"}})"},
         // What a server adds, or leaves out where the reader does without it, still passes.
         {"CHAT_MESSAGE", R"({"playerId":7,"nickname":"Ann","channelId":"c","message":"hi","sentAt":1})"},
         {"PLAYER_STATUS", "{}"},

@@ -4,6 +4,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Relationships.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/PushLines.hpp"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace reelhaven {
 namespace {
@@ -213,6 +215,46 @@ TEST_F(DamagedHeadScenario, NoChangeIsHandedOverTwiceAndTheTableFollowsTheServer
     }
 }
 
+/// A seated player who does not spin watches the house players' games. One of their documents is damaged so that its
+/// head gives an increment below the changes that the game has been given, and no later document brings its changes
+/// again: only the table's status can.
+class LoweredHeadScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_lowered && line.starts_with("U,") && engine::contains(line, "\"changes\"")) {
+                // The document's last line is its last change, whose first field is the increment.
+                const std::size_t last = line.rfind("\\n") + 2;
+                _lowered = engine::textToNumber(line.substr(last, line.find("\\t", last) - last));
+                line = withIncrement(line, "1");
+            }
+        });
+        sitDown();
+        Services::bus().on<Change>(owner, [this](const Change& change) { _handedOver.insert(change.increment); });
+    }
+
+    bool _armed = false;
+    std::optional<double> _lowered;
+    std::set<double> _handedOver;
+};
+
+TEST_F(LoweredHeadScenario, TheChangesOfTheDocumentAreFetchedForAPlayerWhoDoesNotSpin)
+{
+    table().setHouseSpinning(true);
+    game.advance(5s);
+    _armed = true;
+    game.advanceUntil([this] { return _lowered.has_value(); });
+    game.advance(5s);
+
+    EXPECT_TRUE(_handedOver.contains(*_lowered)) << "change " << *_lowered;
+    for (int spins = 1; spins <= 2; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+}
+
 class BuddyPanelScenario : public testing_support::TableScenario {
 protected:
     /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.
@@ -312,6 +354,8 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
 struct Held {
     const char* type;
     const char* body;
+    /// Tells apart two rows of one type.
+    const char* name = "";
 };
 
 void PrintTo(const Held& held, std::ostream* out)
@@ -379,6 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
     , HeldTypeScenario,
     testing::Values(Held{"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"},
                     Held{"COUNTDOWN", R"({"countdown":4102444800000})"}, Held{"GIFT_RECEIVED", "{}"},
+                    Held{"GIFT_RECEIVED", R"({"giftId":"g1"})", "WithABody"},
                     Held{"PLAYER_STATUS", R"({"9999":{"nickname":"Zed","online":false}})"},
                     Held{"PLAYER_RELATIONSHIP", R"({"9999":{"nickname":"Zed","relationshipType":"NOT_FRIEND"}})"},
                     Held{"CHAT_MESSAGE", R"({"playerId":"9999","nickname":"Zed","channelId":"x","message":"hi"})"},
@@ -387,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Held{"FRIENDS_SUMMARY", R"({"summary":{"friends":0,"online":0}})"}, Held{"TABLE_INVITES", "{}"},
                     Held{"AWARD_MEDAL_EVENT", "{}"}, Held{"OWN_LOCATION_CHANGE", "{}"},
                     Held{"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":2})"}),
-    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type); });
+    [](const testing::TestParamInfo<Held>& held) { return std::string(held.param.type) + held.param.name; });
 
 /// A relationship read as presence says that the buddy is offline, for it tells that only within its status.
 TEST_F(LostTypeScenario, ARelationshipUnderThePresenceTypeLeavesTheBuddyShownAsTheServerHasHer)
@@ -477,6 +522,46 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     // publishes make the profile's store ask once more each time.
     EXPECT_EQ(server.count("buddiesNames") - names, 8);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// While the player waits in the lobby, a burst of the player's item's updates comes with bodies that cannot be read,
+/// each bringing both fields, before the fresh subscription that the first one asked for is confirmed. After it the
+/// item stays quiet: this server, unlike the sandbox, sends nothing to a fresh subscriber. So only a fetch can show
+/// what those updates brought.
+TEST_F(BuddyPanelScenario, ABurstOfRefusedBodiesOnAQuietPlayerItemStillFetchesTheBalanceAndTheGifts)
+{
+    bool armed = false;
+    int spoilt = 0;
+    testing_support::changePushLines(server, [&](std::string& line) {
+        if (!armed || !line.starts_with("U,")) {
+            return;
+        }
+        if (spoilt == 5) {
+            line = "PROBE";
+            return;
+        }
+        if (engine::contains(line, "balance") || engine::contains(line, "GIFT_")) {
+            line = line.substr(0, line.find(',', line.find(',', 2) + 1) + 1) + R"(PLAYER_BALANCE|{"balance":)";
+            ++spoilt;
+        }
+    });
+    game.start();
+    game.advanceUntil([this] { return game.canTap("gift/tab") && !game.shows("iris"); });
+    game.advance(2s);
+    ASSERT_EQ(game.text("gift/counter"), "4");
+
+    armed = true;
+    server.module<sandbox::Gifting>().deliver(
+        *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name), server.player());
+    for (int update = 0; update < 4; ++update) {
+        server.player().balance += 100;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+    }
+    game.advance(10s);
+
+    EXPECT_EQ(spoilt, 5);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_EQ(game.text("gift/counter"), "5");
 }
 
 /// Damages what the push server says while armed: each line of the stream and each control answer for which the

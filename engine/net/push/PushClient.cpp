@@ -96,7 +96,11 @@ void PushClient::resubscribe(const PushSubscription& subscription)
     // What the update brought may be damage, and an update that leaves such a value out cannot be read until the
     // fresh subscription brings it again.
     PushSubscription& held = *found->second;
-    ++held._refusals;
+    // A burst of refusals before the fresh subscription comes is one refusal: what counts is whether the fresh
+    // subscription's content is still refused.
+    if (!std::exchange(held._refusedSinceConfirmation, true)) {
+        ++held._refusals;
+    }
     for (std::size_t position = 0; position < held._brought.size(); ++position) {
         if (held._brought[position]) {
             held._unknown[position] = true;
@@ -307,6 +311,7 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
     subscription->updated.emit(*subscription);
     if (subscription->_refusals == refusals) {
         subscription->_refusals = 0;
+        subscription->_refusedSinceConfirmation = false;
     }
 }
 
@@ -319,6 +324,7 @@ void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubsc
     }
     // The first update of a fresh subscription sets every value.
     subscription->_unknown.assign(subscription->_unknown.size(), false);
+    subscription->_refusedSinceConfirmation = false;
     const bool again = std::exchange(subscription->_wasConfirmed, true);
     const unsigned generation = _generation;
     subscription->confirmed.emit();
@@ -516,6 +522,9 @@ void PushClient::dropSession()
         subscription->_outOfStep = false;
         subscription->_unknown.assign(subscription->_unknown.size(), false);
         std::ranges::fill(subscription->_values, std::nullopt);
+        // Refusals on a connection that has gone say nothing of what the next one brings.
+        subscription->_refusals = 0;
+        subscription->_refusedSinceConfirmation = false;
     }
 }
 

@@ -14,7 +14,8 @@ public:
     /// The field's value in the latest update.
     OptionalText value(std::string_view field) const;
 
-    /// How many times in a row the receiver has refused what the item brought, since it last took an update.
+    /// Through how many subscriptions in a row the receiver has refused what the item brought, since it last took an
+    /// update or the connection was made afresh.
     unsigned refusalsInARow() const { return _refusals; }
 
     /// Comes again each time that the client has restored its connection by itself.
@@ -51,6 +52,7 @@ private:
     /// Which values the latest update set, as opposed to leaving them unchanged.
     std::vector<bool> _brought;
     unsigned _refusals = 0;
+    bool _refusedSinceConfirmation = false;
     std::optional<Seconds> _lastFresh;
 
     /// Stands for a number that the client has given up for a fresh one, whose item is the successor.

@@ -179,11 +179,12 @@ MessagePtr readTrophyUpdate(const Json& body)
     return update;
 }
 
-/// The news of a gift carries nothing, so a body with anything in it is another message's under a type that was kept.
+/// The news of a gift is not read, so a server may put anything in it, but not another message's body, which would
+/// come under this type once an update that changed the type was lost.
 MessagePtr readGiftReceived(const Json& body)
 {
-    if (!body.isNone() && !(body.isObject() && body.members().empty())) {
-        throw engine::Error("A GIFT_RECEIVED update carries a body");
+    if (!isOfNoOtherForm(body)) {
+        throw engine::Error("A GIFT_RECEIVED update holds another message's body");
     }
     return std::make_shared<GiftReceivedMessage>();
 }

@@ -177,6 +177,8 @@ void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& 
     subscription.resubscribed.connect(lifetime(), [this, key, lost, &subscription] {
         if (subscription.refusalsInARow() < MAX_REFUSALS_IN_A_ROW) {
             LOG.warn(about("Subscribed afresh, and what came in between is lost", key.key()));
+            // What the item keeps is fetched now, so a readable update later need not fetch it again.
+            _unreadable.erase(key.key());
             lost();
         } else if (_unreadable.insert(key.key()).second) {
             LOG.warn(about(fmt::format("Updates still cannot be read after {} fresh subscriptions, and what they "

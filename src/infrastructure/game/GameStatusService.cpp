@@ -1,6 +1,7 @@
 #include "infrastructure/game/GameStatusService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
@@ -44,7 +45,16 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     }
     if (std::cmp_greater(_lastIncrement, message.increment)) {
         if (_lastHandedOver > message.increment) {
-            // The game has been given a change that came after this document, which is a repeat.
+            // The game has been given a change that came after this document, which is a repeat, unless it holds
+            // newer changes still: then its head was damaged. The push connection's copy of the document is then not
+            // to be trusted either, since a status answer that is the same would come as unchanged; so the document
+            // is refused, and the table is subscribed afresh and its changes asked for.
+            if (std::ranges::any_of(changes,
+                                    [this](const Change& change) { return change.increment > _lastHandedOver; })) {
+                LOG.warn(fmt::format("A document at {} holds changes after {}", message.increment,
+                                     engine::numberToText(_lastHandedOver)));
+                _dispatcher.dispatch(UnreadableUpdateMessage{});
+            }
             return;
         }
         // Nothing that the game has been given is as new as the increment held, so that came from a document that
