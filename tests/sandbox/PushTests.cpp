@@ -3,6 +3,8 @@
 #include "sandbox/server/testing/TestServer.hpp"
 #include "tests/support/LoopTest.hpp"
 
+#include <fmt/core.h>
+
 namespace sandbox {
 namespace {
 
@@ -378,6 +380,27 @@ TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOfte
     server.push().publish({"8"}, "T", "unreadable");
     advance(0.2s);
     EXPECT_EQ(adds(server) - before, 7);
+}
+
+TEST_F(Push, SeveralRefusedUpdatesOnOneSubscriptionCountAsOneRefusal)
+{
+    openAndSubscribe();
+    const auto refusing = client;
+    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
+    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
+        if (update.value("body").value_or("").starts_with("unreadable")) {
+            refusing->resubscribe(update);
+        }
+    });
+    advance(0.2s);
+    const int before = adds(server);
+    // Each update brings its type and body anew, so every one of them is handed over and refused, whichever
+    // subscription it comes on.
+    for (int update = 0; update < 480; ++update) {
+        server.push().publish({"8"}, update % 2 == 0 ? "T" : "S", fmt::format("unreadable {}", update));
+        advance(0.25s);
+    }
+    EXPECT_EQ(adds(server) - before, 6);
 }
 
 }

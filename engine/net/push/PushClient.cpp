@@ -101,6 +101,7 @@ void PushClient::resubscribe(const PushSubscription& subscription)
     if (!std::exchange(held._refusedSinceConfirmation, true)) {
         ++held._refusals;
     }
+    held._refusedNow = true;
     for (std::size_t position = 0; position < held._brought.size(); ++position) {
         if (held._brought[position]) {
             held._unknown[position] = true;
@@ -307,9 +308,10 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
     }
     subscription->_values = std::move(*values);
     subscription->_brought = std::move(given);
-    const unsigned refusals = subscription->_refusals;
+    // Only this update's own refusal tells, since the count grows once a subscription whatever the burst.
+    subscription->_refusedNow = false;
     subscription->updated.emit(*subscription);
-    if (subscription->_refusals == refusals) {
+    if (!subscription->_refusedNow) {
         subscription->_refusals = 0;
         subscription->_refusedSinceConfirmation = false;
     }

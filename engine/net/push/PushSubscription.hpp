@@ -53,6 +53,8 @@ private:
     std::vector<bool> _brought;
     unsigned _refusals = 0;
     bool _refusedSinceConfirmation = false;
+    /// Whether a receiver refused the update being handed over.
+    bool _refusedNow = false;
     std::optional<Seconds> _lastFresh;
 
     /// Stands for a number that the client has given up for a fresh one, whose item is the successor.
