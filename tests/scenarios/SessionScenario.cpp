@@ -60,6 +60,17 @@ public:
         return types;
     }
 
+    /// The sessions are forgotten while the table's initial status is on its way, so that its answer is refused.
+    void sitDownWhileTheSessionGoes()
+    {
+        game.start();
+        server.hang("game/send-command").whenBodyHas("InitialGetStatus").once();
+        game.choose(testing_support::Machine::LuckyDials);
+        game.advanceUntil([this] { return server.count("game/send-command") == 1; }, 30s);
+        forgetSessions();
+        server.release();
+    }
+
     /// The session goes while the player sits at the table, and a spin finds it out.
     void loseTheSessionAtTheTable()
     {
@@ -352,12 +363,7 @@ TEST_F(SessionScenario, ASocialConversionWhoseLogOutIsHeldUpEndsInTheSocialAccou
 
 TEST_F(SessionScenario, SittingDownWhenTheSessionGoesShowsThatPopupAloneAndAsksNothingTwice)
 {
-    game.start();
-    server.hang("game/send-command").whenBodyHas("InitialGetStatus").once();
-    game.choose(testing_support::Machine::LuckyDials);
-    game.advanceUntil([this] { return server.count("game/send-command") == 1; }, 30s);
-    forgetSessions();
-    server.release();
+    sitDownWhileTheSessionGoes();
     expectOnePopupAndConfirm();
     EXPECT_THAT(server.commandWords(), testing::Contains("InitialGetStatus").Times(1));
     EXPECT_FALSE(game.showsText(NOT_FOUND));
@@ -366,12 +372,7 @@ TEST_F(SessionScenario, SittingDownWhenTheSessionGoesShowsThatPopupAloneAndAsksN
 
 TEST_F(SessionScenario, AStatusRequestRefusedForWantOfASessionIsReportedOnce)
 {
-    game.start();
-    server.hang("game/send-command").whenBodyHas("InitialGetStatus").once();
-    game.choose(testing_support::Machine::LuckyDials);
-    game.advanceUntil([this] { return server.count("game/send-command") == 1; }, 30s);
-    forgetSessions();
-    server.release();
+    sitDownWhileTheSessionGoes();
     game.waitUntilTappable("button_confirm");
     EXPECT_EQ(log.count("Failed to receive the initial game status in attempt 1"), 1);
     EXPECT_EQ(log.count("Failed to receive the initial game status"), 1);
