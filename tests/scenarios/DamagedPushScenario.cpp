@@ -99,11 +99,7 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
         server.pushToTable("ERROR", R"({"message":{"message":"Try again"}})");
         game.advance(1s);
     }
-    for (int spins = 1; spins <= 3; ++spins) {
-        spin();
-        game.advance(3s);
-        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
-    }
+    expectToFollowTheServer();
     EXPECT_TRUE(_damaged);
     EXPECT_EQ(log.count("Dropping an unreadable update"), 0);
 }
@@ -128,11 +124,7 @@ protected:
 
 TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 {
-    for (int spins = 1; spins <= 3; ++spins) {
-        spin();
-        game.advance(3s);
-        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
-    }
+    expectToFollowTheServer();
     EXPECT_TRUE(_lost);
 }
 
@@ -162,11 +154,7 @@ protected:
 
 TEST_F(DamagedChangeIncrementScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 {
-    for (int spins = 1; spins <= 3; ++spins) {
-        spin();
-        game.advance(3s);
-        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
-    }
+    expectToFollowTheServer();
     EXPECT_EQ(_spoilt, 2);
 }
 
@@ -204,11 +192,7 @@ protected:
 
 TEST_F(DamagedHeadScenario, NoChangeIsHandedOverTwiceAndTheTableFollowsTheServer)
 {
-    for (int spins = 1; spins <= 3; ++spins) {
-        spin();
-        game.advance(3s);
-        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
-    }
+    expectToFollowTheServer();
     EXPECT_EQ(_spoilt, 2);
     for (const auto& [increment, times] : _handedOver) {
         EXPECT_EQ(times, 1) << "change " << increment;
@@ -592,15 +576,6 @@ protected:
     {
         _stream = std::move(stream);
         _control = std::move(control);
-    }
-
-    void expectToFollowTheServer()
-    {
-        for (int spins = 1; spins <= 3; ++spins) {
-            spin();
-            game.advance(3s);
-            EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
-        }
     }
 
     int countOf(std::string_view word) const

@@ -66,6 +66,15 @@ double TableScenario::shownBalance() const
     return game.number("balancePanel/value");
 }
 
+void TableScenario::expectToFollowTheServer()
+{
+    for (int spins = 1; spins <= 3; ++spins) {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
+    }
+}
+
 std::vector<sandbox::Seat*> TableScenario::houseSeats()
 {
     std::vector<sandbox::Seat*> seats;

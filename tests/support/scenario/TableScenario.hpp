@@ -32,6 +32,9 @@ protected:
     /// As a number, without the commas.
     double shownBalance() const;
 
+    /// Plays three spins, and after each the panel shows the balance that the server holds.
+    void expectToFollowTheServer();
+
     // The steps of a show.
 
     std::vector<sandbox::Seat*> houseSeats();
