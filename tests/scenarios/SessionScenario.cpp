@@ -587,6 +587,31 @@ TEST_F(SessionScenario, AGuestLogInThatIsUnderWayIsJoinedAndNotRunTwice)
     owner.cancelAll();
 }
 
+/// A request of the guest's log-in that the server answers only after the client has given up on it.
+struct LateGuestCase {
+    const char* name;
+    const char* path;
+};
+
+class LateGuestScenario : public SessionScenario, public testing::WithParamInterface<LateGuestCase> {};
+
+TEST_P(LateGuestScenario, AtTheFirstStartLeavesThePopupThatLeadsToALogIn)
+{
+    log.allowErrors("Failed to login as guest.");
+    server.delay(GetParam().path, 40s).once();
+    game.launch();
+    game.advance(45s);
+    // The session that the late answer brings would take the popup away, and the lobby would never open.
+    EXPECT_TRUE(game.shows("loadingViewForLobby"));
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, LateGuestScenario,
+                         testing::Values(LateGuestCase{"Registration", "registration/guest/create"},
+                                         LateGuestCase{"LogIn", LOG_IN}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(SessionScenario, AKeyThatTheConfigurationLetsStandIsDroppedWhenItIsRefusedAgain)
 {
     game.start();
