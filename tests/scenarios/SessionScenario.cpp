@@ -7,6 +7,8 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
+#include "sandbox/device/StandInAmazonStore.hpp"
+#include "sandbox/device/StandInAppleStore.hpp"
 #include "sandbox/device/StandInGooglePlay.hpp"
 #include "sandbox/server/accounts/Accounts.hpp"
 #include "sandbox/server/accounts/Configuration.hpp"
@@ -216,14 +218,29 @@ TEST_F(SessionScenario, ForgottenDuringABonusShowThePlayerFindsOutAndPlaysOn)
     expectToPlayOn();
 }
 
-TEST_F(SessionScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTheLogIn)
+/// The session goes while the store takes the payment, so that the server refuses to credit it.
+class PurchaseOnEachStoreScenario : public SessionScenario, public testing::WithParamInterface<const char*> {
+public:
+    sandbox::StandInStore& store()
+    {
+        for (const auto id : {engine::GooglePlayBilling::ID, engine::AmazonPurchasing::ID, engine::AppleStore::ID}) {
+            if (auto* found = dynamic_cast<sandbox::StandInStore*>(game.device().find(id))) {
+                return *found;
+            }
+        }
+        throw engine::Error("This device has no app store");
+    }
+};
+
+TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTheLogIn)
 {
     log.allowErrors("nventory");
     log.allowErrors("rediting chips");
     log.allowErrors("credit chips");
+    log.allowErrors("urchase failed");
+    game.setPlatform(GetParam());
     game.start();
-    auto& store = game.device().get<sandbox::StandInGooglePlay>();
-    store.delay(Step::Purchase, 5s);
+    store().delay(Step::Purchase, 5s);
     game.waitUntilTappable("balance_component");
     game.tap("balance_component");
     game.advance(1.2s);
@@ -234,16 +251,24 @@ TEST_F(SessionScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTh
     game.advance(10s);
     expectOnePopupAndConfirm();
     game.advance(5s);
-    game.tap("GET_CHIPS_POPUP/button_close");
-    game.advance(1s);
+    // Each store leaves its own popups behind: the news of the chips, the store, or both.
+    for (const char* button : {"GET_CHIPS_FEEDBACK_POPUP/button_ok", "GET_CHIPS_POPUP/button_close"}) {
+        if (game.canTap(button)) {
+            game.tap(button);
+            game.advance(1s);
+        }
+    }
     EXPECT_TRUE(PopupManager::getInstance().popups().empty());
 
     EXPECT_EQ(server.player().balance, before + 15'000);
-    EXPECT_EQ(store.paidCount(), 1);
-    EXPECT_TRUE(store.heldOrders().empty());
+    EXPECT_EQ(store().paidCount(), 1);
+    EXPECT_TRUE(store().heldOrders().empty());
     EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
     expectToPlayOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, PurchaseOnEachStoreScenario, testing::Values("ANDROID", "AMAZON", "IOS"),
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_F(SessionScenario, ManyRefusalsAtOnceShowOnePopupAndRepeatNothing)
 {
@@ -586,6 +611,31 @@ TEST_F(SessionScenario, AGuestLogInThatIsUnderWayIsJoinedAndNotRunTwice)
     EXPECT_EQ(server.count("guest/create"), 1);
     owner.cancelAll();
 }
+
+/// A request of the guest's log-in that the server answers only after the client has given up on it.
+struct LateGuestCase {
+    const char* name;
+    const char* path;
+};
+
+class LateGuestScenario : public SessionScenario, public testing::WithParamInterface<LateGuestCase> {};
+
+TEST_P(LateGuestScenario, AtTheFirstStartLeavesThePopupThatLeadsToALogIn)
+{
+    log.allowErrors("Failed to login as guest.");
+    server.delay(GetParam().path, 40s).once();
+    game.launch();
+    game.advance(45s);
+    // The session that the late answer brings would take the popup away, and the lobby would never open.
+    EXPECT_TRUE(game.shows("loadingViewForLobby"));
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(SessionScenario, LateGuestScenario,
+                         testing::Values(LateGuestCase{"Registration", "registration/guest/create"},
+                                         LateGuestCase{"LogIn", LOG_IN}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionScenario, AKeyThatTheConfigurationLetsStandIsDroppedWhenItIsRefusedAgain)
 {

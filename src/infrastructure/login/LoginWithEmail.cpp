@@ -58,8 +58,10 @@ engine::Promise<> LoginWithEmail::login()
             }
         });
         _guestGiveUp = engine::after(lifetime(), GUEST_LOGIN_LIMIT, [this, flow] {
-            // Whatever the attempt still hears comes too late to count.
+            // Whatever the attempt still hears comes too late to count. A session that it brought now would close the
+            // popup that the failure opens, and would stand in for a start-up that has not succeeded.
             _guestAttempt.cancelAll();
+            Services::sessionService().dropLogIn(_guestLogIn);
             onGuestLoginFailed(
                 flow, makeError(OrvaneErrorCodes::PROMISE_TIMED_OUT, "The guest log-in got no answer in time"));
         });

@@ -52,6 +52,15 @@ public:
     bool isNewestLogIn(unsigned logIn) const { return logIn == _logIns; }
     unsigned newestLogIn() const { return _logIns; }
 
+    /// The caller has given up on the request, whose late answer must not give the client a session behind its back.
+    /// Does nothing once a newer request has taken its place.
+    void dropLogIn(unsigned logIn)
+    {
+        if (isNewestLogIn(logIn)) {
+            ++_logIns;
+        }
+    }
+
     /// Whether a failure says that the server knows no session for the request.
     static bool isSessionLost(const engine::ErrorPtr& error);
 

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace reelhaven {
@@ -160,8 +161,18 @@ void IosPurchaseHandler::onGetReceiptFailed(const std::string& text)
 
 void IosPurchaseHandler::onTransactionRedelivered(const Transaction& transaction)
 {
-    _unfinishedTransactions.push_back(transaction);
+    keepUnfinished(transaction);
     creditUnfinishedTransactions();
+}
+
+void IosPurchaseHandler::keepUnfinished(const Transaction& transaction)
+{
+    // The same transaction may come back from the store and from a failed credit; one request credits it.
+    if (std::ranges::none_of(_unfinishedTransactions, [&](const Transaction& kept) {
+            return kept.transactionId == transaction.transactionId;
+        })) {
+        _unfinishedTransactions.push_back(transaction);
+    }
 }
 
 void IosPurchaseHandler::onPlayerLoggedIn()
@@ -187,10 +198,17 @@ void IosPurchaseHandler::processPurchase(PurchaseStateEnum state)
             _store->refreshAppReceipt();
         }
         break;
-    case PURCHASE_COMPLETED:
+    case PURCHASE_COMPLETED: {
         postStatus(LOG_SENDING_RECEIPT);
-        _promiseToPurchase.follow(lifetime(), credit(purchase.packageData));
+        const PurchasePromise credited = credit(purchase.packageData);
+        // The store delivers an unfinished transaction again only at the next start. Until then the next log-in
+        // credits it, such as the one after the server has refused this credit for want of a session.
+        const Transaction transaction{.productId = purchase.packageData.productId,
+                                      .transactionId = purchase.packageData.transactionId};
+        credited.fail(lifetime(), [this, transaction] { keepUnfinished(transaction); });
+        _promiseToPurchase.follow(lifetime(), credited);
         break;
+    }
     default:
         _promiseToPurchase.reject(
             makeError(OrvaneErrorCodes::PURCHASE_CHIP_PRODUCT_REQUEST_FAILED, purchase.errorDescription));
@@ -235,7 +253,7 @@ void IosPurchaseHandler::creditUnfinishedTransactions()
         package.receipt = *receipt;
         credit(package).fail(lifetime(), [this, transaction](const ErrorPtr& error) {
             LOG.warn("Transaction " + transaction.transactionId + " is still not credited", error);
-            _unfinishedTransactions.push_back(transaction);
+            keepUnfinished(transaction);
         });
     }
 }

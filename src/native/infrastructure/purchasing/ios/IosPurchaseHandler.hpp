@@ -22,8 +22,8 @@ struct ActivePurchaseOnIos {
     ChipsPackageForIos packageData;
 };
 
-/// Buys chips at Apple's store. A transaction is finished only once the game server has credited it; the store
-/// delivers the others again at the next start, and they are credited when a player has logged in.
+/// Buys chips at Apple's store. A transaction is finished only once the game server has credited it; the others are
+/// credited when a player logs in, and the store delivers them again at the next start.
 class IosPurchaseHandler final : public engine::Service, public IPurchaseHandler {
 public:
     static constexpr std::string_view LOG_PACKAGE_SELECTED = "PURCHASE_STATUS_PACKAGE_SELECTED";
@@ -59,6 +59,8 @@ private:
     void onRefreshReceiptSuccessful(const std::string& receipt);
     void onGetReceiptFailed(const std::string& text);
     void onTransactionRedelivered(const Transaction& transaction);
+    /// Keeps a transaction that the server has not credited, to be credited when a player logs in.
+    void keepUnfinished(const Transaction& transaction);
     void onPlayerLoggedIn();
 
     void processPurchase(PurchaseStateEnum state);
