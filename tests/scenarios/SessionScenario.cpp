@@ -267,6 +267,48 @@ TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCredite
     expectToPlayOn();
 }
 
+TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTheLogInAgainIsStillCreditedOnce)
+{
+    log.allowErrors("nventory");
+    log.allowErrors("rediting chips");
+    log.allowErrors("credit chips");
+    log.allowErrors("urchase failed");
+    log.allowErrors("not credited");
+    game.setPlatform(GetParam());
+    game.start();
+    store().delay(Step::Purchase, 5s);
+    game.waitUntilTappable("balance_component");
+    game.tap("balance_component");
+    game.advance(1.2s);
+    const double before = server.player().balance;
+    game.tap("package5");
+    game.advance(2s);
+    // The credit carries the forgotten key, and its refusal comes only after the player has logged in again.
+    server.hang(std::string_view(GetParam()) == "IOS" ? "transactionReceipt" : "/receipt").once();
+    forgetSessions();
+    game.advance(5s);
+    Services::playerService().requestLatestBalance();
+    game.advance(5s);
+    expectOnePopupAndConfirm();
+    game.advance(5s);
+    ASSERT_TRUE(Services::sessionService().sessionActive());
+    server.release();
+    game.advance(30s);
+    for (const char* button : {"GET_CHIPS_FEEDBACK_POPUP/button_ok", "GET_CHIPS_POPUP/button_close"}) {
+        if (game.canTap(button)) {
+            game.tap(button);
+            game.advance(1s);
+        }
+    }
+    EXPECT_TRUE(PopupManager::getInstance().popups().empty());
+
+    EXPECT_EQ(server.player().balance, before + 15'000);
+    EXPECT_EQ(store().paidCount(), 1);
+    EXPECT_TRUE(store().heldOrders().empty());
+    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
+    expectToPlayOn();
+}
+
 INSTANTIATE_TEST_SUITE_P(SessionScenario, PurchaseOnEachStoreScenario, testing::Values("ANDROID", "AMAZON", "IOS"),
                          [](const auto& row) { return std::string(row.param); });
 

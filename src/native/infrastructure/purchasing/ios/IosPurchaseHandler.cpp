@@ -178,7 +178,18 @@ void IosPurchaseHandler::keepUnfinished(const Transaction& transaction)
 void IosPurchaseHandler::onPlayerLoggedIn()
 {
     _loggedIn = true;
+    ++_logIns;
     creditUnfinishedTransactions();
+}
+
+void IosPurchaseHandler::onCreditFailed(const Transaction& transaction, unsigned logInsAtSending)
+{
+    keepUnfinished(transaction);
+    // A log-in that came while the credit was under way has already credited what was kept then, and the credit may
+    // have been refused for the session before it; so it is tried again now, under the session in use.
+    if (logInsAtSending != _logIns) {
+        creditUnfinishedTransactions();
+    }
 }
 
 void IosPurchaseHandler::processPurchase(PurchaseStateEnum state)
@@ -205,7 +216,7 @@ void IosPurchaseHandler::processPurchase(PurchaseStateEnum state)
         // credits it, such as the one after the server has refused this credit for want of a session.
         const Transaction transaction{.productId = purchase.packageData.productId,
                                       .transactionId = purchase.packageData.transactionId};
-        credited.fail(lifetime(), [this, transaction] { keepUnfinished(transaction); });
+        credited.fail(lifetime(), [this, transaction, logIns = _logIns] { onCreditFailed(transaction, logIns); });
         _promiseToPurchase.follow(lifetime(), credited);
         break;
     }
@@ -251,9 +262,9 @@ void IosPurchaseHandler::creditUnfinishedTransactions()
         ChipsPackageForIos package = known->second;
         package.transactionId = transaction.transactionId;
         package.receipt = *receipt;
-        credit(package).fail(lifetime(), [this, transaction](const ErrorPtr& error) {
+        credit(package).fail(lifetime(), [this, transaction, logIns = _logIns](const ErrorPtr& error) {
             LOG.warn("Transaction " + transaction.transactionId + " is still not credited", error);
-            keepUnfinished(transaction);
+            onCreditFailed(transaction, logIns);
         });
     }
 }

@@ -61,6 +61,7 @@ private:
     void onTransactionRedelivered(const Transaction& transaction);
     /// Keeps a transaction that the server has not credited, to be credited when a player logs in.
     void keepUnfinished(const Transaction& transaction);
+    void onCreditFailed(const Transaction& transaction, unsigned logInsAtSending);
     void onPlayerLoggedIn();
 
     void processPurchase(PurchaseStateEnum state);
@@ -81,6 +82,7 @@ private:
     engine::Deferred<engine::Json> _promiseToPurchase;
     std::vector<Transaction> _unfinishedTransactions;
     bool _loggedIn = false;
+    unsigned _logIns = 0;
 };
 
 }

@@ -62,9 +62,17 @@ engine::Promise<InventoryResult> GoogleInventoryProcessor::run(const engine::Opt
 
 void GoogleInventoryProcessor::handlePlayerChanged()
 {
-    if (isPlatform(PlatformEnum::ANDROID, _configuration.platform())) {
-        run();
+    if (!isPlatform(PlatformEnum::ANDROID, _configuration.platform())) {
+        return;
     }
+    if (_run) {
+        // The run under way may be refused for the session before this one, and would leave the purchases of this
+        // player where they are; they are looked at again once it has ended.
+        _run->promise().then(
+            lifetime(), [this](const InventoryResult&) { run(); }, [this](const engine::ErrorPtr&) { run(); });
+        return;
+    }
+    run();
 }
 
 void GoogleInventoryProcessor::processState(const InventoryContextPtr& context)
