@@ -128,6 +128,45 @@ TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_TRUE(_lost);
 }
 
+/// The status that the table sends the player on entering comes damaged within the line that brings it. It alone
+/// carries the table's properties.
+class UnreadableInitialStatusScenario : public testing_support::TableScenario,
+                                        public testing::WithParamInterface<Loss> {
+protected:
+    void SetUp() override
+    {
+        log.allowErrors("Error decoding document");
+        log.allowErrors("Failed to receive the initial game status");
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (!_damaged && line.starts_with("U,") && engine::contains(line, "INITIAL_GAME_STATUS")) {
+                line = GetParam().damage(line);
+                _damaged = true;
+            }
+        });
+    }
+
+    bool _damaged = false;
+};
+
+TEST_P(UnreadableInitialStatusScenario, TheTableIsShownAndFollowsTheServer)
+{
+    sitDown();
+    EXPECT_TRUE(_damaged);
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnreadableInitialStatusScenario,
+    testing::Values(Loss{"ABodyCutShort", [](const std::string& line) { return line.substr(0, line.find("Players")); }},
+                    // One wrong letter leaves the document well formed.
+                    Loss{"ThePropertiesUnderAnotherName",
+                         [](const std::string& line) {
+                             std::string damaged = line;
+                             damaged[line.find("tableProperies") + 3] = 'x';
+                             return damaged;
+                         }}),
+    [](const testing::TestParamInfo<Loss>& loss) { return std::string(loss.param.name); });
+
 /// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
 /// next spin's update is then lost, and the table's status is asked for after that increment.
 class DamagedChangeIncrementScenario : public testing_support::TableScenario {
