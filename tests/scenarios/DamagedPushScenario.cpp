@@ -637,6 +637,25 @@ TEST_F(DamagedWireScenario, TheNextTableIsFollowedThoughTheEndOfTheLastOneWasNot
     expectToFollowTheServer();
 }
 
+/// The stream breaks, and the line that opens the next one names, through one damaged byte, a place for its control
+/// requests that does not answer them. Nothing is subscribed on that stream, however long it lives.
+TEST_F(DamagedWireScenario, AStreamWhoseControlRequestsKeepFailingIsGivenUpForAFreshOne)
+{
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    bool damaged = false;
+    damage([&damaged](const std::string& line) -> std::optional<std::string> {
+        if (damaged || !line.starts_with("CONOK,") || !line.ends_with(",*")) {
+            return std::nullopt;
+        }
+        damaged = true;
+        return line.substr(0, line.size() - 1) + "/";
+    });
+    server.dropStream();
+    game.advance(30s);
+    ASSERT_TRUE(damaged);
+    expectToFollowTheServer();
+}
+
 /// A server sends lines of kinds that this client does not know, which cost no fresh subscription and no fetch.
 TEST_F(DamagedWireScenario, LinesOfAKindThatTheClientDoesNotKnowArePassedOver)
 {

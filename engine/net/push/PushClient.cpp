@@ -27,6 +27,10 @@ constexpr int SUBSCRIPTION_NUMBER_STEP = 11;
 /// Enough for any pause to reach its limit.
 constexpr unsigned MAX_PAUSE_DOUBLINGS = 16;
 
+/// Control requests of a session that fail this many times in a row, with no answer read in between, show that the
+/// session cannot be used, such as when its confirmation named a place for them that does not answer.
+constexpr unsigned MAX_CONTROL_FAILURES = 3;
+
 std::string messageAt(const PushLine& line, std::size_t position)
 {
     return percentDecode(line.rest(position));
@@ -518,6 +522,7 @@ void PushClient::dropSession()
     _session.cancelAll();
     _sessionId.clear();
     _controlHost.clear();
+    _controlFailures = 0;
     for (const auto& [id, subscription] : _subscriptions) {
         // The next session subscribes every item afresh.
         subscription->_confirmed = false;
@@ -573,6 +578,9 @@ std::optional<PushLine> answerLine(const std::string& body)
 void PushClient::onControlReply(Operation operation, int subscriptionId, const HttpReply& reply)
 {
     const auto answer = answerLine(reply.body);
+    if (answer && reply.status == HTTP_OK) {
+        _controlFailures = 0;
+    }
     if (reply.status != HTTP_OK) {
         retryControl(operation, subscriptionId, fmt::format("HTTP status {}", reply.status));
     } else if (!answer) {
@@ -599,8 +607,19 @@ void PushClient::onControlReply(Operation operation, int subscriptionId, const H
 
 void PushClient::retryControl(Operation operation, int subscriptionId, std::string reason)
 {
-    after(_session, _settings.retryTimeout, [=, this] { requestControl(operation, subscriptionId); });
+    // A receiver of the report may let go of the client or close it.
+    const auto self = shared_from_this();
+    const unsigned generation = _generation;
     report(PushError::Kind::ControlConnection, std::move(reason));
+    if (generation != _generation) {
+        return;
+    }
+    // Asking the same place again and again would leave every item unsubscribed for as long as the stream lives.
+    if (++_controlFailures >= MAX_CONTROL_FAILURES) {
+        onFailure();
+        return;
+    }
+    after(_session, _settings.retryTimeout, [=, this] { requestControl(operation, subscriptionId); });
 }
 
 void PushClient::onRefused(Operation operation, int subscriptionId, const std::string& message)
