@@ -278,6 +278,49 @@ TEST_F(LoweredHeadScenario, TheChangesOfTheDocumentAreFetchedForAPlayerWhoDoesNo
     }
 }
 
+/// A seated player who does not spin watches the house players' games. One of their documents comes so that it is
+/// refused, and the fresh subscription that follows takes a while, so later documents come first.
+class RefusedDocumentScenario : public testing_support::TableScenario, public testing::WithParamInterface<Loss> {
+protected:
+    void SetUp() override
+    {
+        log.allowErrors("Error decoding document");
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_refused && line.starts_with("U,") && engine::contains(line, "\"changes\"")) {
+                const std::size_t last = line.rfind("\\n") + 2;
+                _refused = engine::textToNumber(line.substr(last, line.find("\\t", last) - last));
+                line = GetParam().damage(line);
+            }
+        });
+        sitDown();
+        Services::bus().on<Change>(owner, [this](const Change& change) { _handedOver.insert(change.increment); });
+    }
+
+    bool _armed = false;
+    std::optional<double> _refused;
+    std::set<double> _handedOver;
+};
+
+TEST_P(RefusedDocumentScenario, NoLaterDocumentHidesItsChanges)
+{
+    table().setHouseSpinning(true);
+    game.advance(5s);
+    server.delay("control.txt", 4s).times(2);
+    _armed = true;
+    game.advanceUntil([this] { return _refused.has_value(); });
+    game.advance(10s);
+
+    EXPECT_TRUE(_handedOver.contains(*_refused)) << "change " << *_refused;
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedDocumentScenario,
+                         testing::Values(Loss{"ABodyCutShort",
+                                              [](const std::string& line) { return line.substr(0, line.size() - 4); }},
+                                         Loss{"AHeadBelowTheChangesHandedOver",
+                                              [](const std::string& line) { return withIncrement(line, "1"); }}),
+                         [](const testing::TestParamInfo<Loss>& loss) { return std::string(loss.param.name); });
+
 class BuddyPanelScenario : public testing_support::TableScenario {
 protected:
     /// Starts in the lobby and opens the buddy panel, which shows Ingrid at a table.

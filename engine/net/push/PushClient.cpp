@@ -106,6 +106,7 @@ void PushClient::resubscribe(const PushSubscription& subscription)
         ++held._refusals;
     }
     held._refusedNow = true;
+    held._lossSinceConfirmation = true;
     for (std::size_t position = 0; position < held._brought.size(); ++position) {
         if (held._brought[position]) {
             held._unknown[position] = true;
@@ -294,6 +295,11 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
             return;
         }
     }
+    if (subscription->_dropsAfterALoss && subscription->_lossSinceConfirmation) {
+        // The receiver asks for what came after the loss once the fresh subscription is confirmed.
+        subscription->_dropped = true;
+        return;
+    }
     std::vector<bool> given;
     auto values = applyPushValues(line.rest(3), subscription->_values, &given);
     if (!values) {
@@ -331,12 +337,14 @@ void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubsc
     // The first update of a fresh subscription sets every value.
     subscription->_unknown.assign(subscription->_unknown.size(), false);
     subscription->_refusedSinceConfirmation = false;
+    subscription->_lossSinceConfirmation = false;
     const bool again = std::exchange(subscription->_wasConfirmed, true);
     const unsigned generation = _generation;
     subscription->confirmed.emit();
     if (again && generation == _generation && find(subscriptionId) == subscription) {
         subscription->resubscribed.emit();
     }
+    subscription->_dropped = false;
 }
 
 /// Without a subscription, every item that the client holds is concerned. Values that may be wrong are unknown: an
@@ -350,6 +358,7 @@ void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription
             }
             // An item whose fresh subscription is on its way gets its values afresh in any case.
             held->_outOfStep = held->_outOfStep || held->_confirmed || !held->_wasConfirmed;
+            held->_lossSinceConfirmation = true;
             if (valuesMayBeWrong) {
                 held->_unknown.assign(held->_unknown.size(), true);
                 std::ranges::fill(held->_values, std::nullopt);
