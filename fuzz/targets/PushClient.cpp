@@ -1,7 +1,7 @@
 // The push client against a server that answers anything: every stream and control request gets a status and text of
-// the input's choosing, in pieces, between steps of time, subscriptions and receivers that close the client or let go
-// of a subscription from inside their own call. The client lets nothing escape its handlers, every update carries one
-// value for each field, and once closed it stays quiet.
+// the input's choosing, in pieces, between steps of time, subscriptions and receivers that close the client, let go of
+// a subscription or refuse an update from inside their own call. The client lets nothing escape its handlers, every
+// update carries one value for each field, and once closed it stays quiet.
 #include "engine/net/push/PushClient.hpp"
 
 #include "engine/net/HttpTransport.hpp"
@@ -55,7 +55,7 @@ private:
 };
 
 /// What a receiver does besides taking note.
-enum class Mischief { None, Close, Unsubscribe, Forget };
+enum class Mischief { None, Close, Unsubscribe, Forget, Refuse };
 
 struct Session {
     Session(fuzzing::ManualLoop& run, Mischief mischief)
@@ -72,6 +72,7 @@ struct Session {
         }
         const std::vector<std::string> names = fields;
         auto subscription = std::make_shared<engine::PushSubscription>("PLAYER.7", std::move(fields), "TABLE");
+        subscription->setDropsUpdatesAfterALoss(input.ConsumeBool());
         const engine::PushSubscription* address = subscription.get();
         subscription->updated.connect(run.owner, [this, names](const engine::PushSubscription& update) {
             if (closed) {
@@ -79,6 +80,9 @@ struct Session {
             }
             for (const std::string& name : names) {
                 values += update.value(name).value_or("").size();
+            }
+            if (mischief == Mischief::Refuse && client) {
+                client->resubscribe(update);
             }
             misbehave();
         });
@@ -108,6 +112,7 @@ struct Session {
             client.reset();
             break;
         case Mischief::None:
+        case Mischief::Refuse:
             break;
         }
     }
@@ -146,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     fuzzing::ManualLoop run;
-    Session session(run, static_cast<Mischief>(input.ConsumeIntegralInRange(0, 3)));
+    Session session(run, static_cast<Mischief>(input.ConsumeIntegralInRange(0, 4)));
     session.client->statusChanged.connect(run.owner, [&](engine::PushStatus status, engine::PushStatus) {
         if (session.closed && status != engine::PushStatus::Disconnected) {
             fuzzing::fail("a closed client changed its status");

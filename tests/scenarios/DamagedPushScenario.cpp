@@ -128,6 +128,45 @@ TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
     EXPECT_TRUE(_lost);
 }
 
+/// The status that the table sends the player on entering comes damaged within the line that brings it. It alone
+/// carries the table's properties.
+class UnreadableInitialStatusScenario : public testing_support::TableScenario,
+                                        public testing::WithParamInterface<Loss> {
+protected:
+    void SetUp() override
+    {
+        log.allowErrors("Error decoding document");
+        log.allowErrors("Failed to receive the initial game status");
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (!_damaged && line.starts_with("U,") && engine::contains(line, "INITIAL_GAME_STATUS")) {
+                line = GetParam().damage(line);
+                _damaged = true;
+            }
+        });
+    }
+
+    bool _damaged = false;
+};
+
+TEST_P(UnreadableInitialStatusScenario, TheTableIsShownAndFollowsTheServer)
+{
+    sitDown();
+    EXPECT_TRUE(_damaged);
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnreadableInitialStatusScenario,
+    testing::Values(Loss{"ABodyCutShort", [](const std::string& line) { return line.substr(0, line.find("Players")); }},
+                    // One wrong letter leaves the document well formed.
+                    Loss{"ThePropertiesUnderAnotherName",
+                         [](const std::string& line) {
+                             std::string damaged = line;
+                             damaged[line.find("tableProperies") + 3] = 'x';
+                             return damaged;
+                         }}),
+    [](const testing::TestParamInfo<Loss>& loss) { return std::string(loss.param.name); });
+
 /// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
 /// next spin's update is then lost, and the table's status is asked for after that increment.
 class DamagedChangeIncrementScenario : public testing_support::TableScenario {
@@ -238,6 +277,49 @@ TEST_F(LoweredHeadScenario, TheChangesOfTheDocumentAreFetchedForAPlayerWhoDoesNo
         EXPECT_EQ(shownBalance(), std::floor(server.player().balance)) << "spin " << spins;
     }
 }
+
+/// A seated player who does not spin watches the house players' games. One of their documents comes so that it is
+/// refused, and the fresh subscription that follows takes a while, so later documents come first.
+class RefusedDocumentScenario : public testing_support::TableScenario, public testing::WithParamInterface<Loss> {
+protected:
+    void SetUp() override
+    {
+        log.allowErrors("Error decoding document");
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_refused && line.starts_with("U,") && engine::contains(line, "\"changes\"")) {
+                const std::size_t last = line.rfind("\\n") + 2;
+                _refused = engine::textToNumber(line.substr(last, line.find("\\t", last) - last));
+                line = GetParam().damage(line);
+            }
+        });
+        sitDown();
+        Services::bus().on<Change>(owner, [this](const Change& change) { _handedOver.insert(change.increment); });
+    }
+
+    bool _armed = false;
+    std::optional<double> _refused;
+    std::set<double> _handedOver;
+};
+
+TEST_P(RefusedDocumentScenario, NoLaterDocumentHidesItsChanges)
+{
+    table().setHouseSpinning(true);
+    game.advance(5s);
+    server.delay("control.txt", 4s).times(2);
+    _armed = true;
+    game.advanceUntil([this] { return _refused.has_value(); });
+    game.advance(10s);
+
+    EXPECT_TRUE(_handedOver.contains(*_refused)) << "change " << *_refused;
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedDocumentScenario,
+                         testing::Values(Loss{"ABodyCutShort",
+                                              [](const std::string& line) { return line.substr(0, line.size() - 4); }},
+                                         Loss{"AHeadBelowTheChangesHandedOver",
+                                              [](const std::string& line) { return withIncrement(line, "1"); }}),
+                         [](const testing::TestParamInfo<Loss>& loss) { return std::string(loss.param.name); });
 
 class BuddyPanelScenario : public testing_support::TableScenario {
 protected:
@@ -595,6 +677,25 @@ TEST_F(DamagedWireScenario, TheNextTableIsFollowedThoughTheEndOfTheLastOneWasNot
     leaveTable();
     game.enter(testing_support::Machine::CarnivalLoops);
     game.advance(10s);
+    expectToFollowTheServer();
+}
+
+/// The stream breaks, and the line that opens the next one names, through one damaged byte, a place for its control
+/// requests that does not answer them. Nothing is subscribed on that stream, however long it lives.
+TEST_F(DamagedWireScenario, AStreamWhoseControlRequestsKeepFailingIsGivenUpForAFreshOne)
+{
+    log.allowErrors("Lightstreamer disconnected unexpectedly");
+    bool damaged = false;
+    damage([&damaged](const std::string& line) -> std::optional<std::string> {
+        if (damaged || !line.starts_with("CONOK,") || !line.ends_with(",*")) {
+            return std::nullopt;
+        }
+        damaged = true;
+        return line.substr(0, line.size() - 1) + "/";
+    });
+    server.dropStream();
+    game.advance(30s);
+    ASSERT_TRUE(damaged);
     expectToFollowTheServer();
 }
 

@@ -27,6 +27,10 @@ constexpr int SUBSCRIPTION_NUMBER_STEP = 11;
 /// Enough for any pause to reach its limit.
 constexpr unsigned MAX_PAUSE_DOUBLINGS = 16;
 
+/// Control requests of a session that fail this many times in a row, with no answer read in between, show that the
+/// session cannot be used, such as when its confirmation named a place for them that does not answer.
+constexpr unsigned MAX_CONTROL_FAILURES = 3;
+
 std::string messageAt(const PushLine& line, std::size_t position)
 {
     return percentDecode(line.rest(position));
@@ -102,6 +106,7 @@ void PushClient::resubscribe(const PushSubscription& subscription)
         ++held._refusals;
     }
     held._refusedNow = true;
+    held._lossSinceConfirmation = true;
     for (std::size_t position = 0; position < held._brought.size(); ++position) {
         if (held._brought[position]) {
             held._unknown[position] = true;
@@ -290,6 +295,11 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
             return;
         }
     }
+    if (subscription->_dropsAfterALoss && subscription->_lossSinceConfirmation) {
+        // The receiver asks for what came after the loss once the fresh subscription is confirmed.
+        subscription->_dropped = true;
+        return;
+    }
     std::vector<bool> given;
     auto values = applyPushValues(line.rest(3), subscription->_values, &given);
     if (!values) {
@@ -327,12 +337,14 @@ void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubsc
     // The first update of a fresh subscription sets every value.
     subscription->_unknown.assign(subscription->_unknown.size(), false);
     subscription->_refusedSinceConfirmation = false;
+    subscription->_lossSinceConfirmation = false;
     const bool again = std::exchange(subscription->_wasConfirmed, true);
     const unsigned generation = _generation;
     subscription->confirmed.emit();
     if (again && generation == _generation && find(subscriptionId) == subscription) {
         subscription->resubscribed.emit();
     }
+    subscription->_dropped = false;
 }
 
 /// Without a subscription, every item that the client holds is concerned. Values that may be wrong are unknown: an
@@ -346,6 +358,7 @@ void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription
             }
             // An item whose fresh subscription is on its way gets its values afresh in any case.
             held->_outOfStep = held->_outOfStep || held->_confirmed || !held->_wasConfirmed;
+            held->_lossSinceConfirmation = true;
             if (valuesMayBeWrong) {
                 held->_unknown.assign(held->_unknown.size(), true);
                 std::ranges::fill(held->_values, std::nullopt);
@@ -518,6 +531,7 @@ void PushClient::dropSession()
     _session.cancelAll();
     _sessionId.clear();
     _controlHost.clear();
+    _controlFailures = 0;
     for (const auto& [id, subscription] : _subscriptions) {
         // The next session subscribes every item afresh.
         subscription->_confirmed = false;
@@ -573,6 +587,9 @@ std::optional<PushLine> answerLine(const std::string& body)
 void PushClient::onControlReply(Operation operation, int subscriptionId, const HttpReply& reply)
 {
     const auto answer = answerLine(reply.body);
+    if (answer && reply.status == HTTP_OK) {
+        _controlFailures = 0;
+    }
     if (reply.status != HTTP_OK) {
         retryControl(operation, subscriptionId, fmt::format("HTTP status {}", reply.status));
     } else if (!answer) {
@@ -599,8 +616,19 @@ void PushClient::onControlReply(Operation operation, int subscriptionId, const H
 
 void PushClient::retryControl(Operation operation, int subscriptionId, std::string reason)
 {
-    after(_session, _settings.retryTimeout, [=, this] { requestControl(operation, subscriptionId); });
+    // A receiver of the report may let go of the client or close it.
+    const auto self = shared_from_this();
+    const unsigned generation = _generation;
     report(PushError::Kind::ControlConnection, std::move(reason));
+    if (generation != _generation) {
+        return;
+    }
+    // Asking the same place again and again would leave every item unsubscribed for as long as the stream lives.
+    if (++_controlFailures >= MAX_CONTROL_FAILURES) {
+        onFailure();
+        return;
+    }
+    after(_session, _settings.retryTimeout, [=, this] { requestControl(operation, subscriptionId); });
 }
 
 void PushClient::onRefused(Operation operation, int subscriptionId, const std::string& message)

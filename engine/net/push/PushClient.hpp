@@ -15,8 +15,9 @@ class HttpTransport;
 /// A connection to a push server that speaks TLCP over HTTP. It must be held by a shared pointer.
 ///
 /// Until it has connected it tries again and again, reporting Disconnected between the attempts; after a silent
-/// attempt it tries polling, in case something on the way holds streams back. When a live connection fails it tries
-/// once, restoring its subscriptions, and then gives up. A receiver may close it or let go of it at any time.
+/// attempt it tries polling, in case something on the way holds streams back. When a live connection fails, or its
+/// control requests keep failing, it tries once, restoring its subscriptions, and then gives up. A receiver may close
+/// it or let go of it at any time.
 ///
 /// Updates leave out the values that have not changed, so one that is lost leaves the client's copy of an item wrong.
 /// After a line that it cannot read or cannot place, the client subscribes the items concerned afresh, which starts
@@ -111,6 +112,7 @@ private:
 
     std::string _sessionId;
     std::string _controlHost;
+    unsigned _controlFailures = 0;
     Seconds _keepAlive{};
     PushLineReader _reader;
     Handle _stream;

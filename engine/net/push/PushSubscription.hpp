@@ -18,6 +18,14 @@ public:
     /// update or the connection was made afresh.
     unsigned refusalsInARow() const { return _refusals; }
 
+    /// Once an update of the item has been lost or refused, its later ones are dropped until it has been subscribed
+    /// afresh. A receiver that asks for what it missed from the last update that it took needs that: one taken after
+    /// the loss would make it ask from beyond what it missed.
+    void setDropsUpdatesAfterALoss(bool drops) { _dropsAfterALoss = drops; }
+
+    /// While `resubscribed` is being emitted: whether updates were dropped since the loss.
+    bool droppedUpdates() const { return _dropped; }
+
     /// Comes again each time that the client has restored its connection by itself.
     Signal<> confirmed;
 
@@ -48,6 +56,11 @@ private:
     /// that leaves out an unknown value cannot be read.
     bool _outOfStep = false;
     std::vector<bool> _unknown;
+
+    bool _dropsAfterALoss = false;
+    /// An update was lost or refused since the item was last confirmed.
+    bool _lossSinceConfirmation = false;
+    bool _dropped = false;
 
     /// Which values the latest update set, as opposed to leaving them unchanged.
     std::vector<bool> _brought;

@@ -78,6 +78,8 @@ engine::Promise<> ManagedLightstreamerConnection::subscribeToChannel(const Routi
     }
     const auto subscription = std::make_shared<engine::PushSubscription>(
         key.key(), std::vector<std::string>{CONTENT_TYPE, BODY}, DATA_ADAPTER);
+    // The table's changes are asked for again from the last one that the game took.
+    subscription->setDropsUpdatesAfterALoss(key.channel() == PlayerAtTableRoutingKey::CHANNEL);
     subscription->confirmed.connect(lifetime(), [this, key, subscribed, weak = std::weak_ptr(subscription)] {
         _subscriptions.insert_or_assign(key.key(), SubscriptionInfo{key, weak.lock()});
         if (subscribed.pending()) {
@@ -175,7 +177,8 @@ void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& 
         lost();
     });
     subscription.resubscribed.connect(lifetime(), [this, key, lost, &subscription] {
-        if (subscription.refusalsInARow() < MAX_REFUSALS_IN_A_ROW) {
+        // Updates that the item dropped after the loss come only with what is fetched.
+        if (subscription.refusalsInARow() < MAX_REFUSALS_IN_A_ROW || subscription.droppedUpdates()) {
             LOG.warn(about("Subscribed afresh, and what came in between is lost", key.key()));
             // What the item keeps is fetched now, so a readable update later need not fetch it again.
             _unreadable.erase(key.key());

@@ -168,8 +168,17 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
         return;
     }
     const engine::Deferred<> wait = *_initialStatus;
-    Services::dispatcher().dispatch(GameResetMessage{});
     const GameStatus status = _parser.parseInitialGameStatus(message);
+    if (!status.changes || !status.tableProperties.isObject()) {
+        // The table is shown from the changes and the properties of this status, which no later update brings, so one
+        // that lacks either cannot start it. Nothing of it is to be read again: the table's item is subscribed afresh,
+        // and the status is asked for again, as one that does not come in time is.
+        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
+        wait.reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
+                              "The initial game status cannot start the table"));
+        return;
+    }
+    Services::dispatcher().dispatch(GameResetMessage{});
     _parser.processGameStatus(status);
     if (status.isObserver) {
         wait.follow(lifetime(), join());
