@@ -370,3 +370,18 @@ TEST_F(CavernQuestScreens, Eliminated)
 }
 
 }
+
+/// A request that the client gave up on, such as a search for a table, may still reach the server, which then takes
+/// the player from the table without a word to the client while a show is under way there.
+TEST_F(CavernQuestScenario, AShowAtATableThatTheServerHasTakenThePlayerFromStillEnds)
+{
+    sitDown();
+    startQuest(BY_LAND);
+    game.waitUntilShown("Spikes", 60s);
+    table().leave(server.player());
+    game.advanceUntil([&] { return !game.shows("bonusGame"); }, 180s);
+    EXPECT_FALSE(game.shows("bonusGame"));
+    leaveTable();
+    sitDown();
+    expectToFollowTheServer();
+}

@@ -29,6 +29,9 @@ constexpr OrvaneLogger LOG("DocumentParsingService");
 /// Damage that goes on asks for the status no more often than this.
 constexpr engine::Seconds STATUS_PAUSE = 3s;
 
+/// How long after its countdown has run out the table may still be silent before its status is asked for.
+constexpr engine::Seconds OVERDUE_AFTER = 10s;
+
 void dropEarlierGames(std::vector<Change>& changes)
 {
     const std::size_t kept = fromLastGameStart(changes).size();
@@ -55,6 +58,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::DEACTIVATE, &DocumentParsingService::onDeactivate);
     wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::ACTIVATE, &DocumentParsingService::onActivate);
     wiring.on(&DocumentParsingService::onUpdatesLost);
+    wiring.on(&DocumentParsingService::onTimeout);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -84,6 +88,7 @@ void DocumentParsingService::processGameStatus(const GameStatus& status) const
 
 void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
 {
+    _overdue.cancel();
     const GameStatus status = parse(message);
     if (_applicationActive) {
         processGameStatus(status);
@@ -114,6 +119,18 @@ void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message
     if (message.routingKey.channel() == PlayerAtTableRoutingKey::CHANNEL) {
         askForStatus();
     }
+}
+
+/// A table that says nothing once its countdown has run out may no longer count the player among those that it tells,
+/// such as after a request that the client gave up on has reached the server late. What it did meanwhile is asked
+/// for, so that a show does not wait for ever.
+void DocumentParsingService::onTimeout(const GameTimeoutMessage& timeout)
+{
+    const auto remaining = engine::Milliseconds(static_cast<std::int64_t>(std::max(timeout.remainingTime, 0.0)));
+    _overdue = engine::after(lifetime(), remaining + OVERDUE_AFTER, [this] {
+        LOG.warn("The table has said nothing since its countdown ran out");
+        askForStatus();
+    });
 }
 
 /// Asks for the changes since the last one that the game has handled.

@@ -11,6 +11,7 @@ class OrvaneJson;
 class OrvaneMessageDispatcher;
 class TableService;
 struct GameStatusMessage;
+struct GameTimeoutMessage;
 struct PushUpdatesLostMessage;
 struct RpcServiceStatus;
 
@@ -34,6 +35,7 @@ private:
     void onDeactivate();
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
+    void onTimeout(const GameTimeoutMessage& timeout);
     void askForStatus();
 
     GameStatus parse(const GameStatusMessage& message);
@@ -49,6 +51,7 @@ private:
     bool _applicationActive = true;
     bool _outOfStep = false;
     engine::Handle _statusPause;
+    engine::Handle _overdue;
     bool _statusWanted = false;
 };
 
