@@ -230,6 +230,25 @@ public:
         }
         throw engine::Error("This device has no app store");
     }
+
+    /// The package bought was paid and credited once, and the player plays on with the server's balance shown.
+    void expectCreditedOnceAndPlayOn(double balanceBefore)
+    {
+        // Each store leaves its own popups behind: the news of the chips, the store, or both.
+        for (const char* button : {"GET_CHIPS_FEEDBACK_POPUP/button_ok", "GET_CHIPS_POPUP/button_close"}) {
+            if (game.canTap(button)) {
+                game.tap(button);
+                game.advance(1s);
+            }
+        }
+        EXPECT_TRUE(PopupManager::getInstance().popups().empty());
+
+        EXPECT_EQ(server.player().balance, balanceBefore + 15'000);
+        EXPECT_EQ(store().paidCount(), 1);
+        EXPECT_TRUE(store().heldOrders().empty());
+        EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
+        expectToPlayOn();
+    }
 };
 
 TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTheLogIn)
@@ -251,20 +270,7 @@ TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCredite
     game.advance(10s);
     expectOnePopupAndConfirm();
     game.advance(5s);
-    // Each store leaves its own popups behind: the news of the chips, the store, or both.
-    for (const char* button : {"GET_CHIPS_FEEDBACK_POPUP/button_ok", "GET_CHIPS_POPUP/button_close"}) {
-        if (game.canTap(button)) {
-            game.tap(button);
-            game.advance(1s);
-        }
-    }
-    EXPECT_TRUE(PopupManager::getInstance().popups().empty());
-
-    EXPECT_EQ(server.player().balance, before + 15'000);
-    EXPECT_EQ(store().paidCount(), 1);
-    EXPECT_TRUE(store().heldOrders().empty());
-    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
-    expectToPlayOn();
+    expectCreditedOnceAndPlayOn(before);
 }
 
 TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTheLogInAgainIsStillCreditedOnce)
@@ -294,19 +300,7 @@ TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTh
     ASSERT_TRUE(Services::sessionService().sessionActive());
     server.release();
     game.advance(30s);
-    for (const char* button : {"GET_CHIPS_FEEDBACK_POPUP/button_ok", "GET_CHIPS_POPUP/button_close"}) {
-        if (game.canTap(button)) {
-            game.tap(button);
-            game.advance(1s);
-        }
-    }
-    EXPECT_TRUE(PopupManager::getInstance().popups().empty());
-
-    EXPECT_EQ(server.player().balance, before + 15'000);
-    EXPECT_EQ(store().paidCount(), 1);
-    EXPECT_TRUE(store().heldOrders().empty());
-    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
-    expectToPlayOn();
+    expectCreditedOnceAndPlayOn(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SessionScenario, PurchaseOnEachStoreScenario, testing::Values("ANDROID", "AMAZON", "IOS"),
