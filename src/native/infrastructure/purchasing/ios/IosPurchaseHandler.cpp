@@ -177,7 +177,6 @@ void IosPurchaseHandler::keepUnfinished(const Transaction& transaction)
 
 void IosPurchaseHandler::onPlayerLoggedIn()
 {
-    _loggedIn = true;
     ++_logIns;
     creditUnfinishedTransactions();
 }
@@ -245,7 +244,7 @@ bool IosPurchaseHandler::awaitsReceipt() const
 
 void IosPurchaseHandler::creditUnfinishedTransactions()
 {
-    if (!_loggedIn || _unfinishedTransactions.empty()) {
+    if (_logIns == 0 || _unfinishedTransactions.empty()) {
         return;
     }
     const engine::OptionalText receipt = _store->appReceipt();

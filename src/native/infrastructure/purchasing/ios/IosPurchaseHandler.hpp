@@ -81,7 +81,7 @@ private:
     std::optional<ActivePurchaseOnIos> _activePurchase;
     engine::Deferred<engine::Json> _promiseToPurchase;
     std::vector<Transaction> _unfinishedTransactions;
-    bool _loggedIn = false;
+    /// How many players have logged in so far; none means that nothing can be credited yet.
     unsigned _logIns = 0;
 };
 
