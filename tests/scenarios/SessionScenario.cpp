@@ -303,6 +303,38 @@ TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTh
     expectCreditedOnceAndPlayOn(before);
 }
 
+TEST_F(SessionScenario, APaymentThatLandsWhileALogInWaitsForTheInventoryIsReportedAsCredited)
+{
+    log.allowErrors("nventory");
+    game.setPlatform("ANDROID");
+    game.start();
+    auto& store = dynamic_cast<sandbox::StandInStore&>(*game.device().find(engine::GooglePlayBilling::ID));
+    store.delay(Step::Purchase, 40s);
+    game.waitUntilTappable("balance_component");
+    game.tap("balance_component");
+    game.advance(1.2s);
+    const double before = server.player().balance;
+    game.tap("package5");
+    game.advance(2s);
+    // Two log-ins while the inventory is slow: the second one comes while the first one's look at the inventory is
+    // under way, and the payment lands before that look ends.
+    store.delay(Step::Inventory, 40s);
+    for (int logIn = 0; logIn < 2; ++logIn) {
+        forgetSessions();
+        Services::playerService().requestLatestBalance();
+        expectOnePopupAndConfirm();
+    }
+    game.advanceUntil([this] { return game.canTap("GET_CHIPS_FEEDBACK_POPUP/button_ok"); }, 200s);
+    EXPECT_TRUE(game.showsText("Successfully processed chip purchase"));
+    game.tap("GET_CHIPS_FEEDBACK_POPUP/button_ok");
+    game.advance(1s);
+    EXPECT_EQ(server.player().balance, before + 15'000);
+    EXPECT_EQ(store.paidCount(), 1);
+    EXPECT_TRUE(store.heldOrders().empty());
+    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
+    expectToPlayOn();
+}
+
 INSTANTIATE_TEST_SUITE_P(SessionScenario, PurchaseOnEachStoreScenario, testing::Values("ANDROID", "AMAZON", "IOS"),
                          [](const auto& row) { return std::string(row.param); });
 

@@ -68,8 +68,7 @@ void GoogleInventoryProcessor::handlePlayerChanged()
     if (_run) {
         // The run under way may be refused for the session before this one, and would leave the purchases of this
         // player where they are; they are looked at again once it has ended.
-        _run->promise().then(
-            lifetime(), [this](const InventoryResult&) { run(); }, [this](const engine::ErrorPtr&) { run(); });
+        _runAgain = true;
         return;
     }
     run();
@@ -115,6 +114,7 @@ void GoogleInventoryProcessor::onLoadFailed(const InventoryProcessorContext& con
         succeed(context);
     } else {
         endRun().reject(error);
+        runAgainIfAsked();
     }
 }
 
@@ -122,12 +122,23 @@ void GoogleInventoryProcessor::succeed(const InventoryProcessorContext& context)
 {
     endRun().resolve(
         InventoryResult{context.serverResponseForProductBeingPurchased, context.purchasesStillInInventory});
+    runAgainIfAsked();
 }
 
 /// The run is over before its callers hear of it, since one of them may start the next.
 engine::Deferred<InventoryResult> GoogleInventoryProcessor::endRun()
 {
     return std::exchange(_run, std::nullopt).value();
+}
+
+/// Only once every caller of the run that ended has heard of it: a purchase that one of them goes on with starts its
+/// own run for its product, which then looks at the inventory for the new session as well. A run without a product,
+/// started first, would take that purchase's call in and leave it without the server's answer for it.
+void GoogleInventoryProcessor::runAgainIfAsked()
+{
+    if (std::exchange(_runAgain, false) && !_run) {
+        run();
+    }
 }
 
 }

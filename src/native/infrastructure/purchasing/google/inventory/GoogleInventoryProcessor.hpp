@@ -39,6 +39,7 @@ private:
     void onLoadFailed(const InventoryProcessorContext& context);
     void succeed(const InventoryProcessorContext& context);
     engine::Deferred<InventoryResult> endRun();
+    void runAgainIfAsked();
 
     GoogleBillingAdapter& _billing;
     InventoryLoader& _loader;
@@ -47,6 +48,8 @@ private:
     ManagedPromiseFactory& _promises;
     ConfigurationService& _configuration;
     std::optional<engine::Deferred<InventoryResult>> _run;
+    /// A player logged in while a run was under way.
+    bool _runAgain = false;
 };
 
 }
