@@ -372,16 +372,52 @@ TEST_F(CavernQuestScreens, Eliminated)
 }
 
 /// A request that the client gave up on, such as a search for a table, may still reach the server, which then takes
-/// the player from the table without a word to the client while a show is under way there.
-TEST_F(CavernQuestScenario, AShowAtATableThatTheServerHasTakenThePlayerFromStillEnds)
+/// the player from the table without a word to the client while a show is under way there. It may do so at any step of
+/// the show, also where its last status set no countdown, and the client may have to ask more than once.
+struct TakenFromTheShow {
+    const char* name;
+    /// After the first round has been shown.
+    engine::Seconds intoTheRound;
+    int failedAsks = 0;
+};
+
+class TakenFromTheShowScenario : public CavernQuestScenario, public testing::WithParamInterface<TakenFromTheShow> {};
+
+TEST_P(TakenFromTheShowScenario, TheShowStillEnds)
 {
     sitDown();
     startQuest(BY_LAND);
     game.waitUntilShown("Spikes", 60s);
+    game.advance(GetParam().intoTheRound);
     table().leave(server.player());
-    game.advanceUntil([&] { return !game.shows("bonusGame"); }, 180s);
+    if (GetParam().failedAsks > 0) {
+        log.allowErrors("Error sending game command");
+        server.fail("").whenBodyHas("ObserverGetStatus").times(GetParam().failedAsks);
+    }
+    // The show is over once the player can spin again, or has been sent to the lobby.
+    game.advanceUntil([&] { return game.canTap("spinButton") || game.shows("lobby"); }, 600s);
     EXPECT_FALSE(game.shows("bonusGame"));
     leaveTable();
     sitDown();
+    // Back at the table, the player may find the show still under way, this time taking part in it.
+    game.advanceUntil([&] { return game.canTap("spinButton"); }, 300s);
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(CavernQuestScenario, TakenFromTheShowScenario,
+                         testing::Values(TakenFromTheShow{"DuringACountdown", 0s},
+                                         TakenFromTheShow{"InThePauseAfterTheResults", 15.5s},
+                                         TakenFromTheShow{"WhileTheAskingFails", 0s, 3}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+/// A table where nothing happens is asked for its status now and then, and less and less often.
+TEST_F(CavernQuestScenario, AQuietTableIsAskedForItsStatusLessAndLessOften)
+{
+    table().setHouseSpinning(false);
+    sitDown();
+    server.forgetRequests();
+    game.advance(600s);
+    // After 60, 180 and 420 s of silence.
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 3);
     expectToFollowTheServer();
 }

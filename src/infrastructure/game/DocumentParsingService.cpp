@@ -32,6 +32,11 @@ constexpr engine::Seconds STATUS_PAUSE = 3s;
 /// How long after its countdown has run out the table may still be silent before its status is asked for.
 constexpr engine::Seconds OVERDUE_AFTER = 10s;
 
+/// How long a table without a countdown may be silent before its status is asked for. Each time that asking brings no
+/// news, the next silence may be twice as long, up to the longest.
+constexpr engine::Seconds SILENCE_ALLOWED = 60s;
+constexpr engine::Seconds LONGEST_SILENCE = 300s;
+
 void dropEarlierGames(std::vector<Change>& changes)
 {
     const std::size_t kept = fromLastGameStart(changes).size();
@@ -49,6 +54,7 @@ DocumentParsingService::DocumentParsingService(OrvaneMessageDispatcher& dispatch
     , _table(table)
     , _poller(poller)
     , _counters(counters)
+    , _silenceAllowed(SILENCE_ALLOWED)
 {
 }
 
@@ -65,6 +71,7 @@ GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessag
 {
     GameStatus status = parse(message);
     status.isInitialStatus = true;
+    heard(status);
     return status;
 }
 
@@ -88,8 +95,8 @@ void DocumentParsingService::processGameStatus(const GameStatus& status) const
 
 void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
 {
-    _overdue.cancel();
     const GameStatus status = parse(message);
+    heard(status);
     if (_applicationActive) {
         processGameStatus(status);
     } else {
@@ -101,6 +108,8 @@ void DocumentParsingService::onDeactivate()
 {
     if (isMobile(_globalVars.platform())) {
         _applicationActive = false;
+        // Coming back asks for the status anyway.
+        _overdue.cancel();
     }
 }
 
@@ -121,15 +130,35 @@ void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message
     }
 }
 
-/// A table that says nothing once its countdown has run out may no longer count the player among those that it tells,
-/// such as after a request that the client gave up on has reached the server late. What it did meanwhile is asked
-/// for, so that a show does not wait for ever.
 void DocumentParsingService::onTimeout(const GameTimeoutMessage& timeout)
 {
     const auto remaining = engine::Milliseconds(static_cast<std::int64_t>(std::max(timeout.remainingTime, 0.0)));
-    _overdue = engine::after(lifetime(), remaining + OVERDUE_AFTER, [this] {
-        LOG.warn("The table has said nothing since its countdown ran out");
+    expectNextStatusWithin(remaining + OVERDUE_AFTER);
+}
+
+void DocumentParsingService::heard(const GameStatus& status)
+{
+    if (status.changes && !status.changes->empty()) {
+        _silenceAllowed = SILENCE_ALLOWED;
+    }
+    expectNextStatusWithin(_silenceAllowed);
+}
+
+/// A table that stays silent may no longer count the player among those that it tells, such as after a request that
+/// the client gave up on has reached the server late, or the status asked for may have been lost. What it did
+/// meanwhile is asked for, so that a show does not wait for ever, and asked again for as long as it stays silent.
+void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
+{
+    _overdue.cancel();
+    _overdue = engine::after(lifetime(), time, [this] {
+        _overdue = {};
+        if (!_table.isPlayerAtTable() || !_applicationActive) {
+            return;
+        }
+        LOG.warn("The table has said nothing for a while");
         askForStatus();
+        _silenceAllowed = std::min(_silenceAllowed * 2, engine::Milliseconds(LONGEST_SILENCE));
+        expectNextStatusWithin(_silenceAllowed);
     });
 }
 

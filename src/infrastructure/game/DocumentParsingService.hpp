@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Clock.hpp"
 #include "infrastructure/game/GameStatus.hpp"
 
 namespace reelhaven {
@@ -36,6 +37,9 @@ private:
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
     void onTimeout(const GameTimeoutMessage& timeout);
+    /// Resets the allowed silence when the status brought news.
+    void heard(const GameStatus& status);
+    void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
 
     GameStatus parse(const GameStatusMessage& message);
@@ -52,6 +56,7 @@ private:
     bool _outOfStep = false;
     engine::Handle _statusPause;
     engine::Handle _overdue;
+    engine::Milliseconds _silenceAllowed;
     bool _statusWanted = false;
 };
 
