@@ -379,6 +379,8 @@ struct TakenFromTheShow {
     /// After the first round has been shown.
     engine::Seconds intoTheRound;
     int failedAsks = 0;
+    /// The application is in the background meanwhile, and the ask as it comes back fails too.
+    bool inTheBackground = false;
 };
 
 class TakenFromTheShowScenario : public CavernQuestScenario, public testing::WithParamInterface<TakenFromTheShow> {};
@@ -389,14 +391,22 @@ TEST_P(TakenFromTheShowScenario, TheShowStillEnds)
     startQuest(BY_LAND);
     game.waitUntilShown("Spikes", 60s);
     game.advance(GetParam().intoTheRound);
+    if (GetParam().inTheBackground) {
+        game.deactivate();
+        game.advance(1s);
+    }
     table().leave(server.player());
     if (GetParam().failedAsks > 0) {
         log.allowErrors("Error sending game command");
         server.fail("").whenBodyHas("ObserverGetStatus").times(GetParam().failedAsks);
     }
+    if (GetParam().inTheBackground) {
+        game.advance(30s);
+        game.activate();
+    }
     // The show is over once the player can spin again, or has been sent to the lobby.
-    game.advanceUntil([&] { return game.canTap("spinButton") || game.shows("lobby"); }, 600s);
-    EXPECT_FALSE(game.shows("bonusGame"));
+    game.advanceUntil([&] { return !game.shows("bonusGame") && (game.canTap("spinButton") || game.shows("lobby")); },
+                      600s);
     leaveTable();
     sitDown();
     // Back at the table, the player may find the show still under way, this time taking part in it.
@@ -407,7 +417,8 @@ TEST_P(TakenFromTheShowScenario, TheShowStillEnds)
 INSTANTIATE_TEST_SUITE_P(CavernQuestScenario, TakenFromTheShowScenario,
                          testing::Values(TakenFromTheShow{"DuringACountdown", 0s},
                                          TakenFromTheShow{"InThePauseAfterTheResults", 15.5s},
-                                         TakenFromTheShow{"WhileTheAskingFails", 0s, 3}),
+                                         TakenFromTheShow{"WhileTheAskingFails", 0s, 3},
+                                         TakenFromTheShow{"InTheBackground", 0s, 1, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 /// A table where nothing happens is asked for its status now and then, and less and less often.

@@ -121,6 +121,7 @@ void DocumentParsingService::onActivate()
     _applicationActive = true;
     _outOfStep = true;
     Services::serverSender().fetchStatus();
+    expectNextStatusWithin(_silenceAllowed);
 }
 
 void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message)
@@ -150,9 +151,10 @@ void DocumentParsingService::heard(const GameStatus& status)
 void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 {
     _overdue.cancel();
-    _overdue = engine::after(lifetime(), time, [this] {
+    _overdue = engine::after(lifetime(), time, [this, tableId = _table.tableId()] {
         _overdue = {};
-        if (!_table.isPlayerAtTable() || !_applicationActive) {
+        // A table that the player has left since, for the lobby or another table, is asked nothing.
+        if (!_table.isPlayerAtTable() || _table.tableId() != tableId || !_applicationActive) {
             return;
         }
         LOG.warn("The table has said nothing for a while");
