@@ -219,7 +219,7 @@ TEST_F(SessionScenario, ForgottenDuringABonusShowThePlayerFindsOutAndPlaysOn)
 }
 
 /// The session goes while the store takes the payment, so that the server refuses to credit it.
-class PurchaseOnEachStoreScenario : public SessionScenario, public testing::WithParamInterface<const char*> {
+class SessionPurchaseScenario : public SessionScenario {
 public:
     sandbox::StandInStore& store()
     {
@@ -249,7 +249,23 @@ public:
         EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
         expectToPlayOn();
     }
+
+    /// Opens the store and buys the package of 15,000 chips, whose payment the store takes `paymentTime` over. Gives
+    /// the server's balance before it.
+    double buyPackage(engine::Seconds paymentTime)
+    {
+        store().delay(Step::Purchase, paymentTime);
+        game.waitUntilTappable("balance_component");
+        game.tap("balance_component");
+        game.advance(1.2s);
+        const double before = server.player().balance;
+        game.tap("package5");
+        game.advance(2s);
+        return before;
+    }
 };
+
+class PurchaseOnEachStoreScenario : public SessionPurchaseScenario, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCreditedOnceAfterTheLogIn)
 {
@@ -259,13 +275,7 @@ TEST_P(PurchaseOnEachStoreScenario, ForgottenDuringAPurchaseThePurchaseIsCredite
     log.allowErrors("urchase failed");
     game.setPlatform(GetParam());
     game.start();
-    store().delay(Step::Purchase, 5s);
-    game.waitUntilTappable("balance_component");
-    game.tap("balance_component");
-    game.advance(1.2s);
-    const double before = server.player().balance;
-    game.tap("package5");
-    game.advance(2s);
+    const double before = buyPackage(5s);
     forgetSessions();
     game.advance(10s);
     expectOnePopupAndConfirm();
@@ -282,13 +292,7 @@ TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTh
     log.allowErrors("not credited");
     game.setPlatform(GetParam());
     game.start();
-    store().delay(Step::Purchase, 5s);
-    game.waitUntilTappable("balance_component");
-    game.tap("balance_component");
-    game.advance(1.2s);
-    const double before = server.player().balance;
-    game.tap("package5");
-    game.advance(2s);
+    const double before = buyPackage(5s);
     // The credit carries the forgotten key, and its refusal comes only after the player has logged in again.
     server.hang(std::string_view(GetParam()) == "IOS" ? "transactionReceipt" : "/receipt").once();
     forgetSessions();
@@ -303,22 +307,15 @@ TEST_P(PurchaseOnEachStoreScenario, ACreditThatTheForgottenSessionRefusesAfterTh
     expectCreditedOnceAndPlayOn(before);
 }
 
-TEST_F(SessionScenario, APaymentThatLandsWhileALogInWaitsForTheInventoryIsReportedAsCredited)
+TEST_F(SessionPurchaseScenario, APaymentThatLandsWhileALogInWaitsForTheInventoryIsReportedAsCredited)
 {
     log.allowErrors("nventory");
     game.setPlatform("ANDROID");
     game.start();
-    auto& store = dynamic_cast<sandbox::StandInStore&>(*game.device().find(engine::GooglePlayBilling::ID));
-    store.delay(Step::Purchase, 40s);
-    game.waitUntilTappable("balance_component");
-    game.tap("balance_component");
-    game.advance(1.2s);
-    const double before = server.player().balance;
-    game.tap("package5");
-    game.advance(2s);
+    const double before = buyPackage(40s);
     // Two log-ins while the inventory is slow: the second one comes while the first one's look at the inventory is
     // under way, and the payment lands before that look ends.
-    store.delay(Step::Inventory, 40s);
+    store().delay(Step::Inventory, 40s);
     for (int logIn = 0; logIn < 2; ++logIn) {
         forgetSessions();
         Services::playerService().requestLatestBalance();
@@ -326,13 +323,7 @@ TEST_F(SessionScenario, APaymentThatLandsWhileALogInWaitsForTheInventoryIsReport
     }
     game.advanceUntil([this] { return game.canTap("GET_CHIPS_FEEDBACK_POPUP/button_ok"); }, 200s);
     EXPECT_TRUE(game.showsText("Successfully processed chip purchase"));
-    game.tap("GET_CHIPS_FEEDBACK_POPUP/button_ok");
-    game.advance(1s);
-    EXPECT_EQ(server.player().balance, before + 15'000);
-    EXPECT_EQ(store.paidCount(), 1);
-    EXPECT_TRUE(store.heldOrders().empty());
-    EXPECT_EQ(game.number("balance_component/value"), std::floor(server.player().balance));
-    expectToPlayOn();
+    expectCreditedOnceAndPlayOn(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SessionScenario, PurchaseOnEachStoreScenario, testing::Values("ANDROID", "AMAZON", "IOS"),
