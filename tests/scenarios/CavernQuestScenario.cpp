@@ -432,3 +432,21 @@ TEST_F(CavernQuestScenario, AQuietTableIsAskedForItsStatusLessAndLessOften)
     EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 3);
     expectToFollowTheServer();
 }
+
+/// A watch on a table's silence asks nothing of it once the player has left, even when the player sits down at that
+/// same table again and its first status is slow to come: the changes would be counted from those of the stay before.
+TEST_F(CavernQuestScenario, ATableLeftAndTakenAgainIsAskedNothingForTheStayBefore)
+{
+    sitDown();
+    // The table's first status said that it expects to be heard from within a minute.
+    game.advance(45s);
+    leaveTable();
+    log.allowErrors("Failed to receive the initial game status");
+    server.hang("").whenBodyHas("InitialGetStatus").times(2);
+    server.forgetRequests();
+    game.enter(Machine::CavernQuest);
+    game.advanceUntil([&] { return canSpin(); }, 60s);
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 3);
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 0);
+    expectToFollowTheServer();
+}

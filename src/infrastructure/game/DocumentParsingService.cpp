@@ -151,10 +151,11 @@ void DocumentParsingService::heard(const GameStatus& status)
 void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 {
     _overdue.cancel();
-    _overdue = engine::after(lifetime(), time, [this, tableId = _table.tableId()] {
+    _overdue = engine::after(lifetime(), time, [this, moves = _table.moves()] {
         _overdue = {};
-        // A table that the player has left since, for the lobby or another table, is asked nothing.
-        if (!_table.isPlayerAtTable() || _table.tableId() != tableId || !_applicationActive) {
+        // A table that the player has left since is asked nothing, even if the player has sat down there again: its
+        // first status is then still to come, and the changes would be counted from those of the stay before.
+        if (!_table.isPlayerAtTable() || _table.moves() != moves || !_applicationActive) {
             return;
         }
         LOG.warn("The table has said nothing for a while");
@@ -171,13 +172,14 @@ void DocumentParsingService::askForStatus()
         return;
     }
     if (_statusPause.active()) {
-        _statusWanted = true;
+        _statusWantedFor = _table.moves();
         return;
     }
     Services::serverSender().fetchStatus();
     _statusPause = engine::after(lifetime(), STATUS_PAUSE, [this] {
         _statusPause = {};
-        if (std::exchange(_statusWanted, false)) {
+        // What the player missed at a table that is left since is of no account.
+        if (std::exchange(_statusWantedFor, std::nullopt) == _table.moves()) {
             askForStatus();
         }
     });

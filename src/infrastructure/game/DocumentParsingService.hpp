@@ -4,6 +4,8 @@
 #include "engine/core/Clock.hpp"
 #include "infrastructure/game/GameStatus.hpp"
 
+#include <optional>
+
 namespace reelhaven {
 
 class GameStatusPoller;
@@ -57,7 +59,8 @@ private:
     engine::Handle _statusPause;
     engine::Handle _overdue;
     engine::Milliseconds _silenceAllowed;
-    bool _statusWanted = false;
+    /// The stay at a table for which a status is wanted once the pause between asks ends.
+    std::optional<unsigned> _statusWantedFor;
 };
 
 }

@@ -57,6 +57,10 @@ public:
     const std::string& gameStatus() const { return _gameStatus; }
     bool isPlayerAtTable() const { return _tableId.has_value(); }
 
+    /// Changes whenever the player sits down or leaves, so that it tells one stay at a table from the next, also at the
+    /// same table.
+    unsigned moves() const { return _moves; }
+
     void contribute(LogContextBuilder& builder) const override;
 
     /// Reads the reply to the search for a table. It never fails.
