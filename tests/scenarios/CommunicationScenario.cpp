@@ -536,6 +536,18 @@ TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)
 
     EXPECT_EQ(outcomeOf(sitAnywhere(), 26s), 9001);
     EXPECT_EQ(table().tableId(), "31");
+
+    // Before its time-out, the search fails once its table is found, and the player stays where they went meanwhile,
+    // also when that is the table found.
+    for (const char* tableId : {"7", "31"}) {
+        server.delay("table/locate", 10s).once();
+        const engine::Promise<> search = sitAnywhere();
+        sitAt(tableId);
+        const unsigned moves = table().moves();
+        EXPECT_EQ(outcomeOf(search, 11s), 102) << tableId;
+        EXPECT_EQ(table().tableId(), tableId);
+        EXPECT_EQ(table().moves(), moves) << tableId;
+    }
 }
 
 TEST_F(CommunicationScenario, AGenericCommandReportsOnlyAnExpiredSession)
