@@ -444,8 +444,11 @@ TEST_F(CavernQuestScenario, ATableLeftAndTakenAgainIsAskedNothingForTheStayBefor
     log.allowErrors("Failed to receive the initial game status");
     server.hang("").whenBodyHas("InitialGetStatus").times(2);
     server.forgetRequests();
-    game.enter(Machine::CavernQuest);
-    game.advanceUntil([&] { return canSpin(); }, 60s);
+    game.choose(Machine::CavernQuest);
+    // Nor is it asked, before its first status, for what the stream missed meanwhile.
+    game.advanceUntil([&] { return server.count("game/send-command") > 0; }, 30s);
+    server.dropStream();
+    game.advanceUntil([&] { return game.shows("gameView") && !game.shows("iris") && canSpin(); }, 60s);
     EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 3);
     EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 0);
     expectToFollowTheServer();

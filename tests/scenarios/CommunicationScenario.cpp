@@ -63,6 +63,13 @@ protected:
 
     static TableService& table() { return Services::tableService(); }
     int sitAt(const std::string& tableId) { return outcomeOf(table().assignPlayerToTable(tableId, "", "normal")); }
+
+    /// The first status of a stay, which the game reads as it starts at the table.
+    void receiveInitial(const std::string& text)
+    {
+        auto& parser = game.service<DocumentParsingService>();
+        parser.processGameStatus(parser.parseInitialGameStatus(GameStatusMessage(text)));
+    }
     static engine::Promise<> sitAnywhere()
     {
         return table().assignPlayerToAnyTable("Default Slots", "Dials", "normal");
@@ -160,10 +167,6 @@ TEST_F(CommunicationScenario, ChangesAreHandedOverOnceAndInOrder)
     pushStatus(document(9, {6, 7, 3, 9}));
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2, 3, 4, 5, 9));
 
-    const auto receiveInitial = [this](const std::string& text) {
-        auto& parser = game.service<DocumentParsingService>();
-        parser.processGameStatus(parser.parseInitialGameStatus(GameStatusMessage(text)));
-    };
     sitAt("8");
     receiveInitial(document(2, {1, 2}));
     receiveInitial(document(3, {1, 2, 3}));
@@ -244,6 +247,8 @@ TEST_F(CommunicationScenario, ABrokenDocumentIsLoggedAndTheNextOneWorks)
 {
     log.expectError("Error decoding document. event.message.body=[");
     sitAt("7");
+    // The table is asked for what it sent only once the stay has begun.
+    receiveInitial(document(0, {}));
     for (const char* broken : {"{\"changes\":", "null", "{}", R"({"changes":"1\n2\n99\nBet"})"}) {
         pushStatus(broken);
     }
@@ -536,6 +541,18 @@ TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)
 
     EXPECT_EQ(outcomeOf(sitAnywhere(), 26s), 9001);
     EXPECT_EQ(table().tableId(), "31");
+
+    // Before its time-out, the search fails once its table is found, and the player stays where they went meanwhile,
+    // also when that is the table found.
+    for (const char* tableId : {"7", "31"}) {
+        server.delay("table/locate", 10s).once();
+        const engine::Promise<> search = sitAnywhere();
+        sitAt(tableId);
+        const unsigned moves = table().moves();
+        EXPECT_EQ(outcomeOf(search, 11s), 102) << tableId;
+        EXPECT_EQ(table().tableId(), tableId);
+        EXPECT_EQ(table().moves(), moves) << tableId;
+    }
 }
 
 TEST_F(CommunicationScenario, AGenericCommandReportsOnlyAnExpiredSession)

@@ -75,8 +75,11 @@ GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessag
     return status;
 }
 
-void DocumentParsingService::processGameStatus(const GameStatus& status) const
+void DocumentParsingService::processGameStatus(const GameStatus& status)
 {
+    if (status.isInitialStatus) {
+        _stayStarted = _table.moves();
+    }
     for (const auto& [name, value] : status.tableProperties.members()) {
         LOG.debug(fmt::format("Table property {}={}", name, value.dump()));
     }
@@ -120,7 +123,10 @@ void DocumentParsingService::onActivate()
     }
     _applicationActive = true;
     _outOfStep = true;
-    Services::serverSender().fetchStatus();
+    // At a table whose first status is still to come, that status brings the table in step.
+    if (!awaitsFirstStatus()) {
+        Services::serverSender().fetchStatus();
+    }
     expectNextStatusWithin(_silenceAllowed);
 }
 
@@ -155,7 +161,7 @@ void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
         _overdue = {};
         // A table that the player has left since is asked nothing, even if the player has sat down there again: its
         // first status is then still to come, and the changes would be counted from those of the stay before.
-        if (!_table.isPlayerAtTable() || _table.moves() != moves || !_applicationActive) {
+        if (_table.moves() != moves || !_table.isPlayerAtTable() || awaitsFirstStatus() || !_applicationActive) {
             return;
         }
         LOG.warn("The table has said nothing for a while");
@@ -168,7 +174,7 @@ void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 /// Asks for the changes since the last one that the game has handled.
 void DocumentParsingService::askForStatus()
 {
-    if (!_table.isPlayerAtTable()) {
+    if (!_table.isPlayerAtTable() || awaitsFirstStatus()) {
         return;
     }
     if (_statusPause.active()) {
@@ -183,6 +189,11 @@ void DocumentParsingService::askForStatus()
             askForStatus();
         }
     });
+}
+
+bool DocumentParsingService::awaitsFirstStatus() const
+{
+    return _table.isPlayerAtTable() && _stayStarted != _table.moves();
 }
 
 GameStatus DocumentParsingService::parse(const GameStatusMessage& message)

@@ -30,8 +30,9 @@ public:
     /// A document that cannot be read is logged, and gives a status without changes.
     GameStatus parseInitialGameStatus(const GameStatusMessage& message);
 
-    /// Announces the table properties, the warnings and the changes, in that order.
-    void processGameStatus(const GameStatus& status) const;
+    /// Announces the table properties, the warnings and the changes, in that order. The table is asked for its status
+    /// from the first status on that starts the player's stay at it.
+    void processGameStatus(const GameStatus& status);
 
 private:
     void onGameStatus(const GameStatusMessage& message);
@@ -43,6 +44,9 @@ private:
     void heard(const GameStatus& status);
     void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
+    /// The player sits at a table whose first status is still to come. A status asked for meanwhile would count its
+    /// changes from those of the stay before.
+    bool awaitsFirstStatus() const;
 
     GameStatus parse(const GameStatusMessage& message);
     void readDocument(const engine::Json& document, GameStatus& status);
@@ -61,6 +65,8 @@ private:
     engine::Milliseconds _silenceAllowed;
     /// The stay at a table for which a status is wanted once the pause between asks ends.
     std::optional<unsigned> _statusWantedFor;
+    /// The stay at a table whose first status has come.
+    std::optional<unsigned> _stayStarted;
 };
 
 }

@@ -80,8 +80,11 @@ engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& client
     const auto seated = _promises.create("assign-player-to-any-table", ANY_TABLE_TIMEOUT, FAIL_ON_TIMEOUT);
     const auto takeSeat = [this, seated, variationName, gameStatus,
                            moves = _moves](const engine::OptionalText& tableId) {
-        if (!seated.pending() && moves != _moves) {
+        // A search that the player has moved on from, to the lobby or to a table, seats nobody, even before its
+        // time-out: its caller has been called off, and the seat would replace the one that the player has now.
+        if (moves != _moves) {
             LOG.warn("Table " + tableId.value_or("null") + " was located too late: the player has moved on.");
+            seated.reject(makeError(GENERIC_ERROR, "The player moved on before a table was located"));
             return;
         }
         assignPlayerToTable(tableId, variationName, gameStatus)

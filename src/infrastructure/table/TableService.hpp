@@ -41,7 +41,8 @@ public:
 
     static void wire(engine::Wiring<TableService>& wiring);
 
-    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved meanwhile.
+    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved meanwhile; a
+    /// search that the player has moved on from fails at once when its table is found.
     engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
                                              const std::string& gameStatus);
 
