@@ -553,6 +553,15 @@ TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)
         EXPECT_EQ(table().tableId(), tableId);
         EXPECT_EQ(table().moves(), moves) << tableId;
     }
+
+    // Once a search that has timed out is made again, its late table seats nobody, and the new search seats the player.
+    server.delay("table/locate", 21s).once();
+    EXPECT_EQ(outcomeOf(sitAnywhere(), 20.5s), 9001);
+    server.delay("table/locate", 3s).once();
+    const engine::Promise<> again = sitAnywhere();
+    const unsigned moves = table().moves();
+    EXPECT_EQ(outcomeOf(again, 4s), RESOLVED);
+    EXPECT_EQ(table().moves(), moves + 1);
 }
 
 TEST_F(CommunicationScenario, AGenericCommandReportsOnlyAnExpiredSession)

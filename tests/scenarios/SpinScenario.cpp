@@ -347,6 +347,11 @@ TEST_F(SpinScenario, OnlyTheOwnKickLeadsBackToTheLobby)
     EXPECT_TRUE(popupOpen(RHPopupManager::KICKED_NOTIFICATION));
     game.waitUntilTappable("carousel");
     EXPECT_FALSE(game.shows("gameView"));
+
+    // The table that the player was kicked from is asked nothing from the lobby, however long it stays silent.
+    server.forgetRequests();
+    game.advance(600s);
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 0);
 }
 
 TEST_F(SpinScenario, ALeaveThatTheNetworkHeldUpDoesNotTakeTheSeatOfTheNextVisit)

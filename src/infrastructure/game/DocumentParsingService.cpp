@@ -10,6 +10,7 @@
 #include "infrastructure/game/IServerSender.hpp"
 #include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/model/GameVars.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -65,6 +66,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on<ApplicationStatusMessage>(ApplicationStatusMessage::ACTIVATE, &DocumentParsingService::onActivate);
     wiring.on(&DocumentParsingService::onUpdatesLost);
     wiring.on(&DocumentParsingService::onTimeout);
+    wiring.on<GoBackToLobbyMessage>(&DocumentParsingService::endStay);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -123,11 +125,21 @@ void DocumentParsingService::onActivate()
     }
     _applicationActive = true;
     _outOfStep = true;
-    // At a table whose first status is still to come, that status brings the table in step.
-    if (!awaitsFirstStatus()) {
+    // At a table whose first status is still to come, that status brings the table in step. A table left for the
+    // lobby is asked nothing.
+    if (!_table.isPlayerAtTable() || stayHasBegun()) {
         Services::serverSender().fetchStatus();
     }
     expectNextStatusWithin(_silenceAllowed);
+}
+
+/// The lobby ends the stay even where the table is still held, such as after the player has been kicked from it. The
+/// table is asked nothing more until a stay begins again.
+void DocumentParsingService::endStay()
+{
+    _stayStarted.reset();
+    _statusWantedFor.reset();
+    _overdue.cancel();
 }
 
 void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message)
@@ -161,7 +173,7 @@ void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
         _overdue = {};
         // A table that the player has left since is asked nothing, even if the player has sat down there again: its
         // first status is then still to come, and the changes would be counted from those of the stay before.
-        if (_table.moves() != moves || !_table.isPlayerAtTable() || awaitsFirstStatus() || !_applicationActive) {
+        if (_table.moves() != moves || !stayHasBegun() || !_applicationActive) {
             return;
         }
         LOG.warn("The table has said nothing for a while");
@@ -174,7 +186,7 @@ void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 /// Asks for the changes since the last one that the game has handled.
 void DocumentParsingService::askForStatus()
 {
-    if (!_table.isPlayerAtTable() || awaitsFirstStatus()) {
+    if (!stayHasBegun()) {
         return;
     }
     if (_statusPause.active()) {
@@ -191,9 +203,9 @@ void DocumentParsingService::askForStatus()
     });
 }
 
-bool DocumentParsingService::awaitsFirstStatus() const
+bool DocumentParsingService::stayHasBegun() const
 {
-    return _table.isPlayerAtTable() && _stayStarted != _table.moves();
+    return _table.isPlayerAtTable() && _stayStarted == _table.moves();
 }
 
 GameStatus DocumentParsingService::parse(const GameStatusMessage& message)

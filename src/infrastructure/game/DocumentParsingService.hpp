@@ -40,13 +40,14 @@ private:
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
     void onTimeout(const GameTimeoutMessage& timeout);
+    void endStay();
     /// Resets the allowed silence when the status brought news.
     void heard(const GameStatus& status);
     void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
-    /// The player sits at a table whose first status is still to come. A status asked for meanwhile would count its
-    /// changes from those of the stay before.
-    bool awaitsFirstStatus() const;
+    /// The player's stay at a table has begun with its first status, and has not ended in the lobby. Before, a status
+    /// asked for would count its changes from those of the stay before.
+    bool stayHasBegun() const;
 
     GameStatus parse(const GameStatusMessage& message);
     void readDocument(const engine::Json& document, GameStatus& status);
@@ -65,7 +66,7 @@ private:
     engine::Milliseconds _silenceAllowed;
     /// The stay at a table for which a status is wanted once the pause between asks ends.
     std::optional<unsigned> _statusWantedFor;
-    /// The stay at a table whose first status has come.
+    /// The stay at a table whose first status has come, until the lobby ends it.
     std::optional<unsigned> _stayStarted;
 };
 

@@ -78,11 +78,12 @@ engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& client
                                                        const std::string& gameStatus)
 {
     const auto seated = _promises.create("assign-player-to-any-table", ANY_TABLE_TIMEOUT, FAIL_ON_TIMEOUT);
-    const auto takeSeat = [this, seated, variationName, gameStatus,
-                           moves = _moves](const engine::OptionalText& tableId) {
-        // A search that the player has moved on from, to the lobby or to a table, seats nobody, even before its
-        // time-out: its caller has been called off, and the seat would replace the one that the player has now.
-        if (moves != _moves) {
+    const auto takeSeat = [this, seated, variationName, gameStatus, moves = _moves,
+                           search = ++_searches](const engine::OptionalText& tableId) {
+        // A search that the player has moved on from, to the lobby or to a table, or that a newer search has taken the
+        // place of, seats nobody, even before its time-out: the seat would replace the one that the player has now or
+        // that the newer search is to give. A caller that still waits for it hears so at once, and may search again.
+        if (moves != _moves || search != _searches) {
             LOG.warn("Table " + tableId.value_or("null") + " was located too late: the player has moved on.");
             seated.reject(makeError(GENERIC_ERROR, "The player moved on before a table was located"));
             return;

@@ -41,8 +41,8 @@ public:
 
     static void wire(engine::Wiring<TableService>& wiring);
 
-    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved meanwhile; a
-    /// search that the player has moved on from fails at once when its table is found.
+    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved or searched
+    /// again meanwhile; a search that the player has moved on from fails at once when its table is found.
     engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
                                              const std::string& gameStatus);
 
@@ -92,6 +92,9 @@ private:
 
     /// How often the player has sat down or left.
     unsigned _moves = 0;
+
+    /// How many searches for any table have begun.
+    unsigned _searches = 0;
 };
 
 }
