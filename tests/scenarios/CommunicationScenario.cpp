@@ -9,6 +9,7 @@
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
 #include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
@@ -553,6 +554,14 @@ TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)
         EXPECT_EQ(table().tableId(), tableId);
         EXPECT_EQ(table().moves(), moves) << tableId;
     }
+
+    // Nor does a search seat the player once the lobby has called it off, even where the lobby keeps the table held.
+    server.delay("table/locate", 10s).once();
+    const engine::Promise<> calledOff = sitAnywhere();
+    Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    const unsigned held = table().moves();
+    EXPECT_EQ(outcomeOf(calledOff, 11s), 102);
+    EXPECT_EQ(table().moves(), held);
 
     // Once a search that has timed out is made again, its late table seats nobody, and the new search seats the player.
     server.delay("table/locate", 21s).once();

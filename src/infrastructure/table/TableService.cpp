@@ -13,6 +13,7 @@
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -72,6 +73,7 @@ TableService::TableService(OrvaneWebApi& webApi, OrvaneGameServer& gameServer, C
 void TableService::wire(engine::Wiring<TableService>& wiring)
 {
     wiring.on(&TableService::onPlayerLoggedIn);
+    wiring.on<GoBackToLobbyMessage>(&TableService::callOffSearches);
 }
 
 engine::Promise<> TableService::assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
@@ -130,6 +132,12 @@ void TableService::playerLeftTable()
     _configuration.setTournamentId(std::nullopt);
     _communication.updateTable(_players.playerId(), std::nullopt);
     JavaScriptInvoker::getInstance().leaveTableOnWeb();
+}
+
+/// The lobby calls off the search under way, even where the table that the player held is kept.
+void TableService::callOffSearches()
+{
+    ++_searches;
 }
 
 void TableService::onPlayerLoggedIn(const PlayerLoggedIn& message)

@@ -41,8 +41,9 @@ public:
 
     static void wire(engine::Wiring<TableService>& wiring);
 
-    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved or searched
-    /// again meanwhile; a search that the player has moved on from fails at once when its table is found.
+    /// Fails after 20 seconds. A table that is found later is still taken, unless the player has moved, searched again
+    /// or gone back to the lobby meanwhile; a search that the player has moved on from fails at once when its table is
+    /// found.
     engine::Promise<> assignPlayerToAnyTable(const std::string& clientId, const std::string& variationName,
                                              const std::string& gameStatus);
 
@@ -73,6 +74,7 @@ private:
                        const engine::OptionalText& keySent);
     void postLeave();
     void onPlayerLoggedIn(const PlayerLoggedIn& message);
+    void callOffSearches();
 
     OrvaneWebApi& _webApi;
     OrvaneGameServer& _gameServer;
