@@ -1,10 +1,12 @@
 #include "engine/core/Json.hpp"
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/gameAssets/RHGameAssets.hpp"
 #include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/CameraAperture.hpp"
+#include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -447,6 +449,25 @@ TEST_F(LobbyScenario, TheIrisTakes26FramesEachWayAndALaterTransitionReplacesAnEa
         EXPECT_EQ(steps, expected);
     }
     EXPECT_FALSE(game.shows("iris"));
+}
+
+/// The start's own lobby waits out a short loading screen, and a machine may be chosen and left meanwhile. The return
+/// from it then loads the lobby's pictures again, which the machine let go of, and shows the lobby once they are in:
+/// the start's lobby does not come before them.
+TEST_F(LobbyScenario, TheStartsOwnLobbyWaitsForAReturnThatIsStillLoadingWhatTheLobbyIsDrawnWith)
+{
+    game.launch();
+    game.advanceUntil([&] { return log.contains("_label=bootstrap,_properties={}} was resolved"); });
+    Services::dispatcher().dispatch(PlayNowButtonPressed{std::string(PlayNowOperation::RH_VARIATION)});
+    // The machine's screen is built, and the lobby's pictures let go of.
+    game.advanceUntil([&] { return !AssetsManager::getTextureAtlas(RHGameAssets::LOBBY); });
+    runtime.package.setDelay(3s);
+    Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    game.advance(1s);
+    runtime.package.setDelay(0s);
+    popups().closeAllPopups();
+    game.waitUntilTappable("icon_bonus");
+    EXPECT_FALSE(log.contains("Missing picture"));
 }
 
 }

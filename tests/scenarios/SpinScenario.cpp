@@ -354,6 +354,19 @@ TEST_F(SpinScenario, OnlyTheOwnKickLeadsBackToTheLobby)
     EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 0);
 }
 
+/// The table's first status comes, but the answer to the request for it is lost: the player plays on at the table.
+TEST_F(SpinScenario, AFirstStatusWhoseRequestLostItsAnswerStartsTheTable)
+{
+    leaveTable();
+    log.allowErrors("Error sending game command");
+    server.loseAnswer("game/send-command").whenBodyHas("InitialGetStatus").once();
+    game.enter(Machine::LuckyDials);
+    game.advance(10s);
+    EXPECT_FALSE(popupOpen(PopupManager::ERROR_TABLE_NOT_FOUND));
+    ASSERT_TRUE(game.shows("gameView"));
+    expectToFollowTheServer();
+}
+
 TEST_F(SpinScenario, ALeaveThatTheNetworkHeldUpDoesNotTakeTheSeatOfTheNextVisit)
 {
     server.hang("game/send-command").whenBodyHas("Leave").once();

@@ -100,6 +100,7 @@ void RHViewNavigator::showGameView(SlotFamilyEnum family)
     OrvaneTrackingService::getInstance().trackEvent(RHOrvaneTrackerEvents::ENTER_GAME_LOADER, {nameOf(family)});
     if (_cameraAperture) {
         _request.cancelAll();
+        _lobbyLoading = false;
         _atMachine = true;
         _cameraAperture->setLoadingViewDefinition(CameraAperture::loadingView<LoadingViewForGame>);
         animateChangeView(family);
@@ -109,8 +110,9 @@ void RHViewNavigator::showGameView(SlotFamilyEnum family)
 void RHViewNavigator::showLobbyView()
 {
     // The start's own lobby comes late after the display has started over, and must not replace a machine that the
-    // player has chosen from a lobby that was on show before it.
-    if (!_atMachine) {
+    // player has chosen from a lobby that was on show before it, nor come before a return from that machine has loaded
+    // what the lobby is drawn with: the return shows the lobby then.
+    if (!_atMachine && !_lobbyLoading) {
         animateChangeView(LOBBY_VIEW);
     }
 }
@@ -126,7 +128,11 @@ void RHViewNavigator::showLobbyLoaderView()
         for (const engine::NodePtr& view : _viewLayer->children()) {
             AnimationManager::keepLoadedFilesWhile(view->lifetime());
         }
-        RHAssetsManager::createLobbyAssets(_request, [this] { showLobbyView(); });
+        _lobbyLoading = true;
+        RHAssetsManager::createLobbyAssets(_request, [this] {
+            _lobbyLoading = false;
+            showLobbyView();
+        });
     }
 }
 

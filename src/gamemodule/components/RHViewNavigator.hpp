@@ -46,6 +46,9 @@ private:
     PlayerLevelPtr _playerLevel;
     bool _atMachine = false;
 
+    /// A return to the lobby is loading the lobby's pictures and animations again, which a machine lets go of.
+    bool _lobbyLoading = false;
+
     /// What the latest request for a screen still waits for: the lobby's assets, or the moment to build a machine.
     engine::ChildLifetime _request{lifetime()};
 };

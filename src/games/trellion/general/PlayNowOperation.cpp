@@ -145,6 +145,10 @@ void PlayNowOperation::requestInitialGameStatus()
     _initialStatus->promise().fail(_start, [this](const ErrorPtr& error) { onInitialStatusFailed(error); });
 
     Services::serverSender().sendInitialStatusRequest().fail(_start, [this](const ErrorPtr& cause) {
+        // The status may have come although the answer to its request was lost, and then the table has started.
+        if (!_initialStatusDue) {
+            return;
+        }
         if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
             wait->reject(std::make_shared<GameStartError>(GameStartError::SEND_INITIAL_STATUS_REQUEST_FAILED, cause));
         }
