@@ -8,6 +8,7 @@
 #include "games/trellion/components/CameraAperture.hpp"
 #include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
+#include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
@@ -468,6 +469,22 @@ TEST_F(LobbyScenario, TheStartsOwnLobbyWaitsForAReturnThatIsStillLoadingWhatTheL
     popups().closeAllPopups();
     game.waitUntilTappable("icon_bonus");
     EXPECT_FALSE(log.contains("Missing picture"));
+}
+
+/// A return to the lobby that begins while the machine's pictures are still coming shows the lobby, also when the
+/// lobby's own pictures come before the machine's.
+TEST_F(LobbyScenario, AReturnThatBeginsWhileTheMachineIsStillLoadingShowsTheLobby)
+{
+    enterLobby();
+    runtime.package.setDelay("assets/textures/background_LD.atf", 3s);
+    Services::dispatcher().dispatch(PlayNowButtonPressed{std::string(PlayNowOperation::RH_VARIATION)});
+    game.advanceUntil([&] { return !AssetsManager::getTextureAtlas(RHGameAssets::LOBBY); });
+    // The lobby's atlas comes after 2 s, and the machine's while the lobby's animations are still coming.
+    runtime.package.setDelay(2s);
+    Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    game.waitUntilTappable("icon_bonus");
+    EXPECT_FALSE(game.shows("gameView"));
+    EXPECT_TRUE(AnimationManager::getAnimationData(RHGameAssets::LOBBY_SHEEN));
 }
 
 }

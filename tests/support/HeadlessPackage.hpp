@@ -31,6 +31,9 @@ public:
     /// How long loads take from now on. By default they answer on the next frame.
     void setDelay(engine::Seconds delay) { _delay = delay; }
 
+    /// How long loads of this file or texture take from now on, whatever the others take.
+    void setDelay(const std::string& path, engine::Seconds delay) { _delays[path] = delay; }
+
     /// The paths of all files and textures that were asked for, in order.
     const std::vector<std::string>& requested() const { return _requested; }
 
@@ -42,7 +45,8 @@ public:
     {
         _requested.push_back(path);
         const engine::Deferred<T> result;
-        engine::after(owner, _delay, [this, path, read = std::move(read), result] {
+        const engine::Seconds delay = _delays.contains(path) ? _delays.at(path) : _delay;
+        engine::after(owner, delay, [this, path, read = std::move(read), result] {
             T value;
             try {
                 requireIntact(path);
@@ -61,6 +65,7 @@ private:
 
     engine::PackageFolder _folder = engine::PackageFolder::besideProgram();
     engine::Seconds _delay{};
+    std::map<std::string, engine::Seconds> _delays;
     std::set<std::string> _broken;
     std::map<std::string, std::string> _replaced;
     std::vector<std::string> _requested;

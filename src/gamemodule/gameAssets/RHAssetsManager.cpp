@@ -2,6 +2,7 @@
 
 #include "gamemodule/gameAssets/RHAnimationManager.hpp"
 #include "gamemodule/gameAssets/RHAssetsEnum.hpp"
+#include "infrastructure/services/Services.hpp"
 
 namespace reelhaven {
 namespace {
@@ -10,12 +11,24 @@ using namespace RHAssetsEnum;
 using engine::Lifetime;
 using Completion = std::function<void()>;
 
+/// How many screens have been asked to load.
+struct ScreenLoads {
+    unsigned asked = 0;
+};
+
+/// The animation files of one screen are held at a time. A screen that another has been asked for in place of while
+/// its atlases came, such as a machine that the player is sent back to the lobby from, loads none of its own: they
+/// would take the place of the files of the screen that is on its way.
 void loadScreen(const std::vector<std::string_view>& atlases, void (*loadAnimations)(Lifetime&, Completion),
                 Lifetime& owner, Completion onComplete)
 {
-    AssetsManager::loadTextureAtlases(atlases, owner, [loadAnimations, &owner, onComplete = std::move(onComplete)] {
-        loadAnimations(owner, onComplete);
-    });
+    const unsigned screen = ++Services::context().instance<ScreenLoads>().asked;
+    AssetsManager::loadTextureAtlases(atlases, owner,
+                                      [screen, loadAnimations, &owner, onComplete = std::move(onComplete)] {
+                                          if (screen == Services::context().instance<ScreenLoads>().asked) {
+                                              loadAnimations(owner, onComplete);
+                                          }
+                                      });
 }
 
 }
