@@ -169,11 +169,12 @@ void DocumentParsingService::heard(const GameStatus& status)
 void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 {
     _overdue.cancel();
-    _overdue = engine::after(lifetime(), time, [this, moves = _table.moves()] {
+    _overdue = engine::after(lifetime(), time, [this] {
         _overdue = {};
-        // A table that the player has left since is asked nothing, even if the player has sat down there again: its
-        // first status is then still to come, and the changes would be counted from those of the stay before.
-        if (_table.moves() != moves || !stayHasBegun() || !_applicationActive) {
+        // A table that the player has left since is asked nothing, even if the player has sat down there again: the
+        // first status of the new stay sets a deadline of its own, and until it comes the changes would be counted
+        // from those of the stay before.
+        if (!stayHasBegun() || !_applicationActive) {
             return;
         }
         LOG.warn("The table has said nothing for a while");
