@@ -10,6 +10,7 @@
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/ResourceManagerForWeb.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/TableService.hpp"
@@ -74,8 +75,9 @@ void RHClient::onSurfaceError(int errorId)
     if (_root) {
         std::exchange(_root, nullptr)->dispose();
 
-        // The next root starts in the lobby.
+        // The next root starts in the lobby, and nothing still under way for the machine may seat the player.
         Services::tableService().playerLeftTable();
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
     }
     engine::after(lifetime(), RETRY_DELAY, [this] { createDisplayEngine(); });
 }

@@ -1,10 +1,13 @@
+#include "engine/runtime/Gpu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/games/carnivalLoops/CLGameConfig.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 namespace {
@@ -352,6 +355,34 @@ TEST_F(SpinScenario, OnlyTheOwnKickLeadsBackToTheLobby)
     server.forgetRequests();
     game.advance(600s);
     EXPECT_EQ(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 0);
+}
+
+/// Whatever takes the player from a machine to the lobby while a table is still being looked for, the table that the
+/// search finds afterwards seats nobody, and the player plays on from the lobby.
+TEST_F(SpinScenario, TheLobbyCallsOffTheSearchForATableWhateverLeadsThere)
+{
+    leaveTable();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the button of the popup that says the connection is back",
+         [] { Services::dispatcher().dispatch(ResumeButtonPressed{}); }},
+        {"the display starting over", [this] { runtime.gpu.surfaceError.emit(engine::Gpu::CONTEXT_NOT_AVAILABLE); }},
+    };
+    for (const auto& [way, sendToTheLobby] : ways) {
+        server.delay("table/locate", 10s).once();
+        server.forgetRequests();
+        game.choose(Machine::LuckyDials);
+        game.advanceUntil([&] { return server.count("table/locate") == 1; }, 30s);
+        sendToTheLobby();
+        game.advance(12s);
+        PopupManager::getInstance().closeAllPopups();
+        game.waitUntilTappable("carousel");
+        EXPECT_FALSE(game.shows("gameView")) << way;
+        EXPECT_FALSE(Services::tableService().isPlayerAtTable()) << way;
+        EXPECT_EQ(server.count("table/locate"), 1) << way;
+        EXPECT_THAT(server.commandWords(), IsEmpty()) << way;
+    }
+    sitDown();
+    expectToFollowTheServer();
 }
 
 /// The table's first status comes, but the answer to the request for it is lost: the player plays on at the table.

@@ -59,7 +59,7 @@ void RHViewNavigator::containerInit()
     engine::MessageBus& bus = Services::bus();
     bus.on<ShellAssetsLoadedMessage>(lifetime(), [this] { handleShellAssetsLoaded(); });
     bus.on<LobbyAssetsLoadedMessage>(lifetime(), [this] { handleLobbyAssetsLoaded(); });
-    bus.on<LobbyLoaderMessage>(lifetime(), [this] { showLobbyLoaderView(); });
+    bus.on<LobbyLoaderMessage>(lifetime(), [this] { onLobbyAsked(); });
     bus.on<GoBackToLobbyMessage>(lifetime(), [this] { onLeaveTable(); });
     bus.on(this, &RHViewNavigator::onAtlasGroupFailed);
     Services::context().published<PlayerPtr>().bind(lifetime(), [this](const PlayerPtr& player) { onPlayer(player); });
@@ -114,6 +114,17 @@ void RHViewNavigator::showLobbyView()
     // what the lobby is drawn with: the return shows the lobby then.
     if (!_atMachine && !_lobbyLoading) {
         animateChangeView(LOBBY_VIEW);
+    }
+}
+
+void RHViewNavigator::onLobbyAsked()
+{
+    // Whoever sends the player from a machine to the lobby takes them away from its table too, and a search for one
+    // or a start at one that is still under way must not seat them there afterwards.
+    if (_atMachine) {
+        Services::dispatcher().dispatch(GoBackToLobbyMessage{});
+    } else {
+        showLobbyLoaderView();
     }
 }
 

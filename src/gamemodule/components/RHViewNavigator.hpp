@@ -27,6 +27,7 @@ private:
     void handleShellAssetsLoaded();
     void handleLobbyAssetsLoaded();
     void onLobbyTexturesLoaded();
+    void onLobbyAsked();
     void showLobbyLoaderView();
     void onLeaveTable() { showLobbyLoaderView(); }
     void onAtlasGroupFailed(const AtlasGroupFailedMessage& failure);
