@@ -1,5 +1,7 @@
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/login/LoginTypeEnum.hpp"
 #include "infrastructure/login/LoginWithEmail.hpp"
@@ -346,6 +348,34 @@ TEST_F(SessionScenario, ManyRefusalsAtOnceShowOnePopupAndRepeatNothing)
     expectToPlayOn();
 }
 
+/// A chat line, a command of any kind and a picture upload each find out that the server has forgotten the session,
+/// and the guest comes back to the same account.
+TEST_F(SessionScenario, EveryRoadThatFindsTheSessionForgottenLeadsBackIntoPlay)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> roads{
+        {"a chat line",
+         [this] {
+             server.answer("chat/send-command", "Sorry, Session Expired.").once();
+             Services::playerService().sendChatMessage("hello");
+         }},
+        {"a command of any kind",
+         [this] {
+             server.answer("/any", "Sorry: Session Expired.").once();
+             Services::dispatcher().dispatch(GenericCommandMessage{{"ping"}, "any"});
+         }},
+        {"a picture upload", [] { Services::orvaneWebApi().sendAvatar("\xFF\xD8\xFF face"); }},
+    };
+    game.start();
+    const std::string guest = current().id;
+    for (const auto& [road, findOut] : roads) {
+        forgetSessions();
+        findOut();
+        expectOnePopupAndConfirm();
+        EXPECT_EQ(current().id, guest) << road;
+        expectToPlayOn();
+    }
+}
+
 TEST_F(SessionScenario, ARefusalOfAnOlderSessionSaysNothingOfTheNewOne)
 {
     game.start();
@@ -404,11 +434,10 @@ TEST_F(SessionScenario, AHeldUpLogOutThatLandsLateEndsNoSessionInUse)
     server.hang(LOG_OUT).once();
     logInByEmail();
 
-    // The flow gives up on the log-out and says so, and the guest plays on with a new session while the password can
-    // be sent again.
+    // The flow gives up on the log-out without a word, and the guest plays on with a new session while the password
+    // can be sent again.
     game.advance(20s);
-    EXPECT_THAT(game.texts("LOGIN_ERROR_POPUP"), testing::ElementsAre("LOGIN FAILED", "unable to login", "OK"));
-    game.tap("LOGIN_ERROR_POPUP/buttons");
+    EXPECT_FALSE(game.shows("LOGIN_ERROR_POPUP"));
     game.advance(1s);
     const std::string guestSession = *Services::sessionService().sessionKey();
     EXPECT_TRUE(server.players().findBySession(guestSession));

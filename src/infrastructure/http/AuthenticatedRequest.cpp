@@ -38,9 +38,11 @@ InterceptorProcessingEnum AuthenticatedRequest::postResponse(const HttpRequest& 
     return InterceptorProcessingEnum::STOP_PROCESSING;
 }
 
-void AuthenticatedRequest::signRequest(engine::HttpCall& call) const
+void AuthenticatedRequest::signRequest(engine::HttpCall& call, HttpRequest& outcome) const
 {
-    call.headers.push_back({ORVANE_SESSION_HEADER, _session.sessionKey().value_or("")});
+    const std::string key = _session.sessionKey().value_or("");
+    call.headers.push_back({ORVANE_SESSION_HEADER, key});
+    outcome.setHeader(ORVANE_SESSION_HEADER, key);
 }
 
 }

@@ -18,8 +18,9 @@ public:
     void preRequest(HttpRequest& request) override;
     InterceptorProcessingEnum postResponse(const HttpRequest& request, const HttpResponse& response) override;
 
-    /// For a request that bypasses the chain: adds the stored key, whether or not it is a session.
-    void signRequest(engine::HttpCall& call) const;
+    /// For a call that bypasses the chain: adds the stored key, whether or not it is a session, and notes it on the
+    /// request by whose outcome the answer is judged, so that a refusal of that key is known as one.
+    void signRequest(engine::HttpCall& call, HttpRequest& outcome) const;
 
 private:
     SessionService& _session;

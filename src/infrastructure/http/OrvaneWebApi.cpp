@@ -44,14 +44,14 @@ engine::Promise<> OrvaneWebApi::sendAvatar(std::string jpeg)
     Multipart multipart(serverUrlOf(_configuration, OrvaneHttpEndpoints::PLAYER_PICTURE), _random);
     multipart.addFile("file", std::move(jpeg), Multipart::IMAGE, "file.jpg");
     engine::HttpCall call = multipart.request();
-    _authenticated.signRequest(call);
 
-    // The call goes out as it is; only its outcome is judged like any other.
+    // The call goes out as it is; only its outcome is judged like any other, a refusal of the session included.
     const engine::Deferred<> sent;
     HttpRequest outcome{.url = call.url,
                         .successHandler = [sent](const engine::Json&) { sent.resolve(); },
                         .failureHandler = [sent](const engine::ErrorPtr& error) { sent.reject(error); }};
-    std::make_shared<OrvaneUrlLoader>(std::move(outcome), HttpInterceptors{&_defaultInterceptor})
+    _authenticated.signRequest(call, outcome);
+    std::make_shared<OrvaneUrlLoader>(std::move(outcome), HttpInterceptors{&_authenticated, &_defaultInterceptor})
         ->load(lifetime(), _transport, std::move(call));
     return sent.promise();
 }

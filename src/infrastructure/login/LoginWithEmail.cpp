@@ -117,12 +117,8 @@ void LoginWithEmail::loginOrvanePlayer(const std::string& email, const std::stri
             .fail(lifetime(),
                   [this, asGuestOnFailure](const ErrorPtr& error) { onAccountLoginFailed(error, asGuestOnFailure); });
     };
-    const auto onLogOutFailed = [this, asGuestOnFailure](const ErrorPtr&) {
-        // The log-out got no answer. The player is told, as of any log-in that came to nothing, and may send the
-        // password again.
-        LoginPopups::showError(LoginHelper::UNABLE_TO_LOG_IN);
-        recover(asGuestOnFailure);
-    };
+    // Nothing is said of a log-out that failed or got no answer: the password can simply be sent again.
+    const auto onLogOutFailed = [this, asGuestOnFailure](const ErrorPtr&) { recover(asGuestOnFailure); };
     // Without a session there is nothing to end, and a server may refuse a log-out that names none.
     if (!Services::sessionService().sessionActive()) {
         onLoggedOut();
