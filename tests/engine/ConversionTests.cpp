@@ -1,11 +1,14 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Range.hpp"
 #include "engine/core/Xml.hpp"
 #include "engine/net/Form.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace engine {
 namespace {
@@ -48,6 +51,25 @@ TEST(Numbers, WildValuesBecomeSafeIntegers)
     EXPECT_EQ(checkedIndex(1.5, 11), std::nullopt);
     EXPECT_EQ(wrappedIndex(-1, 30), 29U);
     EXPECT_EQ(wrappedIndex(3, 0), std::nullopt);
+}
+
+TEST(Ranges, HoldOnlyFiniteValuesWithinTheirBoundsAndNameTheFieldOfAnyOther)
+{
+    constexpr Range SPIN{.field = "MILLIS_REEL_SPINNED", .lowest = 0, .highest = 60'000};
+    constexpr Range SEAT{.field = "seat", .lowest = 0, .highest = 10, .whole = true};
+    EXPECT_EQ(SPIN.checkedMillis(1800), std::chrono::milliseconds(1800));
+    EXPECT_EQ(SEAT.checkedWhole(10), 10);
+    for (const double wild : {-1.0, 2147483648.0, 1e308, NOT_A_NUMBER, std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(SPIN.holds(wild)) << wild;
+    }
+    EXPECT_FALSE(SEAT.holds(2.5));
+    try {
+        SPIN.checked(2147483648.0);
+        ADD_FAILURE() << "A spin of 25 days was taken";
+    } catch (const OutOfRange& error) {
+        EXPECT_EQ(error.field(), "MILLIS_REEL_SPINNED");
+        EXPECT_EQ(error.message(), "MILLIS_REEL_SPINNED is out of range: 2147483648");
+    }
 }
 
 TEST(Texts, AreCutBetweenCharactersAndSurviveAForm)
