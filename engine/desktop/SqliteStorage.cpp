@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
 #include "engine/desktop/Owned.hpp"
 
 #include <fcntl.h>
@@ -126,23 +127,91 @@ SqliteStorage::SqliteStorage(const std::string& directory, std::string_view file
     repairing([] {});
 }
 
+SqliteStorage::~SqliteStorage()
+{
+    if (!_kept.empty()) {
+        writeKept();
+    }
+    if (!_kept.empty()) {
+        LOG.warn(fmt::format("{} had no room for {} entries, which are lost", _path, _kept.size()));
+    }
+}
+
 OptionalText SqliteStorage::read(std::string_view store, std::string_view key)
 {
-    return repairing([&] { return execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key}); });
+    if (const auto kept = _kept.find({std::string(store), std::string(key)}); kept != _kept.end()) {
+        return kept->second;
+    }
+    return repairing([&]() -> OptionalText {
+        return _hasTable ? execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key})
+                         : std::nullopt;
+    });
 }
 
 void SqliteStorage::write(std::string_view store, std::string_view key, const OptionalText& value)
 {
-    repairing([&] {
-        if (value) {
-            execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, *value});
-        } else {
-            execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+    _kept[{std::string(store), std::string(key)}] = value;
+    writeKept();
+}
+
+void SqliteStorage::writeKept()
+{
+    try {
+        repairing([this] {
+            // A file opened for reading only may have room for writing by now.
+            if (_access == Access::Reading) {
+                _database.reset();
+                open();
+            }
+            if (_access == Access::Reading) {
+                throw Error(fmt::format("{} can only be read", _path));
+            }
+            while (!_kept.empty()) {
+                const auto& [entry, value] = *_kept.begin();
+                const auto& [store, key] = entry;
+                if (value) {
+                    execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)",
+                            {store, key, *value});
+                } else {
+                    execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+                }
+                _kept.erase(_kept.begin());
+            }
+        });
+        _retry.cancel();
+        if (std::exchange(_keptSinceWarning, false)) {
+            LOG.info(fmt::format("{} has room again, and holds what was kept", _path));
         }
-    });
+    } catch (const Error& failure) {
+        if (!std::exchange(_keptSinceWarning, true)) {
+            LOG.warn(fmt::format("Writes are kept until there is room for them: {}", failure.message()));
+        }
+        // Without a loop, as in a tool that uses the storage for a moment, the next write or the end tries again.
+        if (!_retry.active() && Loop::exists()) {
+            _retry = every(_retrying, RETRY_INTERVAL, [this] { writeKept(); });
+        }
+    }
 }
 
 void SqliteStorage::open()
+{
+    const Access before = _access;
+    try {
+        connect(Access::Writing);
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const Error& failure) {
+        // A full disk refuses what SQLite needs to open a file for writing, such as its index of the log, though the
+        // file itself is whole and reads need no room. Held by this connection alone, the file is read with that index
+        // in memory.
+        connect(Access::Reading);
+        if (before != Access::Reading) {
+            LOG.warn(fmt::format("{} is open for reading only: {}", _path, failure.message()));
+        }
+    }
+}
+
+void SqliteStorage::connect(Access access)
 {
     makePrivateFile(_path);
     sqlite3* database = nullptr;
@@ -151,6 +220,11 @@ void SqliteStorage::open()
     try {
         check(status, _path);
         sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+        if (access == Access::Reading) {
+            execute("PRAGMA locking_mode = EXCLUSIVE");
+            // Folding the log into the file at closing would write, and the file is only read through this connection.
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         _checking = true;
         if (execute("PRAGMA quick_check") != "ok") {
             throw DamagedFile("its check failed");
@@ -167,12 +241,18 @@ void SqliteStorage::open()
             throw DamagedFile("it holds other tables than the storage's own");
         }
         _checking = false;
+        _access = access;
+        _hasTable = schema.has_value();
+        if (access == Access::Reading) {
+            return;
+        }
 
         // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = NORMAL");
         if (!schema) {
             execute(TABLE);
+            _hasTable = true;
         }
     } catch (const DamagedFile&) {
         _checking = false;
