@@ -26,8 +26,9 @@ class SqliteStorage final : public Storage {
 public:
     static constexpr Seconds RETRY_INTERVAL{10};
 
-    /// A file that is not there yet begins as a copy of the former file beside it, where one is named and there: the
-    /// file that an older version kept the same entries in.
+    /// A file that is not there yet, or holds nothing, begins as a copy of the former file beside it, where one is
+    /// named and there: the file that an older version kept the same entries in. Without room for the copy, what the
+    /// former file holds is kept as writes are that find no room.
     explicit SqliteStorage(const std::string& directory, std::string_view fileName = "storage.db",
                            std::string_view formerFileName = {});
     ~SqliteStorage() override;
@@ -41,9 +42,10 @@ private:
     enum class Access { Writing, Reading };
 
     void open();
-    void connect(Access access);
+    void connect(const std::string& path, Access access);
     void writeKept();
     void carryOver(const std::string& formerPath);
+    void keepWhatIsIn(const std::string& formerPath, std::string_view copyFailure);
     void setAside(std::string_view damage);
 
     /// Runs a use of the file, and runs it again on a new file if it finds the file damaged.

@@ -348,6 +348,27 @@ TEST_F(StorageTest, ANewFileBeginsOnceAsACopyOfTheFormerFile)
     EXPECT_EQ(log.count("could not be carried over"), 1);
 }
 
+TEST_F(StorageTest, OnAFullDiskWhatTheFormerFileHoldsIsKeptUntilTheNewFileHasRoomForIt)
+{
+    SqliteStorage(directory).write("device.identity", "deviceId", "d-1");
+    const auto startOnAFullDisk = [this](bool roomComes) {
+        FullDisk full;
+        SqliteStorage device(directory, "device.db", "storage.db");
+        EXPECT_EQ(device.read("device.identity", "deviceId"), "d-1") << roomComes;
+        if (roomComes) {
+            full.makeRoom();
+            advance(SqliteStorage::RETRY_INTERVAL);
+        }
+    };
+    // A run that ends before there is room leaves the carrying over to the next.
+    startOnAFullDisk(false);
+    startOnAFullDisk(true);
+
+    SqliteStorage(directory).write("device.identity", "deviceId", "changed after the copy");
+    EXPECT_EQ(SqliteStorage(directory, "device.db", "storage.db").read("device.identity", "deviceId"), "d-1");
+    EXPECT_EQ(log.count("could not be carried over"), 0);
+}
+
 TEST_F(StorageTest, ADirectoryThatCannotBeMadeIsAnError)
 {
     folder.write("data", "a file");
