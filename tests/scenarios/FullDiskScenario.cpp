@@ -31,6 +31,9 @@ protected:
         log.allowErrors("Device already registered");
     }
 
+    /// The game lets go of the files before they close.
+    ~FullDiskScenario() override { game.stop(); }
+
     /// As a new run of the program does, with the game stopped.
     void openFiles()
     {
