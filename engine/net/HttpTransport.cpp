@@ -79,7 +79,7 @@ Promise<HttpReply> HttpTransport::send(Lifetime& owner, HttpCall call)
 {
     const Deferred<HttpReply> result;
     const auto handle = std::make_shared<Handle>();
-    const auto collect = [result, handle, reply = HttpReply()](const HttpEvent& event) mutable {
+    auto collect = [result, handle, reply = HttpReply()](const HttpEvent& event) mutable {
         if (const auto* head = std::get_if<HttpHead>(&event)) {
             reply.status = head->status;
             reply.headers = head->headers;
