@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Loop.hpp"
 #include "engine/desktop/Owned.hpp"
 
 #include <fcntl.h>
@@ -50,6 +51,18 @@ constexpr const char* TABLE = "CREATE TABLE entries "
 
 /// The suffixes of the files that SQLite keeps beside the file, with the file itself last.
 constexpr std::array<const char*, 3> FILE_AND_LOGS{"-wal", "-journal", ""};
+
+/// Never written to, as a file made on a full disk, or not there at all. A file that has held the storage's table is
+/// never empty, nor is its log while the file is.
+bool holdsNothing(const std::string& path)
+{
+    const auto size = [](const std::string& file) {
+        std::error_code missing;
+        const std::uintmax_t bytes = fs::file_size(file, missing);
+        return missing ? 0 : bytes;
+    };
+    return size(path) == 0 && size(path + "-wal") == 0;
+}
 
 constexpr mode_t PRIVATE_DIRECTORY = S_IRWXU;
 constexpr mode_t PRIVATE_FILE = S_IRUSR | S_IWUSR;
@@ -124,33 +137,109 @@ SqliteStorage::SqliteStorage(const std::string& directory, std::string_view file
         carryOver(fs::absolute(fs::path(directory) / formerFileName));
     }
     repairing([] {});
+    if (!_kept.empty()) {
+        writeKept();
+    }
+}
+
+SqliteStorage::~SqliteStorage()
+{
+    if (!_kept.empty()) {
+        writeKept();
+    }
+    if (!_kept.empty()) {
+        LOG.warn(fmt::format("{} had no room for {} entries, which are not kept beyond this run", _path, _kept.size()));
+    }
 }
 
 OptionalText SqliteStorage::read(std::string_view store, std::string_view key)
 {
-    return repairing([&] { return execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key}); });
+    if (const auto kept = _kept.find({std::string(store), std::string(key)}); kept != _kept.end()) {
+        return kept->second;
+    }
+    return repairing([&]() -> OptionalText {
+        return _hasTable ? execute("SELECT value FROM entries WHERE store = ? AND key = ?", {store, key})
+                         : std::nullopt;
+    });
 }
 
 void SqliteStorage::write(std::string_view store, std::string_view key, const OptionalText& value)
 {
-    repairing([&] {
-        if (value) {
-            execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, *value});
-        } else {
-            execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+    _kept[{std::string(store), std::string(key)}] = value;
+    writeKept();
+}
+
+void SqliteStorage::writeKept()
+{
+    try {
+        repairing([this] {
+            // A file opened for reading only may have room for writing by now.
+            if (_access == Access::Reading) {
+                _database.reset();
+                open();
+            }
+            if (_access == Access::Reading) {
+                throw Error(fmt::format("{} can only be read", _path));
+            }
+            while (!_kept.empty()) {
+                const auto& [entry, value] = *_kept.begin();
+                const auto& [store, key] = entry;
+                if (value) {
+                    execute("INSERT OR REPLACE INTO entries (store, key, value) VALUES (?, ?, ?)",
+                            {store, key, *value});
+                } else {
+                    execute("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+                }
+                _kept.erase(_kept.begin());
+            }
+        });
+        _retry.cancel();
+        if (std::exchange(_keptSinceWarning, false)) {
+            LOG.info(fmt::format("{} has room again, and holds what was kept", _path));
         }
-    });
+    } catch (const Error& failure) {
+        if (!std::exchange(_keptSinceWarning, true)) {
+            LOG.warn(fmt::format("Writes are kept until there is room for them: {}", failure.message()));
+        }
+        // Without a loop, as in a tool that uses the storage for a moment, the next write or the end tries again.
+        if (!_retry.active() && Loop::exists()) {
+            _retry = every(_retrying, RETRY_INTERVAL, [this] { writeKept(); });
+        }
+    }
 }
 
 void SqliteStorage::open()
 {
-    makePrivateFile(_path);
+    const Access before = _access;
+    try {
+        connect(_path, Access::Writing);
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const Error& failure) {
+        // A full disk refuses what SQLite needs to open a file for writing, such as its index of the log, though the
+        // file itself is whole and reads need no room. Held by this connection alone, the file is read with that index
+        // in memory.
+        connect(_path, Access::Reading);
+        if (before != Access::Reading) {
+            LOG.warn(fmt::format("{} is open for reading only: {}", _path, failure.message()));
+        }
+    }
+}
+
+void SqliteStorage::connect(const std::string& path, Access access)
+{
+    makePrivateFile(path);
     sqlite3* database = nullptr;
-    const int status = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const int status = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     _database.reset(database, sqlite3_close);
     try {
-        check(status, _path);
+        check(status, path);
         sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+        if (access == Access::Reading) {
+            execute("PRAGMA locking_mode = EXCLUSIVE");
+            // Folding the log into the file at closing would write, and the file is only read through this connection.
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         _checking = true;
         if (execute("PRAGMA quick_check") != "ok") {
             throw DamagedFile("its check failed");
@@ -167,12 +256,18 @@ void SqliteStorage::open()
             throw DamagedFile("it holds other tables than the storage's own");
         }
         _checking = false;
+        _access = access;
+        _hasTable = schema.has_value();
+        if (access == Access::Reading) {
+            return;
+        }
 
         // With a write-ahead log a finished write outlives the process without making the frame wait for the disk.
         execute("PRAGMA journal_mode = WAL");
         execute("PRAGMA synchronous = NORMAL");
         if (!schema) {
             execute(TABLE);
+            _hasTable = true;
         }
     } catch (const DamagedFile&) {
         _checking = false;
@@ -187,7 +282,7 @@ void SqliteStorage::open()
 
 void SqliteStorage::carryOver(const std::string& formerPath)
 {
-    if (fs::exists(_path) || !fs::exists(formerPath)) {
+    if (!holdsNothing(_path) || !fs::exists(formerPath)) {
         return;
     }
     // The copy is made whole under another name first, so that a copy cut short is never taken for the file.
@@ -204,10 +299,45 @@ void SqliteStorage::carryOver(const std::string& formerPath)
         _database.reset();
         fs::rename(copy, _path);
     } catch (const std::exception& failure) {
-        // A former file that cannot be read costs what it held, as damage would.
         _database.reset();
         std::error_code ignored;
         fs::remove(copy, ignored);
+        keepWhatIsIn(formerPath, failure.what());
+    }
+}
+
+void SqliteStorage::keepWhatIsIn(const std::string& formerPath, std::string_view copyFailure)
+{
+    // A full disk has no room for the copy, though the former file can still be read as any other. What it holds is
+    // then kept until the new file has room for it, and the new file holds nothing until then, so that a run that ends
+    // before there is room leaves the next one to carry it over.
+    try {
+        connect(formerPath, Access::Reading);
+        decltype(_kept) held;
+        {
+            sqlite3_stmt* prepared = nullptr;
+            check(sqlite3_prepare_v2(_database.get(), "SELECT store, key, value FROM entries", -1, &prepared, nullptr),
+                  formerPath);
+            // The connection closes only once its statement is gone.
+            const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+            const auto column = [&](int index) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(prepared, index)),
+                                   sqlite3_column_bytes(prepared, index));
+            };
+            int status = SQLITE_ROW;
+            while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+                held[{column(0), column(1)}] = column(2);
+            }
+            check(status, formerPath);
+        }
+        _database.reset();
+        // What the new file allows is yet to be found.
+        _access = Access::Writing;
+        _kept = std::move(held);
+        LOG.warn(fmt::format("What {} holds is kept until {} has room for it: {}", formerPath, _path, copyFailure));
+    } catch (const std::exception& failure) {
+        // A former file that cannot be read costs what it held, as damage would.
+        _database.reset();
         LOG.warn(fmt::format("What {} held could not be carried over to {}: {}", formerPath, _path, failure.what()));
     }
 }

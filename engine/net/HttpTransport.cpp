@@ -32,7 +32,7 @@ void HttpTransport::Exchange::report(const HttpEvent& event)
 {
     guarded("an HTTP event", [&] {
         if (std::holds_alternative<HttpEnd>(event) || std::holds_alternative<HttpFailure>(event)) {
-            _silence.cancelAll();
+            _watch.cancelAll();
             callOnce(event);
         } else {
             _silentSeconds = 0;
@@ -41,22 +41,35 @@ void HttpTransport::Exchange::report(const HttpEvent& event)
     });
 }
 
-void HttpTransport::Exchange::watchForSilence(std::weak_ptr<Exchange> self)
+void HttpTransport::Exchange::watchTime(std::weak_ptr<Exchange> self, std::optional<Seconds> limit)
 {
-    every(_silence, 1s, [this, self = std::move(self)] {
-        if (const auto exchange = self.lock(); exchange && ++_silentSeconds >= IDLE_TIMEOUT.count()) {
+    every(_watch, 1s, [this, self = std::move(self), limit] {
+        const auto exchange = self.lock();
+        if (!exchange) {
+            return;
+        }
+        ++_seconds;
+        if (++_silentSeconds >= IDLE_TIMEOUT.count()) {
             report(HttpFailure(HttpFailure::Kind::Io, "The server has sent nothing for too long"));
+        } else if (limit && _seconds >= limit->count()) {
+            report(HttpFailure(HttpFailure::Kind::Io, "The server has taken too long to answer"));
         }
     });
 }
 
 Handle HttpTransport::open(Lifetime& owner, HttpCall call, std::function<void(const HttpEvent&)> listener)
 {
+    return begin(owner, std::move(call), std::move(listener), std::nullopt);
+}
+
+Handle HttpTransport::begin(Lifetime& owner, HttpCall call, std::function<void(const HttpEvent&)> listener,
+                            std::optional<Seconds> limit)
+{
     const auto exchange = std::make_shared<Exchange>(owner, std::move(listener));
     if (const auto failure = refusal(call)) {
         nextFrame(owner, [exchange, failure] { exchange->report(*failure); });
     } else if (exchange->active()) {
-        exchange->watchForSilence(exchange);
+        exchange->watchTime(exchange, limit);
         start(std::move(call), exchange);
     }
     return Handle(std::shared_ptr<Registration>(exchange, static_cast<Registration*>(exchange.get())));
@@ -66,7 +79,7 @@ Promise<HttpReply> HttpTransport::send(Lifetime& owner, HttpCall call)
 {
     const Deferred<HttpReply> result;
     const auto handle = std::make_shared<Handle>();
-    *handle = open(owner, std::move(call), [result, handle, reply = HttpReply()](const HttpEvent& event) mutable {
+    auto collect = [result, handle, reply = HttpReply()](const HttpEvent& event) mutable {
         if (const auto* head = std::get_if<HttpHead>(&event)) {
             reply.status = head->status;
             reply.headers = head->headers;
@@ -81,7 +94,8 @@ Promise<HttpReply> HttpTransport::send(Lifetime& owner, HttpCall call)
         } else {
             result.resolve(std::move(reply));
         }
-    });
+    };
+    *handle = begin(owner, std::move(call), std::move(collect), TOTAL_LIMIT);
     return result.promise();
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Texts that survive a restart, in stores that are told apart by name. A write is durable when it returns.
+/// Texts that survive a restart, in stores that are told apart by name. A write is durable when it returns, unless the
+/// device has no room for it: then it is kept, and reads see it, until there is room.
 class Storage {
 public:
     virtual ~Storage() = default;

@@ -14,6 +14,12 @@ HeadlessRuntime::HeadlessRuntime(std::uint64_t seed)
 
 engine::Runtime HeadlessRuntime::with(engine::HttpTransport& http, engine::NativeExtensions& extensions)
 {
+    return with(http, extensions, storage);
+}
+
+engine::Runtime HeadlessRuntime::with(engine::HttpTransport& http, engine::NativeExtensions& extensions,
+                                      engine::Storage& storage)
+{
     return {lifeCycle, keyboard, facts,    random,     storage,   package,    http,
             gpu,       audio,    pictures, systemFont, urlOpener, logOutputs, extensions};
 }

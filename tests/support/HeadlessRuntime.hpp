@@ -42,8 +42,9 @@ struct HeadlessLogOutputs final : engine::LogOutputs {
 struct HeadlessRuntime {
     explicit HeadlessRuntime(std::uint64_t seed = 1);
 
-    /// These parts, with the network and the extensions of the test's choice.
+    /// These parts, with the network and the extensions of the test's choice, and its storage where it gives one.
     engine::Runtime with(engine::HttpTransport& http, engine::NativeExtensions& extensions);
+    engine::Runtime with(engine::HttpTransport& http, engine::NativeExtensions& extensions, engine::Storage& storage);
 
     /// A key goes down and up. Back leaves the application unless that is prevented.
     void press(engine::Key key);

@@ -168,6 +168,58 @@ TEST_F(NetworkTest, AnExchangeThatHearsNothingForTooLongFailsAndIsHungUpOn)
     pumpUntil([&] { return server.peerClosed; });
 }
 
+TEST_F(NetworkTest, AWholeReplyThatTricklesInFailsAtTheTotalLimitAndIsHungUpOnWhileAStreamGoesOn)
+{
+    // One byte a second, so that neither exchange ever falls silent.
+    RawServer streamServer;
+    loop.framePhase.connect(owner, [&](Seconds) { streamServer.poll(); });
+    std::string streamed;
+    bool streamFailed = false;
+    const Handle stream = http.open(owner, {.url = streamServer.url("/")}, [&](const HttpEvent& event) {
+        if (const auto* chunk = std::get_if<HttpChunk>(&event)) {
+            streamed += chunk->bytes;
+        }
+        streamFailed = streamFailed || std::holds_alternative<HttpFailure>(event);
+    });
+    pumpUntil([&] { return contains(streamServer.received, "\r\n\r\n"); });
+    streamServer.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+
+    int outcomes = 0;
+    std::string failure;
+    http.send(owner, {.url = server.url("/")})
+        .then(
+            owner, [&](const HttpReply&) { ++outcomes; },
+            [&](const ErrorPtr& error) {
+                ++outcomes;
+                failure = error->message();
+            });
+    awaitRequest();
+    server.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+
+    const Seconds sent = loop.now();
+    const auto trickle = [&] {
+        server.write("x");
+        streamServer.write("1\r\ny\r\n");
+        const std::size_t expected = streamed.size() + 1;
+        pumpUntil([&] { return streamed.size() == expected; });
+        advance(1s);
+    };
+    while (outcomes == 0 && loop.now() - sent < HttpTransport::TOTAL_LIMIT + 5s) {
+        trickle();
+    }
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_GT(loop.now() - sent, HttpTransport::TOTAL_LIMIT - 1s);
+    EXPECT_LT(loop.now() - sent, HttpTransport::TOTAL_LIMIT + 2s);
+    for (int second = 0; second < 3; ++second) {
+        trickle();
+    }
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_THAT(failure, HasSubstr("too long to answer"));
+    pumpUntil([&] { return server.peerClosed; });
+    EXPECT_FALSE(streamFailed);
+    EXPECT_TRUE(stream.active());
+}
+
 TEST_F(NetworkTest, BrokenExchangesFailWithoutQuotingTheQuery)
 {
     const auto failsDiscreetly = testing::ThrowsMessage<Error>(Not(HasSubstr("secret")));

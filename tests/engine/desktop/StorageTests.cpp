@@ -1,10 +1,11 @@
 #include "engine/desktop/SqliteStorage.hpp"
+#include "tests/support/FullDisk.hpp"
 #include "tests/support/LoopTest.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FullDisk;
 
 class StorageTest : public testing_support::LoopTest {
 protected:
@@ -235,30 +237,68 @@ TEST_F(StorageTest, ASetAsideKeepsEveryFileSetAsideBefore)
     EXPECT_EQ(contentsOf(file + ".corrupt-wal"), "the first damage");
 }
 
-/// Files can grow no more while it lives, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        _signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{.rlim_cur = 0, .rlim_max = _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _signal);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+TEST_F(StorageTest, AWholeFileOnAFullDiskIsReadAndWhatCannotBeWrittenIsKeptUntilThereIsRoom)
+{
+    // A file closed as it should be has no log beside it, and SQLite cannot open it for writing without room for the
+    // log's index; nor after a kill, with its log there. A file opened before the disk filled up can be written to
+    // until a write needs room.
+    struct Leaving {
+        const char* name;
+        std::function<void()> leave;
+        bool openedBeforeTheDiskFilled = false;
+    };
+    const Leaving leavings[] = {
+        {"closed", [this] { SqliteStorage(directory).write("game", "session", "before"); }},
+        {"killed",
+         [this] {
+             EXPECT_EXIT(
+                 {
+                     SqliteStorage storage(directory);
+                     storage.write("game", "session", "before");
+                     std::raise(SIGKILL);
+                 },
+                 testing::KilledBySignal(SIGKILL), "");
+         }},
+        {"open", [this] { SqliteStorage(directory).write("game", "session", "before"); }, true},
+    };
+    const std::pair<const char*, std::function<void(std::unique_ptr<SqliteStorage>&)>> rooms[] = {
+        {"the retry", [this](auto&) { advance(SqliteStorage::RETRY_INTERVAL); }},
+        {"the next write", [](auto& storage) { storage->write("game", "later", "written"); }},
+        {"the end", [](auto& storage) { storage.reset(); }},
+    };
+    for (const auto& [leaving, leave, openedBefore] : leavings) {
+        for (const auto& [room, find] : rooms) {
+            const std::string run = fmt::format("{}, room found by {}", leaving, room);
+            fs::remove_all(directory);
+            SqliteStorage(directory).write("game", "bet", "3");
+            leave();
+            std::unique_ptr<SqliteStorage> storage;
+            if (openedBefore) {
+                storage = std::make_unique<SqliteStorage>(directory);
+            }
+            FullDisk full;
+            if (!openedBefore) {
+                ASSERT_NO_THROW(storage = std::make_unique<SqliteStorage>(directory)) << run;
+            }
+            EXPECT_EQ(storage->read("game", "session"), "before") << run;
+            storage->write("game", "session", "after");
+            storage->write("game", "bet", std::nullopt);
+            EXPECT_EQ(storage->read("game", "session"), "after") << run;
+            EXPECT_EQ(storage->read("game", "bet"), std::nullopt) << run;
+            // The retry finds no room either.
+            advance(SqliteStorage::RETRY_INTERVAL);
 
-private:
-    rlimit _before{};
-    void (*_signal)(int) = nullptr;
-};
+            full.makeRoom();
+            find(storage);
+            EXPECT_EQ(SqliteStorage(directory).read("game", "session"), "after") << run;
+            EXPECT_EQ(SqliteStorage(directory).read("game", "bet"), std::nullopt) << run;
+        }
+    }
+    EXPECT_EQ(log.count("set aside"), 0);
+    EXPECT_FALSE(fs::exists(file + ".corrupt"));
+}
 
-TEST_F(StorageTest, ANewFileThatCannotBeMadeOnAFullDiskIsAnErrorAndTheNextUseMakesIt)
+TEST_F(StorageTest, ADamagedFileMetOnAFullDiskIsSetAsideOnceAndItsSuccessorIsMadeWhenThereIsRoom)
 {
     {
         SqliteStorage storage(directory);
@@ -269,11 +309,13 @@ TEST_F(StorageTest, ANewFileThatCannotBeMadeOnAFullDiskIsAnErrorAndTheNextUseMak
     SqliteStorage storage(directory);
     {
         const FullDisk full;
-        EXPECT_THROW(storage.read("game", "second"), Error);
-        EXPECT_THROW(storage.write("game", "second", "changed"), Error);
+        EXPECT_EQ(storage.read("game", "second"), std::nullopt);
+        storage.write("game", "second", "changed");
+        EXPECT_EQ(storage.read("game", "second"), "changed");
     }
     storage.write("game", "after", "kept");
     EXPECT_EQ(SqliteStorage(directory).read("game", "after"), "kept");
+    EXPECT_EQ(SqliteStorage(directory).read("game", "second"), "changed");
     EXPECT_EQ(contentsOf(file + ".corrupt"), damaged);
     EXPECT_FALSE(fs::exists(file + ".corrupt-2"));
     EXPECT_EQ(log.count("set aside"), 1);
@@ -304,6 +346,27 @@ TEST_F(StorageTest, ANewFileBeginsOnceAsACopyOfTheFormerFile)
         EXPECT_EQ(SqliteStorage(directory, std::string(formerName) + ".copy", formerName).read("a", "b"), std::nullopt);
     }
     EXPECT_EQ(log.count("could not be carried over"), 1);
+}
+
+TEST_F(StorageTest, OnAFullDiskWhatTheFormerFileHoldsIsKeptUntilTheNewFileHasRoomForIt)
+{
+    SqliteStorage(directory).write("device.identity", "deviceId", "d-1");
+    const auto startOnAFullDisk = [this](bool roomComes) {
+        FullDisk full;
+        SqliteStorage device(directory, "device.db", "storage.db");
+        EXPECT_EQ(device.read("device.identity", "deviceId"), "d-1") << roomComes;
+        if (roomComes) {
+            full.makeRoom();
+            advance(SqliteStorage::RETRY_INTERVAL);
+        }
+    };
+    // A run that ends before there is room leaves the carrying over to the next.
+    startOnAFullDisk(false);
+    startOnAFullDisk(true);
+
+    SqliteStorage(directory).write("device.identity", "deviceId", "changed after the copy");
+    EXPECT_EQ(SqliteStorage(directory, "device.db", "storage.db").read("device.identity", "deviceId"), "d-1");
+    EXPECT_EQ(log.count("could not be carried over"), 0);
 }
 
 TEST_F(StorageTest, ADirectoryThatCannotBeMadeIsAnError)

@@ -48,6 +48,8 @@ Game::Game(ManualClock& clock, HeadlessRuntime& runtime, sandbox::Server& server
     , _runtime(runtime)
     , _network(server)
     , _configuration(XmlElement::parse(runtime.package.folder().read("config/game-config.xml")))
+    , _gameStorage(&runtime.storage)
+    , _deviceStorage(&runtime.storage)
 {
     _runtime.facts.versionNumber = _configuration.textAt("variables/version");
     setPlatform("ANDROID");
@@ -64,7 +66,14 @@ void Game::setPlatform(const std::string& platform)
         throw Error("The running game holds on to its device: stop it first");
     }
     configure("variables/platform", platform);
-    _device = std::make_unique<sandbox::Device>(platform, _runtime.storage, _runtime.random);
+    _device = std::make_unique<sandbox::Device>(platform, *_deviceStorage, _runtime.random);
+}
+
+void Game::useStorage(engine::Storage& game, engine::Storage& device)
+{
+    _gameStorage = &game;
+    _deviceStorage = &device;
+    setPlatform(_configuration.textAt("variables/platform"));
 }
 
 void Game::configure(std::string_view path, const std::string& text)
@@ -82,7 +91,8 @@ void Game::launch()
     _runtime.lifeCycle.exited = false;
     _stage = std::make_unique<Stage>(_stageSize.width, _stageSize.height, _runtime.gpu, _runtime.systemFont,
                                      _runtime.keyboard);
-    _application = std::make_unique<reelhaven::Application>(_runtime.with(_network, *_device), _configuration);
+    _application =
+        std::make_unique<reelhaven::Application>(_runtime.with(_network, *_device, *_gameStorage), _configuration);
     if (!_promptsGuest) {
         skipGuestPrompt(_whileRunning);
     }

@@ -28,6 +28,10 @@ public:
     void setPlatform(const std::string& platform);
     void setStageSize(engine::PictureSize size) { _stageSize = size; }
 
+    /// What the game and the device keep from now on, in place of the runtime's memory, as the desktop keeps them in
+    /// two files. Makes a new `device`, on the same platform.
+    void useStorage(engine::Storage& game, engine::Storage& device);
+
     /// Sets the text of an element of the packaged configuration, such as "variables/logLevel".
     void configure(std::string_view path, const std::string& text);
 
@@ -77,6 +81,8 @@ private:
     engine::PictureSize _stageSize = defaultStageSize();
     bool _promptsGuest = false;
     engine::Lifetime _whileRunning;
+    engine::Storage* _gameStorage;
+    engine::Storage* _deviceStorage;
     std::unique_ptr<sandbox::Device> _device;
     std::unique_ptr<engine::Stage> _stage;
     std::unique_ptr<reelhaven::Application> _application;
