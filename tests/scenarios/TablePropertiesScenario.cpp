@@ -89,6 +89,18 @@ protected:
         Services::dispatcher().dispatch(ResumeButtonPressed{});
         game.advance(2s);
     }
+
+    /// The bet per line of the player's last "Bet" command.
+    std::string lastBet() const
+    {
+        std::string bet;
+        for (const std::string& command : server.commands()) {
+            if (const std::size_t at = command.find("|Bet|"); at != std::string::npos) {
+                bet = engine::split(command.substr(at + 5), "|").front();
+            }
+        }
+        return bet;
+    }
 };
 
 TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksInTheFirstStatusIsRefusedAndTheGoodOneTaken)
@@ -105,6 +117,21 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     damageFirstStatus("MILLIS_REEL_SPINNED", "2147483648");
     askForTheFirstStatusAgain();
     EXPECT_TRUE(table().propertyChanges.empty());
+    expectToFollowTheServer();
+}
+
+/// A stop that a long spin time put off follows the shorter time that newer properties bring, counted from the same
+/// result, so that the reels do not spin on for the older time.
+TEST_F(TablePropertiesScenario, AStopAlreadyScheduledFollowsTheSpinTimeOfNewerProperties)
+{
+    damageFirstStatus("MILLIS_REEL_SPINNED", "60000");
+    sitDown();
+    game.tap("spinButton");
+    game.advance(3s);
+    ASSERT_FALSE(canSpin());
+    askForTheFirstStatusAgain();
+    game.advance(3s);
+    EXPECT_TRUE(canSpin());
     expectToFollowTheServer();
 }
 
@@ -132,6 +159,29 @@ TEST_F(TablePropertiesScenario, ABetOfNothingOrOfBillionsIsRefusedAndTheGoodLadd
         expectToFollowTheServer();
         leaveTable();
     }
+}
+
+/// A newer ladder of the same table that no longer allows the bet moves it to the nearest that it allows. The table's
+/// own ladder afterwards allows that bet as well, and keeps it.
+TEST_F(TablePropertiesScenario, ABetThatNewerStakesDoNotAllowMovesToTheNearestAllowed)
+{
+    sitDown();
+    server.player().balance = 1e6;
+    for (int raises = 0; raises < 3; ++raises) {
+        BetRangeService::getInstance().increaseBetValue();
+    }
+    ASSERT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 10u);
+
+    damageFirstStatus("ALLOWED_UNIT_STAKES", "1,2,5,20,50");
+    askForTheFirstStatusAgain();
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
+    EXPECT_EQ(game.text("totalBet"), "100");
+
+    askForTheFirstStatusAgain();
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
+    spin();
+    EXPECT_EQ(lastBet(), "5");
+    expectToFollowTheServer();
 }
 
 }
