@@ -184,5 +184,66 @@ TEST_F(TablePropertiesScenario, ABetThatNewerStakesDoNotAllowMovesToTheNearestAl
     expectToFollowTheServer();
 }
 
+/// One property of one machine's table.
+struct Property {
+    Machine machine;
+    std::string key;
+};
+
+std::vector<Property> everyProperty()
+{
+    std::vector<Property> all;
+    for (const sandbox::Machine& machine : sandbox::Machine::all()) {
+        const Json properties = machine.properties();
+        for (const auto& member : properties.members()) {
+            all.push_back({machine.family, member.first});
+        }
+    }
+    return all;
+}
+
+/// Each property of the table's first status is spoilt in turn, in the ways that damage spoils numbers. What the game
+/// refuses, the next status brings right; what it may take, it plays on with.
+class EachDamagedPropertyScenario : public TablePropertiesScenario, public testing::WithParamInterface<Property> {
+protected:
+    EachDamagedPropertyScenario()
+        : TablePropertiesScenario(GetParam().machine)
+    {
+    }
+
+    void expectToPlay()
+    {
+        spin();
+        game.advance(3s);
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    }
+};
+
+TEST_P(EachDamagedPropertyScenario, TheGamePlaysOnWithTheGoodProperties)
+{
+    const std::string& key = GetParam().key;
+    sitDown();
+    for (const char* damage : {"0", "-1", "2147483648", "1e308", "Kx"}) {
+        damageFirstStatus(key, damage);
+        askForTheFirstStatusAgain();
+        ASSERT_TRUE(table().propertyChanges.empty()) << damage;
+    }
+    askForTheFirstStatusAgain();
+    expectToPlay();
+
+    leaveTable();
+    damageFirstStatus(key, "2147483648");
+    sitDown();
+    expectToPlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachDamagedPropertyScenario, testing::ValuesIn(everyProperty()),
+                         [](const testing::TestParamInfo<Property>& property) {
+                             std::string name =
+                                 sandbox::Machine::of(property.param.machine).familyName + "_" + property.param.key;
+                             std::erase(name, '_');
+                             return name;
+                         });
+
 }
 }
