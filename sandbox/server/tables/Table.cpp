@@ -92,7 +92,12 @@ void Table::sendInitialStatus(const Player& player)
                            {seat.number, seat.player->id, fieldText(seat.player->name), seat.scatters, seat.bank});
         }
     }
-    _feed.sendInitialStatus(player, _machine.properties(), players);
+    engine::Json properties = _machine.properties();
+    if (!propertyChanges.empty()) {
+        properties.set(propertyChanges.front().first, propertyChanges.front().second);
+        propertyChanges.pop_front();
+    }
+    _feed.sendInitialStatus(player, properties, players);
 }
 
 void Table::join(Player& player)

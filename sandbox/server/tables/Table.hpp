@@ -75,6 +75,10 @@ public:
 
     FixedOutcomes fixed;
 
+    /// Tests put changes to the properties here, each a key and the text that it holds instead. Each initial status
+    /// that is sent takes the next, and those after them the machine's own properties.
+    std::deque<std::pair<std::string, std::string>> propertyChanges;
+
 private:
     void vacate(Player& player, const ChangeFeed::Fields& change);
     void spin(Seat& seat, double stake);

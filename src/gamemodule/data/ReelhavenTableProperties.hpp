@@ -18,6 +18,7 @@ struct CQBonusGameProperties {
 /// A table's configuration, read once from the properties of a status document. No key is required.
 class ReelhavenTableProperties final : public ITableProperties {
 public:
+    /// Throws engine::OutOfRange, naming the field, for a number that no table would be set to.
     explicit ReelhavenTableProperties(engine::Json properties);
 
     const std::vector<BonusWheelType>& wheelTypeMultiplers() const override { return _wheelTypes; }

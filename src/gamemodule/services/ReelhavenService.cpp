@@ -1,12 +1,14 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Range.hpp"
 #include "gamemodule/data/Fields.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
 #include "gamemodule/services/ChangeTypes.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -82,7 +84,17 @@ void ReelhavenService::handleErrorMessage(const ErrorMessage& message)
 
 void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& message)
 {
-    const auto properties = std::make_shared<const ReelhavenTableProperties>(message.tableProperties);
+    std::shared_ptr<const ReelhavenTableProperties> properties;
+    try {
+        properties = std::make_shared<const ReelhavenTableProperties>(message.tableProperties);
+    } catch (const engine::OutOfRange& damage) {
+        // Taken as it stands, one such number would outlast every good set that follows, as a stop scheduled weeks
+        // ahead does. The properties in effect stay, and the status is read again from the server.
+        LOG.warn("Dropping the table's properties, since " + damage.field() + " makes no sense",
+                 engine::currentError());
+        _bus.dispatch(UnreadableUpdateMessage{});
+        return;
+    }
     LOG.debug(properties->toString());
     _bus.dispatch(TablePropertiesReceivedMessage{properties});
 }

@@ -146,7 +146,11 @@ void SlotsGameView::listenToTrouble()
 
 void SlotsGameView::onTablePropertiesMessage(const TablePropertiesReceivedMessage& message)
 {
-    if (_tableProperties || !message.tableProperties) {
+    if (!message.tableProperties) {
+        return;
+    }
+    if (_tableProperties) {
+        followNewerTableProperties(message.tableProperties);
         return;
     }
     _tableProperties = message.tableProperties;
@@ -170,6 +174,18 @@ void SlotsGameView::setupTableProperties()
         showGame();
         _readyToBegin.resolve();
     });
+}
+
+void SlotsGameView::followNewerTableProperties(TablePropertiesPtr properties)
+{
+    // Whatever the parts took from the older properties is set again, a stop already scheduled and the bet among it,
+    // so that the first good set after one that was wrong mends the game.
+    _tableProperties = std::move(properties);
+    _reelsService->onTableProperties(_tableProperties);
+    _controlPanel->onTableProperties(_tableProperties);
+    _reels->followTableProperties(*_tableProperties);
+    BetRangeService::getInstance().followAllowedBets(_tableProperties->allowedUnitStakes());
+    _controlPanel->refreshBetButton();
 }
 
 void SlotsGameView::showGame()

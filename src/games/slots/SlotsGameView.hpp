@@ -63,6 +63,7 @@ protected:
 
     /// Hands the table's properties to the parts and starts the wait before the game is shown.
     virtual void setupTableProperties();
+    void followNewerTableProperties(TablePropertiesPtr properties);
     virtual void showGame();
 
     /// The banner with the rules of the race, which opens every game.

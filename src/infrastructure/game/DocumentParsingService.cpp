@@ -67,6 +67,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on(&DocumentParsingService::onUpdatesLost);
     wiring.on(&DocumentParsingService::onTimeout);
     wiring.on<GoBackToLobbyMessage>(&DocumentParsingService::endStay);
+    wiring.on<UnreadableUpdateMessage>(&DocumentParsingService::onUnreadableUpdate);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -77,16 +78,24 @@ GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessag
     return status;
 }
 
-void DocumentParsingService::processGameStatus(const GameStatus& status)
+bool DocumentParsingService::processGameStatus(const GameStatus& status)
 {
-    if (status.isInitialStatus) {
-        _stayStarted = _table.moves();
-    }
     for (const auto& [name, value] : status.tableProperties.members()) {
         LOG.debug(fmt::format("Table property {}={}", name, value.dump()));
     }
     if (!status.tableProperties.isNone()) {
+        _propertiesRefused = false;
+        _announcingProperties = true;
         _dispatcher.dispatch(TablePropertiesMessage{status.tableProperties});
+        _announcingProperties = false;
+        if (std::exchange(_propertiesRefused, false)) {
+            // The game has refused the properties as damage. The changes are read against them, so the document is
+            // dropped whole, as one that cannot be read, and the status asked for again brings it back.
+            return false;
+        }
+    }
+    if (status.isInitialStatus) {
+        _stayStarted = _table.moves();
     }
     if (status.warnings) {
         LOG.warn("document.warnings: " + *status.warnings);
@@ -96,6 +105,14 @@ void DocumentParsingService::processGameStatus(const GameStatus& status)
                                                   .increment = status.increment,
                                                   .isInitialStatus = status.isInitialStatus,
                                                   .isObserver = status.isObserver});
+    return true;
+}
+
+void DocumentParsingService::onUnreadableUpdate()
+{
+    if (_announcingProperties) {
+        _propertiesRefused = true;
+    }
 }
 
 void DocumentParsingService::onGameStatus(const GameStatusMessage& message)

@@ -31,14 +31,16 @@ public:
     GameStatus parseInitialGameStatus(const GameStatusMessage& message);
 
     /// Announces the table properties, the warnings and the changes, in that order. The table is asked for its status
-    /// from the first status on that starts the player's stay at it.
-    void processGameStatus(const GameStatus& status);
+    /// from the first status on that starts the player's stay at it. False if the game refused the properties, and
+    /// with them the rest of the document.
+    bool processGameStatus(const GameStatus& status);
 
 private:
     void onGameStatus(const GameStatusMessage& message);
     void onDeactivate();
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
+    void onUnreadableUpdate();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
     /// Resets the allowed silence when the status brought news.
@@ -61,6 +63,9 @@ private:
     RpcServiceStatus& _counters;
     bool _applicationActive = true;
     bool _outOfStep = false;
+    /// A receiver of the properties being announced has found them unreadable.
+    bool _announcingProperties = false;
+    bool _propertiesRefused = false;
     engine::Handle _statusPause;
     engine::Handle _overdue;
     engine::Milliseconds _silenceAllowed;

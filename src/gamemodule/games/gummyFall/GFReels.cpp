@@ -15,6 +15,8 @@
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/services/Services.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 
 using engine::Seconds;
@@ -52,7 +54,7 @@ GFReels::GFReels(IGameConfig& config)
 void GFReels::onTableProperties(const ITableProperties& properties)
 {
     _config.reelStrips = properties.reelSymbols();
-    _minSpinTime = engine::Milliseconds(properties.minReelSpinTimeInPhase1());
+    followTableProperties(properties);
 
     const auto container = add<Sprite>();
     const auto back = addCentredPicture(*container, "background_gradient");
@@ -116,6 +118,13 @@ void GFReels::stopReelsSpin(std::function<void()> onAllStopped)
         _spinInProgress = false;
         onAllStopped();
     });
+}
+
+void GFReels::followTableProperties(const ITableProperties& properties)
+{
+    // A table that leaves the time out has none: the drop takes as long as it must to show the result.
+    const double millis = properties.minReelSpinTimeInPhase1();
+    _minSpinTime = engine::Milliseconds(std::isfinite(millis) ? millis : 0);
 }
 
 void GFReels::winlinesResultReceived(const WinningLines& lines, bool bigWin)

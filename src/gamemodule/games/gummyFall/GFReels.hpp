@@ -20,6 +20,7 @@ public:
     explicit GFReels(IGameConfig& config);
 
     void onTableProperties(const ITableProperties& properties) override;
+    void followTableProperties(const ITableProperties& properties) override;
     void recreateReelSymbols() override {}
     void bonusSymbolsCollected(const std::vector<BonusSymbolData>& symbols) override { _capsules = symbols; }
     void setScatterSymbolType(std::string_view) override {}

@@ -94,6 +94,12 @@ void BetAdjusterButton::update()
     setEnabled(true);
 }
 
+void BetAdjusterButton::refresh()
+{
+    showTotalBet();
+    setEnabled(_enabled);
+}
+
 void BetAdjusterButton::setEnabled(bool enabled)
 {
     const BetRangeService& ladder = BetRangeService::getInstance();

@@ -17,6 +17,8 @@ public:
 
     /// Shows the ladder's total bet and enables the adjuster.
     void update();
+    /// Shows the ladder's total bet, and lets the ladder decide the steps again if the adjuster is enabled.
+    void refresh();
 
     /// Enabling it enables those buttons that the ladder allows.
     bool enabled() const { return _enabled; }

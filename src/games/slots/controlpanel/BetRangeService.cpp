@@ -54,6 +54,25 @@ void BetRangeService::resetOnTableProperties(const std::vector<std::uint32_t>& a
     setStep(static_cast<double>(_index));
 }
 
+void BetRangeService::followAllowedBets(const std::vector<std::uint32_t>& allowedBets)
+{
+    if (allowedBets.empty()) {
+        return;
+    }
+    const std::uint32_t bet = getCurrentBetPerLine();
+    const auto distance = [bet](std::uint32_t allowed) { return allowed > bet ? allowed - bet : bet - allowed; };
+    std::size_t nearest = 0;
+    for (std::size_t step = 1; step < allowedBets.size(); ++step) {
+        const std::uint32_t here = distance(allowedBets[step]);
+        const std::uint32_t best = distance(allowedBets[nearest]);
+        if (here < best || (here == best && allowedBets[step] < allowedBets[nearest])) {
+            nearest = step;
+        }
+    }
+    _bets = allowedBets;
+    _index = nearest;
+}
+
 std::uint32_t BetRangeService::increaseBetValue()
 {
     return changeStep(1);

@@ -28,6 +28,10 @@ public:
     /// An empty list leaves the ladder as it is, so that there always is a bet.
     void resetOnTableProperties(const std::vector<std::uint32_t>& allowedBets);
 
+    /// A newer ladder of the same table. The bet stays where the ladder still allows it, and otherwise moves to the
+    /// allowed bet nearest to it, the lower of two as near. The bonus bank is still held.
+    void followAllowedBets(const std::vector<std::uint32_t>& allowedBets);
+
     /// Both store the new step and return its bet per line.
     std::uint32_t increaseBetValue();
     std::uint32_t decreaseBetValue();

@@ -25,6 +25,8 @@ public:
     virtual void updateBalance(double value, bool display) = 0;
     virtual void updateBonusBank(double value, bool display = true) = 0;
     virtual void updateBetButton() = 0;
+    /// Shows the ladder's total bet, and leaves the adjuster enabled or not, as it is in a spin.
+    virtual void refreshBetButton() = 0;
 
     /// A tap on the reels spins once, if the spin button is enabled.
     virtual void onReelsPressed() = 0;

@@ -111,6 +111,11 @@ void SlotsControlPanel::updateBetButton()
     _betAdjuster->update();
 }
 
+void SlotsControlPanel::refreshBetButton()
+{
+    _betAdjuster->refresh();
+}
+
 void SlotsControlPanel::onReelsPressed()
 {
     if (_spinButton->enabled()) {

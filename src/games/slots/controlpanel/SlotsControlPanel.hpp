@@ -38,6 +38,7 @@ public:
     void updateBalance(double value, bool display) override;
     void updateBonusBank(double value, bool display = true) override;
     void updateBetButton() override;
+    void refreshBetButton() override;
     void onReelsPressed() override;
     void onSpinTriggered(const SpinEvent& event) override;
     void onAutoSpinCancelled(const SpinEvent& event) override;

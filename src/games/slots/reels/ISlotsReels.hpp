@@ -23,6 +23,8 @@ public:
 
     /// Builds what is seen. The configuration has its strips by then.
     virtual void onTableProperties(const ITableProperties& properties) = 0;
+    /// Newer properties of the same table, which replace what the reels took from the older ones.
+    virtual void followTableProperties(const ITableProperties& properties) = 0;
 
     /// The configuration's strips have changed.
     virtual void recreateReelSymbols() = 0;

@@ -9,6 +9,7 @@
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -37,7 +38,8 @@ ReelsService::ReelsService(IGameConfig& config, ISlotsReels& reels, ISlotsContro
 void ReelsService::onTableProperties(std::shared_ptr<const ITableProperties> properties)
 {
     _tableProperties = std::move(properties);
-    updateReelSettingsAccordingToReelsPhase(true);
+    updateReelSettingsAccordingToReelsPhase(_phaseOne);
+    rescheduleStop();
 }
 
 void ReelsService::updateReelSettingsAccordingToReelsPhase(bool phaseOne)
@@ -45,6 +47,7 @@ void ReelsService::updateReelSettingsAccordingToReelsPhase(bool phaseOne)
     if (!_tableProperties) {
         return;
     }
+    _phaseOne = phaseOne;
     const ITableProperties& table = *_tableProperties;
     const double millis = phaseOne ? table.minReelSpinTimeInPhase1() : table.minReelSpinTimeInPhase2();
     _minSpinDuration = engine::Seconds(std::isfinite(millis) ? millis / 1000 : 0) - _config.completeStopAnimationTime;
@@ -60,7 +63,7 @@ void ReelsService::startReelsSpin(bool autoSpin)
 
     // A stop that is left over from before would call off this spin's status checks.
     _result.reset();
-    _scheduledStop.cancelAll();
+    cancelScheduledStop();
 
     _controlPanel.setEnableControlPanel(false);
     _reels.startSpin();
@@ -88,7 +91,28 @@ void ReelsService::spinResultReceived(const StopPositions& positions, bool fromS
         }
     }
     _statusChecks.cancelAll();
+    if (!_stopCountedFrom) {
+        _stopCountedFrom = engine::now();
+    }
     after(_scheduledStop, _minSpinDuration, [this] { stopReels(); });
+}
+
+void ReelsService::rescheduleStop()
+{
+    // A stop that the spin time of older properties put off is due when the newer time says, counted from the same
+    // result, and at once if that time has passed.
+    if (!_stopCountedFrom) {
+        return;
+    }
+    _scheduledStop.cancelAll();
+    const engine::Seconds due = *_stopCountedFrom + _minSpinDuration - engine::now();
+    after(_scheduledStop, std::max(due, engine::Seconds(0)), [this] { stopReels(); });
+}
+
+void ReelsService::cancelScheduledStop()
+{
+    _scheduledStop.cancelAll();
+    _stopCountedFrom.reset();
 }
 
 void ReelsService::winlinesResultReceived(const WinningLines& lines, bool bigWin)
@@ -104,7 +128,7 @@ void ReelsService::terminateSpin()
 void ReelsService::stopReels()
 {
     _statusChecks.cancelAll();
-    _scheduledStop.cancelAll();
+    cancelScheduledStop();
     const std::optional<Result> result = std::exchange(_result, std::nullopt);
     if (!result) {
         return;

@@ -15,6 +15,8 @@ public:
     ReelsService(IGameConfig& config, ISlotsReels& reels, ISlotsControlPanel& controlPanel,
                  std::function<void()> onStopReelSpin);
 
+    /// Newer properties set again what older ones set, in the phase that the machine is in, and a stop already
+    /// scheduled follows their spin time.
     void onTableProperties(std::shared_ptr<const ITableProperties> properties);
 
     /// Takes the strips and the spin time of the first phase, or of the second.
@@ -42,6 +44,8 @@ private:
         bool fromServer;
     };
 
+    void rescheduleStop();
+    void cancelScheduledStop();
     void checkStatus();
     void giveUp();
     void stopReels();
@@ -57,6 +61,10 @@ private:
 
     /// Between a result and the start of the stop.
     engine::Seconds _minSpinDuration{2};
+    bool _phaseOne = true;
+
+    /// When the result came from which the scheduled stop counts its time.
+    std::optional<engine::Seconds> _stopCountedFrom;
 
     /// The result that waits for the stop.
     std::optional<Result> _result;

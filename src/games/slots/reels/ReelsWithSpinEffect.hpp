@@ -12,6 +12,8 @@ public:
     explicit ReelsWithSpinEffect(const IGameConfig& config);
 
     void onTableProperties(const ITableProperties& properties) override;
+    /// Spinning reels take nothing from the properties but their strips, which the spin controller hands on.
+    void followTableProperties(const ITableProperties&) override {}
     void recreateReelSymbols() override;
     void bonusSymbolsCollected(const std::vector<BonusSymbolData>&) override {}
     void setScatterSymbolType(std::string_view type) override;

@@ -183,7 +183,12 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
         return;
     }
     Services::dispatcher().dispatch(GameResetMessage{});
-    _parser.processGameStatus(status);
+    if (!_parser.processGameStatus(status)) {
+        // The game has refused the properties as damage, and without them the table cannot be shown.
+        wait.reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
+                              "The initial game status holds table properties that make no sense"));
+        return;
+    }
     if (status.isObserver) {
         wait.follow(lifetime(), join());
     } else {
