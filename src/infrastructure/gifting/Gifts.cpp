@@ -34,9 +34,10 @@ AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::s
     const engine::Json& gameType = object["gameType"];
     return {.promoId = object[old ? "promoId" : "id"].textOr(""),
             .gameType = gameType.textOr(""),
-            .expiryMillis = old ? object["expiry"].text()
-                                : engine::numberToText(checkedMember(GIFT_RANGES, object, "expiryEpochSecond") * 1000),
-            .amount = checkedMember(GIFT_RANGES, object, "amount"),
+            .expiryMillis =
+                old ? object["expiry"].text()
+                    : engine::numberToText(checkedMemberIfGiven(GIFT_RANGES, object, "expiryEpochSecond") * 1000),
+            .amount = checkedMemberIfGiven(GIFT_RANGES, object, "amount"),
             .title = object[old ? "title" : "name"].textOr(""),
             .description = object["description"].textOr(""),
             .type = old ? GIFT_TYPE_OLD : GIFT_TYPE_NEW,
