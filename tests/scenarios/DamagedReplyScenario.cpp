@@ -1,4 +1,5 @@
 #include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Gifting.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -28,12 +29,19 @@ protected:
         game.advance(0.5s);
     }
 
-    /// The next answer from this path has the member set to the value in every object that has it, at any depth.
+    /// The next answer from this path has the member set to the value in every object that has it, at any depth. The
+    /// lines of the push streams go through `_lines`, if it is set. Both apply to what is asked for from now on, and
+    /// the answer is damaged only while `_armed`.
     void damageNext(std::string path, std::string member, Json value)
     {
         server.setAnswerFilter([this, path = std::move(path), member = std::move(member),
                                 value = std::move(value)](const sandbox::Request& request, std::string bytes) {
-            if (_damaged || !engine::contains(request.target, path)) {
+            if (_lines && engine::contains(request.path(), "lightstreamer/")) {
+                std::vector<std::string> lines = engine::split(bytes, "\r\n");
+                std::ranges::for_each(lines, _lines);
+                return engine::join(lines, "\r\n");
+            }
+            if (!_armed || _damaged || !engine::contains(request.target, path)) {
                 return bytes;
             }
             _damaged = true;
@@ -60,7 +68,9 @@ protected:
         return json;
     }
 
+    bool _armed = true;
     bool _damaged = false;
+    std::function<void(std::string& line)> _lines;
 };
 
 TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
@@ -80,6 +90,46 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
 
     sitDown();
+    expectToFollowTheServer();
+}
+
+/// The player's item loses a level-up, so the level is fetched, and the answer says -1. It is refused, and the level
+/// is the server's, not 4294967295, until the next level-up is taken.
+TEST_F(DamagedReplyScenario, ALevelBelowZeroIsRefusedAndTheNextLevelIsTaken)
+{
+    log.allowErrors("Retriving player details failed");
+    bool spoilt = false;
+    _armed = false;
+    _lines = [&](std::string& line) {
+        if (_armed && !spoilt && line.starts_with("U,") && engine::contains(line, "PLAYER_XP")) {
+            line += "|x";
+            spoilt = true;
+        }
+    };
+    damageNext("details=level", "level", -1);
+    sitDown();
+    const auto level = [this] {
+        const PlayerLevelPtr& held = game.service<PlayerService>().player()->level();
+        return held ? held->currentLevel : 0;
+    };
+    const auto pushLevel = [this](int number) {
+        server.player().experience = sandbox::Level::experienceFor(number);
+        const sandbox::Level reached = sandbox::Level::of(server.player().experience);
+        server.pushToPlayer("PLAYER_XP", Json::object({{"level", reached.number},
+                                                       {"points", reached.points},
+                                                       {"toNextLevel", reached.toNextLevel},
+                                                       {"gameType", "SLOTS"}})
+                                             .dump());
+    };
+    _armed = true;
+    pushLevel(3);
+    game.advance(10s);
+    ASSERT_TRUE(spoilt && _damaged);
+    EXPECT_EQ(level(), 3U);
+
+    pushLevel(4);
+    game.advance(1s);
+    EXPECT_EQ(level(), 4U);
     expectToFollowTheServer();
 }
 
