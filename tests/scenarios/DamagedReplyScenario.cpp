@@ -133,6 +133,31 @@ TEST_F(DamagedReplyScenario, ALevelBelowZeroIsRefusedAndTheNextLevelIsTaken)
     expectToFollowTheServer();
 }
 
+/// A buddy's details with a level of -1 are refused, and the row asks for them again when it opens again, instead of
+/// showing the damage for the five minutes in which it would not ask.
+TEST_F(DamagedReplyScenario, ABuddysDetailsBelowZeroAreAskedForAgainByTheRow)
+{
+    log.allowErrors("Retriving player details failed");
+    startInLobby();
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    damageNext("details=name", "level", -1);
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+    ASSERT_TRUE(_damaged);
+    EXPECT_THAT(game.texts("buddy108/details"), Not(Contains("-1")));
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+    EXPECT_THAT(game.texts("buddy108/details"), UnorderedElementsAre("25", "Millionaire", "1", "530,050"));
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    sitDown();
+    expectToFollowTheServer();
+}
+
 struct Damage {
     const char* name;
     const char* member;
