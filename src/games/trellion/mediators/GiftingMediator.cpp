@@ -108,7 +108,7 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
-    const engine::Promise<GiftLists> gifts = loadActiveGifts();
+    engine::Promise<GiftLists> gifts = loadActiveGifts();
     gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); });
     return gifts;
 }
