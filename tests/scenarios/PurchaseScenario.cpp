@@ -359,6 +359,18 @@ TEST_F(PurchaseScenario, TheSpinOfferComesOnceIn23HoursWhenChipsAreLow)
     EXPECT_TRUE(offered(20'000, 82'800'000));
 }
 
+TEST_F(PurchaseScenario, AKeptOfferTimeThatIsNoInstantHoldsNoOfferBack)
+{
+    startInLobby();
+    for (const char* kept : {"1e308", "9000000000000000"}) {
+        Services::storageService().store("spin_offer_timestamp", kept);
+        Services::dispatcher().dispatch(BetPlacedCommand{.stake = 50, .newBalance = 20'000});
+        game.advance(1s);
+        EXPECT_THAT(stack(), ElementsAre(Type::OFFER_POPUP)) << kept;
+        popups().closeAllPopups();
+    }
+}
+
 TEST_F(PurchaseScenario, TheAdServicesAreStartedAndAnswer)
 {
     startInLobby();

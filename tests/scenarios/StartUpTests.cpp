@@ -301,6 +301,20 @@ TEST_F(StartUpScenario, AScheduledMaintenanceIsWarnedOfAtEachMarkThatIsStillAhea
     EXPECT_TRUE(Services::maintenanceService().isGameDisabled());
 }
 
+TEST_F(StartUpScenario, AMaintenanceThatIsPutOffIsWarnedOfOnlyAtItsNewInstant)
+{
+    remote.scheduleMaintenance(clock.epochMillis() + engine::Milliseconds(7min).count());
+    startAsGuest();
+    remote.scheduleMaintenance(clock.epochMillis() + engine::Milliseconds(60min).count());
+    heard.clear();
+    game.advance(10min);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(Services::maintenanceService().isGameDisabled());
+
+    game.advance(41min);
+    EXPECT_THAT(heard, testing::Contains("MAINTENANCE_STARTS_IN_10_MIN"));
+}
+
 TEST_F(StartUpScenario, AGuestLogInThatFailsKeepsTheLobbyClosed)
 {
     log.expectError("Failed to login as guest.");

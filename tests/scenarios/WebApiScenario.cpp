@@ -1,3 +1,4 @@
+#include "engine/core/Range.hpp"
 #include "games/trellion/localisation/Language.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
@@ -94,6 +95,22 @@ TEST_F(WebApiScenario, AThrowingHandlerIsLoggedOnceAndAnEndedOwnerHearsNothing)
     advance(0.1s);
     EXPECT_EQ(log.count("Uncaught error on HTTP callback"), 1);
     EXPECT_EQ(server.count("probe"), 2);
+}
+
+TEST_F(WebApiScenario, AReaderThatFindsANumberOutOfRangeFailsTheReplyLikeAnUnreadableOne)
+{
+    server.answer("probe", R"({"price": 1e308})");
+    const auto reading = [](const Json& reply) {
+        constexpr engine::Range PRICE{.field = "price", .lowest = 0.01, .highest = 10'000};
+        PRICE.checked(reply["price"].number());
+        ADD_FAILURE() << "took the price";
+    };
+    std::optional<int> failure;
+    Services::orvaneWebApi().execute(owner, "GET", "probe", {}, reading,
+                                     [&](const engine::ErrorPtr& error) { failure = codeOf(error); });
+    advance(0.1s);
+    EXPECT_EQ(failure, OrvaneErrorCodes::JSON_PARSING_ERROR);
+    EXPECT_TRUE(log.contains("price"));
 }
 
 TEST_F(WebApiScenario, AnUploadSucceedsOnlyIfTheServerTakesIt)

@@ -64,8 +64,9 @@ void promptGuest()
     }
 }
 
-/// Long enough not to press a server that is struggling, short enough that the panel soon shows chips again.
-constexpr engine::Seconds BALANCE_RETRY_INTERVAL{30};
+/// Between asks for a balance or a level whose reply failed: long enough not to press a server that is struggling,
+/// short enough that the panel soon shows chips again.
+constexpr engine::Seconds RETRY_INTERVAL{30};
 
 void showMaintenance(std::string_view kind, std::string_view countdown = {})
 {
@@ -163,7 +164,7 @@ void LobbyView::requestBalance()
     // the log-in that mends it opens the lobby afresh.
     Services::playerService().requestLatestBalance().fail(lifetime(), [this](const engine::ErrorPtr&) {
         if (!Services::sessionService().sessionLost()) {
-            engine::after(lifetime(), BALANCE_RETRY_INTERVAL, [this] { requestBalance(); });
+            engine::after(lifetime(), RETRY_INTERVAL, [this] { requestBalance(); });
         }
     });
 }
@@ -172,9 +173,15 @@ void LobbyView::requestLevel()
 {
     PlayerService& players = Services::playerService();
     if (const engine::OptionalText id = players.playerId()) {
-        players.requestPlayerDetails({*id}, "level").then(lifetime(), [this](const engine::Json& reply) {
-            onLevel(reply);
-        });
+        // The lobby's checks wait for the level, so a reply that failed, as one with damage in it does, is asked for
+        // again like the balance.
+        players.requestPlayerDetails({*id}, "level")
+            .then(lifetime(), [this](const engine::Json& reply) { onLevel(reply); })
+            .fail(lifetime(), [this](const engine::ErrorPtr&) {
+                if (!Services::sessionService().sessionLost()) {
+                    engine::after(lifetime(), RETRY_INTERVAL, [this] { requestLevel(); });
+                }
+            });
     }
 }
 

@@ -45,6 +45,7 @@ void MaintenanceService::setStatus(engine::OptionalText status)
     if (_status != MAINTENANCE_SCHEDULED) {
         _startsAtMillis = engine::NOT_A_NUMBER;
     }
+    callOffOtherWarnings();
 }
 
 void MaintenanceService::setMaintenanceStartsAtMillis(double millis)
@@ -54,6 +55,7 @@ void MaintenanceService::setMaintenanceStartsAtMillis(double millis)
         LOG.info(fmt::format("Maintenance starts at {} ms ({}).", engine::numberToText(millis), dateText(millis)));
         _status = timeLeft() < 0ms ? DISABLED : MAINTENANCE_SCHEDULED;
     }
+    callOffOtherWarnings();
 }
 
 bool MaintenanceService::isMaintenanceScheduled()
@@ -83,6 +85,15 @@ void MaintenanceService::onCountdown(const CountdownMessage& message)
     isMaintenanceScheduled();
 }
 
+void MaintenanceService::callOffOtherWarnings()
+{
+    // A maintenance that the server has moved or called off must not close the game at the time it first named.
+    if (_startsAtMillis != _warnedMillis) {
+        _warnings.cancelAll();
+        _warnedMillis = _startsAtMillis;
+    }
+}
+
 engine::Milliseconds MaintenanceService::timeLeft() const
 {
     return engine::Milliseconds(_startsAtMillis - engine::epochMillis());
@@ -90,13 +101,14 @@ engine::Milliseconds MaintenanceService::timeLeft() const
 
 void MaintenanceService::armWarnings()
 {
+    callOffOtherWarnings();
     const engine::Milliseconds left = timeLeft();
     if (!std::isfinite(left.count()) || left <= 0ms) {
         return;
     }
     for (const Warning& warning : WARNINGS) {
         if (left >= warning.lead) {
-            engine::after(lifetime(), left - warning.lead,
+            engine::after(_warnings, left - warning.lead,
                           [this, type = warning.messageType] { _dispatcher.dispatch(ShowMaintenanceMessage{type}); });
         }
     }

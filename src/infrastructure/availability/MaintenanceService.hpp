@@ -2,6 +2,7 @@
 
 #include "engine/container/Service.hpp"
 #include "engine/core/Clock.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 
@@ -32,7 +33,8 @@ public:
     double maintenanceStartsAtMillis() const { return _startsAtMillis; }
     void setMaintenanceStartsAtMillis(double millis);
 
-    /// Each time that it answers true it also arms a further set of warnings.
+    /// Each time that it answers true it also arms a further set of warnings. The warnings belong to the instant: once
+    /// another instant, or none, takes its place, those armed for it are called off.
     bool isMaintenanceScheduled();
     bool isGameDisabled() const { return _status == DISABLED; }
 
@@ -44,10 +46,13 @@ private:
     void onShutdown() { setStatus(DISABLED); }
     engine::Milliseconds timeLeft() const;
     void armWarnings();
+    void callOffOtherWarnings();
 
     OrvaneMessageDispatcher& _dispatcher;
     engine::OptionalText _status;
     double _startsAtMillis = engine::NOT_A_NUMBER;
+    engine::ChildLifetime _warnings{lifetime()};
+    double _warnedMillis = engine::NOT_A_NUMBER;
 };
 
 }

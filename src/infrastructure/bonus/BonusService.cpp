@@ -3,6 +3,7 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 namespace reelhaven {
 
@@ -10,9 +11,15 @@ namespace {
 
 constexpr OrvaneLogger LOG("BonusService");
 
+/// The bonus comes back within hours, so a countdown of days is damage; a bonus brings chips, and never a fortune.
+constexpr engine::Range RANGES[]{
+    {.field = "milliesToNextBonus", .lowest = 0, .highest = 2 * 24 * 3600 * 1000.0},
+    {.field = "chipsAvailable", .lowest = 0, .highest = 1e12},
+};
+
 BonusStatus readStatus(const engine::Json& reply)
 {
-    return {reply["milliesToNextBonus"].number(), reply["chipsAvailable"].number()};
+    return {checkedMember(RANGES, reply, "milliesToNextBonus"), checkedMember(RANGES, reply, "chipsAvailable")};
 }
 
 }

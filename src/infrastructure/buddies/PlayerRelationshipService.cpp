@@ -4,6 +4,9 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
+#include "infrastructure/util/RangeTable.hpp"
+
+#include <cmath>
 
 namespace reelhaven {
 
@@ -13,14 +16,30 @@ namespace {
 
 constexpr OrvaneLogger LOG("PlayerRelationshipService");
 
+/// A page of buddies: no player has more buddies than a list can hold, so neither pages nor their sizes go beyond.
+constexpr engine::Range RANGES[]{
+    {.field = "pageSize", .lowest = 0, .highest = 10'000, .whole = true},
+    {.field = "pageIndex", .lowest = 0, .highest = 10'000, .whole = true},
+    {.field = "pageCount", .lowest = 0, .highest = 10'000, .whole = true},
+    {.field = "buddies", .lowest = 0, .highest = 10'000, .whole = true},
+};
+
+std::int32_t pageNumber(const engine::Json& reply, std::string_view field)
+{
+    const double number = checkedMemberIfGiven(RANGES, reply, field);
+    return std::isnan(number) ? 0 : static_cast<std::int32_t>(number);
+}
+
 }
 
 Page<Buddy> PlayerRelationshipService::readPage(const engine::Json& reply)
 {
-    Page<Buddy> page{.pageSize = engine::toInt32(reply["pageSize"].number()),
-                     .pageIndex = engine::toInt32(reply["pageIndex"].number()),
-                     .pageCount = engine::toInt32(reply["pageCount"].number())};
-    for (const engine::Json& buddy : reply["buddies"].items()) {
+    Page<Buddy> page{.pageSize = pageNumber(reply, "pageSize"),
+                     .pageIndex = pageNumber(reply, "pageIndex"),
+                     .pageCount = pageNumber(reply, "pageCount")};
+    const engine::Json::Array& buddies = reply["buddies"].items();
+    rangeOf(RANGES, "buddies").checked(static_cast<double>(buddies.size()));
+    for (const engine::Json& buddy : buddies) {
         page.items.push_back(
             {.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});
     }

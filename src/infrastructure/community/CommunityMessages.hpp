@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infrastructure/amqp/ServerMessage.hpp"
+#include "infrastructure/community/Presence.hpp"
 
 // The pushed messages about other players. The data of each is its decoded body.
 namespace reelhaven {
@@ -15,14 +16,31 @@ struct ChatChannelStatusMessage final : ServerMessage {
     using ServerMessage::ServerMessage;
 };
 
+/// A body keyed by player id, once each player's balance and level make sense. One that does not makes the whole push
+/// unreadable, so that the players are fetched afresh instead of being shown with it until they change again.
+inline engine::Json checkedPlayers(engine::Json body)
+{
+    for (const auto& [id, player] : playersIn(body)) {
+        checkPlayerNumbers(player);
+        checkPlayerNumbers(player["status"]);
+    }
+    return body;
+}
+
 /// Whether related players are online, and where, by player id.
 struct CommunityStatusMessage final : ServerMessage {
-    using ServerMessage::ServerMessage;
+    explicit CommunityStatusMessage(engine::Json body = {})
+        : ServerMessage(checkedPlayers(std::move(body)))
+    {
+    }
 };
 
 /// How other players are related to this one, by player id.
 struct CommunityRelationshipMessage final : ServerMessage {
-    using ServerMessage::ServerMessage;
+    explicit CommunityRelationshipMessage(engine::Json body = {})
+        : ServerMessage(checkedPlayers(std::move(body)))
+    {
+    }
 };
 
 struct FriendsSummaryMessage final : ServerMessage {

@@ -9,6 +9,9 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/util/RangeTable.hpp"
+
+#include <cmath>
 
 namespace reelhaven {
 
@@ -16,6 +19,25 @@ using engine::ErrorPtr;
 using engine::Json;
 
 namespace {
+
+/// The numbers of the configuration. It is merged into what the last ones said, so a value that makes no sense would
+/// stay until a later answer named the key again: the answer is refused whole instead, and the bootstrap tries again.
+constexpr engine::Range RANGES[]{
+    {.field = "lightstreamer-port", .lowest = 1, .highest = 65'535, .whole = true},
+    // The game has not been closed for maintenance before 2001, nor is it announced beyond 2100.
+    {.field = "maintenance-starts-at-millis", .lowest = 1e12, .highest = 4.1e12},
+};
+
+/// A port that is no number reads as 0 and leaves the push connection unused, as it did before; one that is a number
+/// must be a port.
+void checkNumbers(const Json& configuration)
+{
+    const Json& port = configuration["lightstreamer-port"];
+    if (!port.isNone() && !std::isnan(port.number())) {
+        checkedMember(RANGES, configuration, "lightstreamer-port");
+    }
+    checkedMemberIfGiven(RANGES, configuration, "maintenance-starts-at-millis");
+}
 
 ErrorPtr loadError(std::string message, ErrorPtr cause)
 {
@@ -60,7 +82,11 @@ engine::Promise<Json> ConfigurationLoader::loadWithInterceptors(std::string url,
         }
         _client.execute(lifetime(),
                         {.url = std::move(url),
-                         .successHandler = [answered](const Json& reply) { answered.resolve(reply); },
+                         .successHandler =
+                             [answered](const Json& reply) {
+                                 checkNumbers(reply);
+                                 answered.resolve(reply);
+                             },
                          .failureHandler = [answered](const ErrorPtr& error) { answered.reject(error); }},
                         std::move(chain));
     } catch (const std::exception&) {

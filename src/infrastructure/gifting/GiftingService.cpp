@@ -46,6 +46,13 @@ engine::Form collectionFields()
     return {{"auto-converting-get", "false"}};
 }
 
+/// A list of gifts, whose length must make sense before any of it is read.
+const Json::Array& giftsIn(const Json& list)
+{
+    rangeOf(GIFT_RANGES, "gifts").checked(static_cast<double>(list.items().size()));
+    return list.items();
+}
+
 }
 
 GiftingService::GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, AuthenticatedRequest& authenticated,
@@ -89,7 +96,7 @@ Promise<GiftLists> GiftingService::completeGifts(const Json& reply)
 {
     const auto lists = std::make_shared<GiftLists>();
     lists->appToUserGifts = readAppGifts(reply["appToUserGifts"]);
-    for (const Json& gift : reply["userToUserGifts"].items()) {
+    for (const Json& gift : giftsIn(reply["userToUserGifts"])) {
         lists->userToUserGifts.push_back({.giftId = gift["giftId"].textOr(""),
                                           .sendingPlayerId = gift["sender"].textOr(""),
                                           .expiryMillis = gift["expiry"].text(),
@@ -146,7 +153,7 @@ Promise<> GiftingService::addNewAppGifts(const std::shared_ptr<GiftLists>& lists
 std::vector<AppToUserGift> GiftingService::readAppGifts(const Json& list) const
 {
     std::vector<AppToUserGift> gifts;
-    for (const Json& gift : list.items()) {
+    for (const Json& gift : giftsIn(list)) {
         gifts.push_back(AppToUserGift::fromObject(gift, _configuration.contentUrl().value_or("")));
     }
     return gifts;
@@ -156,7 +163,9 @@ Promise<GiftReward> GiftingService::collectGift(const std::string& giftId, const
 {
     auto call =
         operation<GiftReward>(_promises, "collectGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED, "Unable to collect gift.");
-    const auto readReward = [=](const Json& reply) { return GiftReward{reply["reward"].number(), giftType, giftId}; };
+    const auto readReward = [=](const Json& reply) {
+        return GiftReward{checkedMember(GIFT_RANGES, reply, "reward"), giftType, giftId};
+    };
     _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_GIFT_ENDPOINT, {giftId, giftType}), collectionFields(),
                     call.resolveWithTransformedArg(readReward), call.reject());
     return call.promise();
@@ -232,7 +241,7 @@ Promise<double> GiftingService::loadGiftCollectionRolloverTime()
     auto call = operation<double>(_promises, "loadGiftCollectionRolloverTime",
                                   GIFTING_SERVICE_CANNOT_LOOKUP_GIFT_COLLECTION_ROLLOVER_TIME,
                                   "Unable to lookup gift collection rollover time.");
-    const auto readTime = [](const Json& reply) { return reply["endOfGiftingPeriod"].number(); };
+    const auto readTime = [](const Json& reply) { return checkedMember(GIFT_RANGES, reply, "endOfGiftingPeriod"); };
     _webApi.execute(lifetime(), HttpRequest::GET, COLLECTION_ROLLOVER_TIME, {},
                     call.resolveWithTransformedArg(readTime), call.reject());
     return call.promise();

@@ -2,8 +2,31 @@
 
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 namespace reelhaven {
+
+namespace {
+
+constexpr engine::Range GIFT_FIELDS[]{
+    // A gift is of chips, never a debt, and no gift is worth a fortune.
+    {.field = "amount", .lowest = 0, .highest = 1e12},
+    {.field = "reward", .lowest = 0, .highest = 1e12},
+    // Instants up to the year 2100. One long past is no harm: the gift has expired, the period is over. The old
+    // form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
+    {.field = "expiryEpochSecond", .lowest = 0, .highest = 4.1e9},
+    {.field = "endOfGiftingPeriod", .lowest = 0, .highest = 4.1e12},
+    // More gifts than a list can scroll through in a sitting are damage.
+    {.field = "gifts", .lowest = 0, .highest = 500, .whole = true},
+    // The counters of the collection status are of gifts too.
+    {.field = "collectionsRemainingForCurrentPeriod", .lowest = 0, .highest = 500, .whole = true},
+    {.field = "giftsWaitingToBeCollected", .lowest = 0, .highest = 500, .whole = true},
+    {.field = "appToUserGiftsWaitingToBeCollected", .lowest = 0, .highest = 500, .whole = true},
+};
+
+}
+
+const RangeTable GIFT_RANGES = GIFT_FIELDS;
 
 AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::string& contentUrl)
 {
@@ -12,8 +35,9 @@ AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::s
     return {.promoId = object[old ? "promoId" : "id"].textOr(""),
             .gameType = gameType.textOr(""),
             .expiryMillis =
-                old ? object["expiry"].text() : engine::numberToText(object["expiryEpochSecond"].number() * 1000),
-            .amount = object["amount"].number(),
+                old ? object["expiry"].text()
+                    : engine::numberToText(checkedMemberIfGiven(GIFT_RANGES, object, "expiryEpochSecond") * 1000),
+            .amount = checkedMemberIfGiven(GIFT_RANGES, object, "amount"),
             .title = object[old ? "title" : "name"].textOr(""),
             .description = object["description"].textOr(""),
             .type = old ? GIFT_TYPE_OLD : GIFT_TYPE_NEW,

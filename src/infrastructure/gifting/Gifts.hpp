@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/core/Json.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 #include <cstdint>
 
 namespace reelhaven {
+
+/// What the readers of gifts, of their rewards and of the collection status accept.
+extern const RangeTable GIFT_RANGES;
 
 /// A gift from another player.
 struct Gift {

@@ -1,5 +1,6 @@
 #include "infrastructure/http/JsonRequest.hpp"
 
+#include "engine/core/Range.hpp"
 #include "infrastructure/http/HttpError.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/logging/Secrets.hpp"
@@ -24,6 +25,17 @@ void failUndecodable(const HttpRequest& request, const HttpResponse& response, e
         fmt::format("Error parsing json executor. responseBody={{{}}}, dataType={{{}}}", body, response.dataType);
     request.failureHandler(makeHttpError(OrvaneErrorCodes::JSON_PARSING_ERROR, message, std::move(cause)));
     LOG.error("Invalid json: " + message);
+}
+
+/// A value outside the range that makes sense is damage like a text that is not JSON, and the reply fails with the
+/// same code, so that whatever asks again after an unreadable reply asks again after this one too. The reader that
+/// threw has kept what it would have set as it was.
+void failOutOfRange(const HttpRequest& request, const engine::OutOfRange& damage)
+{
+    LOG.warn("Dropping a reply whose " + damage.field() + " makes no sense");
+    request.failureHandler(makeHttpError(OrvaneErrorCodes::JSON_PARSING_ERROR,
+                                         "Error reading json executor. field={" + damage.field() + "}",
+                                         engine::currentError()));
 }
 
 void failForMaintenance(const HttpRequest& request)
@@ -60,7 +72,11 @@ InterceptorProcessingEnum JsonRequest::postResponse(const HttpRequest& request, 
     if (decoded["maintenance-mode"] == engine::Json(true)) {
         failForMaintenance(request);
     } else {
-        request.successHandler(decoded);
+        try {
+            request.successHandler(decoded);
+        } catch (const engine::OutOfRange& damage) {
+            failOutOfRange(request, damage);
+        }
     }
     return InterceptorProcessingEnum::STOP_PROCESSING;
 }

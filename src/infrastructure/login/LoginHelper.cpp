@@ -13,6 +13,7 @@
 #include "infrastructure/services/DevicePropertyService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 #include <fmt/core.h>
 
@@ -26,6 +27,11 @@ namespace {
 constexpr OrvaneLogger LOG("LoginHelper");
 
 using PendingLogin = engine::Deferred<LoginSuccess>;
+
+/// The one number of a log-in's session: a maintenance is neither announced before 2001 nor beyond 2100.
+constexpr engine::Range RANGES[]{
+    {.field = "maintenanceStartsAtMillis", .lowest = 1e12, .highest = 4.1e12},
+};
 
 void refuse(const PendingLogin& result, const std::string& provider, const std::string& reason)
 {
@@ -101,13 +107,13 @@ LoginSuccess LoginHelper::processSessionDetails(const Json& session, const std::
                          .playerId = session["playerId"].textOr(""),
                          .newPlayer = session["newPlayer"].truthy()};
     const engine::OptionalText key = session["encodedSession"].optionalText();
-    const Json& maintenanceStart = session["maintenanceStartsAtMillis"];
+    // Checked before anything is kept, so that a session with damage in it changes nothing.
+    const double maintenanceStart = checkedMemberIfGiven(RANGES, session, "maintenanceStartsAtMillis");
 
     Services::sessionService().storeSessionDetails(key);
     Services::playerService().playerChanged(success.playerId, success.name, success.newPlayer, provider, guest);
     Services::maintenanceService().setStatus(session["availability"].optionalText());
-    Services::dispatcher().dispatch(
-        CountdownMessage(maintenanceStart.isNone() ? engine::NOT_A_NUMBER : maintenanceStart.number()));
+    Services::dispatcher().dispatch(CountdownMessage(maintenanceStart));
     Services::dispatcher().dispatch(
         LoginSuccessBroadcastMessage{success.name, success.playerId, success.newPlayer, key.value_or("")});
     return success;

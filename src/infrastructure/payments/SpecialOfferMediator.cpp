@@ -9,6 +9,7 @@
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/payments/PaymentsService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 #include <fmt/core.h>
 
@@ -19,6 +20,11 @@ namespace {
 constexpr OrvaneLogger LOG("SpecialOfferMediator");
 
 constexpr int LOBBY_OFFER_LEVEL = 5;
+
+/// When an offer was last made, as kept on the device: an instant up to the year 2100.
+constexpr engine::Range RANGES[]{
+    {.field = "offer timestamp", .lowest = 0, .highest = 4.1e12},
+};
 
 }
 
@@ -67,7 +73,16 @@ void SpecialOfferMediator::onProductDetails(const ProductDetailsMessage& message
 bool SpecialOfferMediator::isDue(const std::string& timestampKey, double occurrence) const
 {
     const double lastTime = engine::leadingNumber(_storage.retrieve(timestampKey).value_or(""));
-    return std::isnan(lastTime) || lastTime + occurrence <= engine::epochMillis();
+    if (std::isnan(lastTime)) {
+        return true;
+    }
+    // A time that makes no sense would hold the offer back for good, for nothing but an offer writes it again.
+    if (!rangeOf(RANGES, "offer timestamp").holds(lastTime)) {
+        LOG.warn(fmt::format("Passing over the {} kept, which is no instant: {}", timestampKey,
+                             engine::numberToText(lastTime)));
+        return true;
+    }
+    return lastTime + occurrence <= engine::epochMillis();
 }
 
 void SpecialOfferMediator::makeOffer(const std::string& productId, const std::string& timestampKey)

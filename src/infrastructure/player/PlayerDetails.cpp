@@ -8,6 +8,16 @@ namespace reelhaven {
 
 namespace {
 
+constexpr engine::Range PLAYER_FIELDS[]{
+    // Chips are never owed, and no player holds more than a double counts exactly.
+    {.field = "balance", .lowest = 0, .highest = 1e15},
+    {.field = "balanceSnapshot", .lowest = 0, .highest = 1e15},
+    {.field = "level", .lowest = 0, .highest = 10'000, .whole = true},
+    {.field = "friends", .lowest = 0, .highest = 10'000, .whole = true},
+    // Players in one reply: a buddy list at most.
+    {.field = "players", .lowest = 0, .highest = 10'000, .whole = true},
+};
+
 /// The last of a player's locations is the current table.
 std::optional<PlayerLocation> currentLocationOf(const engine::Json& player)
 {
@@ -19,6 +29,15 @@ std::optional<PlayerLocation> currentLocationOf(const engine::Json& player)
     return std::nullopt;
 }
 
+}
+
+const RangeTable PLAYER_RANGES = PLAYER_FIELDS;
+
+void checkPlayerNumbers(const engine::Json& player)
+{
+    for (const std::string_view field : {"balanceSnapshot", "level", "friends"}) {
+        checkedMemberIfGiven(PLAYER_RANGES, player, field);
+    }
 }
 
 std::optional<PlayerLocation> PlayerLocation::fromObject(const engine::Json& object)

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "engine/core/Json.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 namespace reelhaven {
+
+/// What the readers of players' records accept: balances, levels and counts of buddies.
+extern const RangeTable PLAYER_RANGES;
+
+/// Throws an OutOfRange for a number of a player's record that makes no sense, so that the reply which brought it
+/// fails like one that cannot be read, before any of it is taken.
+void checkPlayerNumbers(const engine::Json& player);
 
 /// The table at which a player sits.
 struct PlayerLocation {

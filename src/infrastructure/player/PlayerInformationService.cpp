@@ -5,6 +5,9 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
+#include "infrastructure/player/PlayerDetails.hpp"
+
+#include <cmath>
 
 namespace reelhaven {
 
@@ -17,9 +20,12 @@ constexpr OrvaneLogger LOG("PlayerInformationService");
 std::vector<MutablePlayerDetails> PlayerInformationService::readPlayers(const engine::Json& reply)
 {
     std::vector<MutablePlayerDetails> players;
-    for (const engine::Json& player : reply["players"].items()) {
-        players.push_back(
-            {player["playerId"].textOr(""), player["name"].textOr(""), engine::toUint32(player["level"].number())});
+    const engine::Json::Array& entries = reply["players"].items();
+    rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(entries.size()));
+    for (const engine::Json& player : entries) {
+        const double level = checkedMemberIfGiven(PLAYER_RANGES, player, "level");
+        players.push_back({player["playerId"].textOr(""), player["name"].textOr(""),
+                           std::isnan(level) ? 0 : static_cast<std::uint32_t>(level)});
     }
     return players;
 }

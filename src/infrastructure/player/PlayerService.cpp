@@ -16,6 +16,7 @@
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/player/MutablePlayer.hpp"
+#include "infrastructure/player/PlayerDetails.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/services/DevicePropertyService.hpp"
 #include "infrastructure/session/SessionService.hpp"
@@ -144,8 +145,8 @@ Promise<double> PlayerService::requestLatestBalance()
 {
     const auto result = _promises.create<double>("playerService#request-latest-balance");
     query(result, "player balance", OrvaneHttpEndpoints::GAME_SERVER_BALANCE, {}, [this, result](const Json& reply) {
-        const double balance = reply["balance"].number();
-        if (reply["balance"].isNone() || std::isnan(balance)) {
+        const double balance = checkedMemberIfGiven(PLAYER_RANGES, reply, "balance");
+        if (std::isnan(balance)) {
             // Settled all the same, so that whoever waits for it can ask again.
             const ErrorPtr error = makeError(OrvaneErrorCodes::GENERIC_ERROR, "The balance reply holds no balance");
             LOG.warn("The balance reply holds no balance", error);
@@ -163,15 +164,23 @@ Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>
     const auto result = _promises.create<Json>("playerService#request-player-details");
     query(result, "player details", OrvaneHttpEndpoints::PLAYER_DETAILS_ENDPOINT,
           {{"playerIds", engine::join(playerIds, ",")}, {"details", details}, {"gameType", _globalVars.gameType()}},
-          [result](const Json& reply) { result.resolve(reply); });
+          [result](const Json& reply) {
+              rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(reply.items().size()));
+              for (const Json& player : reply.items()) {
+                  checkPlayerNumbers(player);
+              }
+              result.resolve(reply);
+          });
     return result.promise();
 }
 
 Promise<Json> PlayerService::requestBuddiesNames()
 {
     const auto result = _promises.create<Json>("playerService#request-buddy-names");
-    query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {},
-          [result](const Json& reply) { result.resolve(reply); });
+    query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {}, [result](const Json& reply) {
+        rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(reply["buddies"].items().size()));
+        result.resolve(reply);
+    });
     return result.promise();
 }
 
@@ -241,7 +250,7 @@ Promise<Json> PlayerService::fetchLevel()
             return;
         }
         const PlayerLevelPtr held = _player->level();
-        const std::uint32_t number = engine::toUint32(level.number());
+        const auto number = static_cast<std::uint32_t>(level.number());
         if (!held || held->currentLevel != number) {
             auto fresh = std::make_shared<PlayerLevel>(held ? *held : PlayerLevel{});
             fresh->currentLevel = number;

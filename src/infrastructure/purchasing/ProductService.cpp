@@ -7,6 +7,7 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/services/DevicePropertyService.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 #include "infrastructure/util/StringUtils.hpp"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ using engine::Json;
 namespace {
 
 constexpr OrvaneLogger LOG("ProductService");
+
+/// A package sells chips for money: neither can be 0, and a store lists a handful of packages, at prices that a person
+/// pays. The promotion's id is a 32-bit number on the wire.
+constexpr engine::Range RANGES[]{
+    {.field = "chipProducts", .lowest = 0, .highest = 100, .whole = true},
+    {.field = "chips", .lowest = 1, .highest = 1e12},
+    {.field = "price", .lowest = 0.01, .highest = 10'000},
+    {.field = "promoChips", .lowest = 1, .highest = 1e12},
+    {.field = "promoId", .lowest = 0, .highest = 4'294'967'295, .whole = true},
+};
 
 bool isNumber(const Json& value)
 {
@@ -43,9 +54,9 @@ std::optional<Promotion> readPromotion(const Json& entry)
     if (entry["promoId"].isNone()) {
         return std::nullopt;
     }
-    const double promoChips = entry["promoChips"].number();
+    const double promoChips = checkedMemberIfGiven(RANGES, entry, "promoChips");
     const double percentage = (promoChips / entry["chips"].number() - 1) * 100;
-    return Promotion{.promoId = engine::toUint32(entry["promoId"].number()),
+    return Promotion{.promoId = static_cast<std::uint32_t>(checkedMember(RANGES, entry, "promoId")),
                      .promoChips = promoChips,
                      .promoPercentageIncrease = percentage > 0 ? engine::toUint32(percentage) : 0};
 }
@@ -124,12 +135,14 @@ bool ProductService::rawProductIsValid(const Json& entry)
 AvailableChipProducts ProductService::readCatalogue(const Json& answer, const engine::OptionalText& currencyCode)
 {
     AvailableChipProducts catalogue;
-    for (const Json& entry : answer["chipProducts"].items()) {
+    const Json::Array& entries = answer["chipProducts"].items();
+    rangeOf(RANGES, "chipProducts").checked(static_cast<double>(entries.size()));
+    for (const Json& entry : entries) {
         if (rawProductIsValid(entry)) {
             catalogue.addChipProduct({.productId = entry["productId"].text(),
-                                      .chips = entry["chips"].number(),
+                                      .chips = checkedMember(RANGES, entry, "chips"),
                                       .label = entry["label"].text(),
-                                      .price = entry["price"].number(),
+                                      .price = checkedMember(RANGES, entry, "price"),
                                       .currencyLabel = currencySymbol(currencyCode),
                                       .promotion = readPromotion(entry)});
         }

@@ -80,8 +80,11 @@ Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool u
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerDetails, playerId);
-    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
-                      [this](const Json& reply) { storeDetails(reply); });
+    Promise<> stored = whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
+                                  [this](const Json& reply) { storeDetails(reply); });
+    // A reply that failed, as one with damage in it does, is asked for again by the next view that wants it.
+    stored.fail(_requests, [this, playerId] { _requestedPlayerDetails.erase(playerId); });
+    return stored;
 }
 
 void BuddyService::storeDetails(const Json& reply)

@@ -1,12 +1,15 @@
 #include "games/trellion/mediators/GiftingMediator.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,18 @@ namespace reelhaven {
 using engine::Node;
 
 namespace {
+
+/// A list or a bonus whose reply failed, as one with damage in it does, is asked for again after this time, so that
+/// the view shows what the server holds without waiting for the next screen. A lost session is not asked again here:
+/// the log-in that mends it builds the views afresh.
+constexpr engine::Seconds RETRY_INTERVAL{30};
+
+void askAgainLater(Node& asker, std::function<void()> ask)
+{
+    if (!Services::sessionService().sessionLost()) {
+        engine::after(asker.lifetime(), RETRY_INTERVAL, std::move(ask));
+    }
+}
 
 int countOf(const GiftLists& gifts)
 {
@@ -93,7 +108,7 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
-    const engine::Promise<GiftLists> gifts = loadActiveGifts();
+    engine::Promise<GiftLists> gifts = loadActiveGifts();
     gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); });
     return gifts;
 }
@@ -111,10 +126,13 @@ void GiftingMediator::sendGift(Node& asker, const std::string& playerId)
 
 void GiftingMediator::answerGifts(Node& asker)
 {
-    loadActiveGifts().then(asker.lifetime(), [&asker](const GiftLists& gifts) {
-        asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
-        asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
-    });
+    loadActiveGifts()
+        .then(asker.lifetime(),
+              [&asker](const GiftLists& gifts) {
+                  asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
+                  asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
+              })
+        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerGifts(asker); }); });
 }
 
 void GiftingMediator::answerGiftCount(Node& asker)
@@ -154,9 +172,12 @@ void GiftingMediator::answerRollOverTime(Node& asker)
 
 void GiftingMediator::answerBonus(Node& asker)
 {
-    _bonus.loadBonusStatus().then(asker.lifetime(), [&asker](const BonusStatus& status) {
-        asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
-    });
+    _bonus.loadBonusStatus()
+        .then(asker.lifetime(),
+              [&asker](const BonusStatus& status) {
+                  asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
+              })
+        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerBonus(asker); }); });
 }
 
 void GiftingMediator::collectBonus(Node& asker)

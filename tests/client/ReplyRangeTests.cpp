@@ -1,0 +1,141 @@
+#include "engine/core/Range.hpp"
+#include "infrastructure/buddies/PlayerRelationshipService.hpp"
+#include "infrastructure/community/CommunityMessages.hpp"
+#include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
+#include "infrastructure/gifting/GiftingPushMessages.hpp"
+#include "infrastructure/gifting/Gifts.hpp"
+#include "infrastructure/player/PlayerDetails.hpp"
+#include "infrastructure/purchasing/ProductService.hpp"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace reelhaven {
+
+namespace {
+
+using engine::Json;
+
+/// One number of one reader: a value that it takes, and values that a damaged reply has brought.
+struct Field {
+    std::string_view field;
+    std::function<void(const Json& value)> read;
+    Json good;
+    std::vector<Json> absurd;
+};
+
+Json product(std::string_view field, const Json& value)
+{
+    Json entry = Json::object({{"productId", "chips_10k"},
+                               {"chips", 10'000},
+                               {"price", 0.99},
+                               {"currencyLabel", "$"},
+                               {"label", "10K"},
+                               {"promoId", 7},
+                               {"promoChips", 12'000}});
+    entry.set(field, value);
+    return Json::object({{"chipProducts", Json::array({entry})}});
+}
+
+void readProduct(std::string_view field, const Json& value)
+{
+    ProductService::readCatalogue(product(field, value), "USD");
+}
+
+void readAppGift(std::string_view field, const Json& value)
+{
+    Json gift = Json::object({{"id", "welcome"}, {"amount", 2'500}, {"expiryEpochSecond", 1'900'000'000}});
+    AppToUserGift::fromObject(gift.set(field, value), "");
+}
+
+void readCollectionStatus(std::string_view field, const Json& value)
+{
+    GiftingPlayerCollectionStatusMessage{Json::object().set(field, value)};
+}
+
+void readPage(std::string_view field, const Json& value)
+{
+    Json page = Json::object({{"pageSize", 20}, {"pageIndex", 0}, {"pageCount", 1}, {"buddies", Json::array()}});
+    PlayerRelationshipService::readPage(page.set(field, value));
+}
+
+void readPresence(std::string_view field, const Json& value)
+{
+    Json presence = Json::object({{"online", true}});
+    CommunityStatusMessage{Json::object({{"104", Json::object({{"status", presence.set(field, value)}})}})};
+}
+
+/// The same damage as in play: wrapped 32-bit numbers, a number beyond any, a text, and what is below the range.
+const std::vector<Json> COUNT_DAMAGE{-1, 2147483648.0, 1e308, "many", 0.5};
+const std::vector<Json> CHIPS_DAMAGE{-1, 1e308, "lots"};
+
+using Read = void (*)(std::string_view, const Json&);
+
+Field of(std::string_view field, Read read, Json good, std::vector<Json> absurd)
+{
+    return {field, [field, read](const Json& value) { read(field, value); }, std::move(good), std::move(absurd)};
+}
+
+}
+
+TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
+{
+    const Field fields[]{
+        of("chips", readProduct, 10'000, {0, -1, 1e308}),
+        of("price", readProduct, 4.99, {0, -1, 1e308, 2147483648.0}),
+        of("promoChips", readProduct, 12'000, {0, -1, 1e308}),
+        of("promoId", readProduct, 7, {-1, 4294967296.0, 1.5}),
+        of("amount", readAppGift, 2'500, CHIPS_DAMAGE),
+        of("expiryEpochSecond", readAppGift, 1'900'000'000, {-1, 2147483648000.0, 1e308}),
+        of("collectionsRemainingForCurrentPeriod", readCollectionStatus, 3, COUNT_DAMAGE),
+        of("giftsWaitingToBeCollected", readCollectionStatus, 5, COUNT_DAMAGE),
+        of("appToUserGiftsWaitingToBeCollected", readCollectionStatus, 2, COUNT_DAMAGE),
+        of("pageSize", readPage, 20, COUNT_DAMAGE),
+        of("pageIndex", readPage, 3, COUNT_DAMAGE),
+        of("pageCount", readPage, 4, COUNT_DAMAGE),
+        of("balanceSnapshot", readPresence, 150'000, CHIPS_DAMAGE),
+        of("level", readPresence, 12, COUNT_DAMAGE),
+    };
+    for (const Field& field : fields) {
+        EXPECT_NO_THROW(field.read(field.good)) << field.field;
+        for (const Json& value : field.absurd) {
+            try {
+                field.read(value);
+                ADD_FAILURE() << field.field << " took " << value.dump();
+            } catch (const engine::OutOfRange& damage) {
+                EXPECT_EQ(damage.field(), field.field) << value.dump();
+            }
+        }
+    }
+}
+
+TEST(ReplyRanges, AListLongerThanAnyScreenShowsIsRefusedWhole)
+{
+    const auto products = [](std::size_t count) {
+        Json list = Json::array();
+        for (std::size_t index = 0; index < count; ++index) {
+            list.push(product("productId", "chips_" + std::to_string(index))["chipProducts"][0]);
+        }
+        return Json::object({{"chipProducts", list}});
+    };
+    EXPECT_EQ(ProductService::readCatalogue(products(100), "USD").chipProducts.size(), 100U);
+    EXPECT_THROW(ProductService::readCatalogue(products(101), "USD"), engine::OutOfRange);
+
+    Json statuses = Json::array();
+    for (int index = 0; index <= 10'000; ++index) {
+        statuses.push(Json::object({{"playerId", std::to_string(index)}}));
+    }
+    EXPECT_THROW(BuddyGiftingStatusService::readStatuses(statuses), engine::OutOfRange);
+}
+
+TEST(ReplyRanges, ACountThatAPushLeavesOutIsNoneWaiting)
+{
+    const GiftingPlayerCollectionStatusMessage status(Json::object({{"collectionsRemainingForCurrentPeriod", 2}}));
+    EXPECT_EQ(status.collectionsRemainingForCurrentPeriod, 2U);
+    EXPECT_EQ(status.giftsWaitingToBeCollected, 0U);
+    EXPECT_EQ(status.appToUserGiftsWaitingToBeCollected, 0);
+    EXPECT_THROW(GiftingPlayerCollectionStatusMessage{Json()}, engine::Error);
+}
+
+}

@@ -1,0 +1,267 @@
+#include "infrastructure/player/PlayerService.hpp"
+#include "sandbox/server/players/Level.hpp"
+#include "sandbox/server/social/Gifting.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+#include <gmock/gmock.h>
+
+namespace reelhaven {
+
+namespace {
+
+using engine::Json;
+using namespace testing;
+
+/// A web reply or a social push that is well formed but holds a number that makes no sense, then good data again. Each
+/// ends with the player spinning by touch and seeing the server's balance.
+class DamagedReplyScenario : public testing_support::TableScenario {
+protected:
+    void startInLobby()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("gift/tab") && !game.shows("iris"); });
+        game.advance(2s);
+    }
+
+    void openGifts()
+    {
+        game.tap("gift/tab");
+        game.advance(0.5s);
+    }
+
+    /// The next answer from this path has the member set to the value in every object that has it, at any depth. The
+    /// lines of the push streams go through `_lines`, if it is set. Both apply to what is asked for from now on, and
+    /// the answer is damaged only while `_armed`.
+    void damageNext(std::string path, std::string member, Json value)
+    {
+        server.setAnswerFilter([this, path = std::move(path), member = std::move(member),
+                                value = std::move(value)](const sandbox::Request& request, std::string bytes) {
+            if (_lines && engine::contains(request.path(), "lightstreamer/")) {
+                std::vector<std::string> lines = engine::split(bytes, "\r\n");
+                std::ranges::for_each(lines, _lines);
+                return engine::join(lines, "\r\n");
+            }
+            if (!_armed || _damaged || !engine::contains(request.target, path)) {
+                return bytes;
+            }
+            _damaged = true;
+            return withMember(Json::parse(bytes), member, value).dump();
+        });
+    }
+
+    static Json withMember(Json json, const std::string& member, const Json& value)
+    {
+        if (json.isObject()) {
+            Json changed = Json::object();
+            for (const auto& [key, item] : json.members()) {
+                changed.set(key, key == member ? value : withMember(item, member, value));
+            }
+            return changed;
+        }
+        if (json.isArray()) {
+            Json changed = Json::array();
+            for (const Json& item : json.items()) {
+                changed.push(withMember(item, member, value));
+            }
+            return changed;
+        }
+        return json;
+    }
+
+    bool _armed = true;
+    bool _damaged = false;
+    std::function<void(std::string& line)> _lines;
+};
+
+TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
+{
+    log.allowErrors("bonus status");
+    damageNext("bonus/status", "milliesToNextBonus", 14 * 24 * 3600 * 1000.0);
+    startInLobby();
+    openGifts();
+    ASSERT_TRUE(_damaged);
+    EXPECT_TRUE(log.contains("milliesToNextBonus"));
+
+    game.advance(31s);
+    EXPECT_EQ(game.text("gift_bonus_gift_id/label"), "Collect");
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The player's item loses a level-up, so the level is fetched, and the answer says -1. It is refused, and the level
+/// is the server's, not 4294967295, until the next level-up is taken.
+TEST_F(DamagedReplyScenario, ALevelBelowZeroIsRefusedAndTheNextLevelIsTaken)
+{
+    log.allowErrors("Retriving player details failed");
+    bool spoilt = false;
+    _armed = false;
+    _lines = [&](std::string& line) {
+        if (_armed && !spoilt && line.starts_with("U,") && engine::contains(line, "PLAYER_XP")) {
+            line += "|x";
+            spoilt = true;
+        }
+    };
+    damageNext("details=level", "level", -1);
+    sitDown();
+    const auto level = [this] {
+        const PlayerLevelPtr& held = game.service<PlayerService>().player()->level();
+        return held ? held->currentLevel : 0;
+    };
+    const auto pushLevel = [this](int number) {
+        server.player().experience = sandbox::Level::experienceFor(number);
+        const sandbox::Level reached = sandbox::Level::of(server.player().experience);
+        server.pushToPlayer("PLAYER_XP", Json::object({{"level", reached.number},
+                                                       {"points", reached.points},
+                                                       {"toNextLevel", reached.toNextLevel},
+                                                       {"gameType", "SLOTS"}})
+                                             .dump());
+    };
+    _armed = true;
+    pushLevel(3);
+    game.advance(10s);
+    ASSERT_TRUE(spoilt && _damaged);
+    EXPECT_EQ(level(), 3U);
+
+    pushLevel(4);
+    game.advance(1s);
+    EXPECT_EQ(level(), 4U);
+    expectToFollowTheServer();
+}
+
+/// A buddy's details with a level of -1 are refused, and the row asks for them again when it opens again, instead of
+/// showing the damage for the five minutes in which it would not ask.
+TEST_F(DamagedReplyScenario, ABuddysDetailsBelowZeroAreAskedForAgainByTheRow)
+{
+    log.allowErrors("Retriving player details failed");
+    startInLobby();
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    damageNext("details=name", "level", -1);
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+    ASSERT_TRUE(_damaged);
+    EXPECT_THAT(game.texts("buddy108/details"), Not(Contains("-1")));
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+
+    game.tap("buddy108/background");
+    game.advance(1.7s);
+    EXPECT_THAT(game.texts("buddy108/details"), UnorderedElementsAre("25", "Millionaire", "1", "530,050"));
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    sitDown();
+    expectToFollowTheServer();
+}
+
+struct Damage {
+    const char* name;
+    const char* member;
+    Json value;
+};
+
+std::string nameOf(const TestParamInfo<Damage>& damage)
+{
+    return damage.param.name;
+}
+
+/// A pushed count of gifts that makes no sense is refused like a body that cannot be read, and the gifts are fetched
+/// afresh, so the counter never shows it and follows the next good count.
+class DamagedGiftCountScenario : public DamagedReplyScenario, public WithParamInterface<Damage> {};
+
+TEST_P(DamagedGiftCountScenario, TheCounterShowsWhatTheServerHolds)
+{
+    startInLobby();
+    const std::string waiting = game.text("gift/counter");
+    Json counts = Json::object({{"collectionsRemainingForCurrentPeriod", 5},
+                                {"giftsWaitingToBeCollected", 3},
+                                {"appToUserGiftsWaitingToBeCollected", 1}});
+    server.pushToPlayer(
+        "GIFTING_PLAYER_COLLECTION_STATUS",
+        Json::object({{"PLAYER_COLLECTION_STATUS", counts.set(GetParam().member, GetParam().value)}}).dump());
+    for (int second = 0; second < 10; ++second) {
+        game.advance(1s);
+        EXPECT_EQ(game.text("gift/counter"), waiting);
+    }
+
+    // A gift that comes brings the server's counts again, and one more is waiting.
+    server.module<sandbox::Gifting>().deliver(
+        *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name), server.player());
+    game.advance(2s);
+    EXPECT_EQ(game.text("gift/counter"), std::to_string(std::stoi(waiting) + 1));
+    sitDown();
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedGiftCountScenario,
+                         Values(Damage{"WaitingBelowZero", "giftsWaitingToBeCollected", -1},
+                                Damage{"WaitingBeyond32Bits", "giftsWaitingToBeCollected", 2147483648.0},
+                                Damage{"AppGiftsBeyond32Bits", "appToUserGiftsWaitingToBeCollected", 2147483648.0},
+                                Damage{"CollectionsAsText", "collectionsRemainingForCurrentPeriod", "many"}),
+                         nameOf);
+
+/// A balance reply that makes no sense is refused, and the lobby asks again as it does after a failed one.
+class DamagedBalanceScenario : public DamagedReplyScenario, public WithParamInterface<Damage> {};
+
+TEST_P(DamagedBalanceScenario, TheLobbyShowsTheServersBalance)
+{
+    log.allowErrors("Retriving player balance failed");
+    damageNext("player/balance", "balance", GetParam().value);
+    startInLobby();
+    ASSERT_TRUE(_damaged);
+    game.advance(31s);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    sitDown();
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedBalanceScenario,
+                         Values(Damage{"BelowZero", "balance", -1}, Damage{"BeyondAnyNumber", "balance", 1e308}),
+                         nameOf);
+
+/// A catalogue with a package that sells for nothing, or for more than any money, or gives no chips, is refused whole:
+/// the store shows no package of it, and the next catalogue is shown and sold as the server says.
+class DamagedCatalogueScenario : public DamagedReplyScenario, public WithParamInterface<Damage> {
+protected:
+    void openStore()
+    {
+        game.waitUntilTappable("balance_component");
+        game.tap("balance_component");
+        game.advance(1.2s);
+    }
+};
+
+TEST_P(DamagedCatalogueScenario, TheNextCatalogueIsShownAndSold)
+{
+    log.allowErrors("Failed to load Chip products");
+    startInLobby();
+    damageNext("payments/products", GetParam().member, GetParam().value);
+    openStore();
+    ASSERT_TRUE(_damaged);
+    EXPECT_FALSE(game.shows("package5"));
+    game.tap("button_close");
+    game.advance(1s);
+
+    openStore();
+    game.tap("package5");
+    game.advance(5s);
+    EXPECT_THAT(game.texts(), Contains(HasSubstr("15,000 chips have been added")));
+    game.tap("button_ok");
+    game.advance(1s);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    sitDown();
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedCatalogueScenario,
+                         Values(Damage{"PriceZero", "price", 0}, Damage{"PriceBeyondAnyMoney", "price", 1e308},
+                                Damage{"NoChips", "chips", -1}, Damage{"PromotionBelowZero", "promoChips", -1}),
+                         nameOf);
+
+}
+
+}
