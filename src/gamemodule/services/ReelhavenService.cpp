@@ -1,17 +1,21 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Range.hpp"
 #include "gamemodule/data/Fields.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
 #include "gamemodule/services/ChangeTypes.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+
+#include <fmt/core.h>
 
 namespace reelhaven {
 namespace {
@@ -89,12 +93,22 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
 
 void ReelhavenService::processChange(const Change& change)
 {
+    const double before = _lastProcessedIncrement;
     // The server is asked for the changes after this one, so it must be an increment that the server has reached.
     if (change.isIncrementBacked) {
         _lastProcessedIncrement = change.increment;
     }
 
-    readChange(change, _bus, _playerService.playerId(), _ownSeat);
+    try {
+        readChange(change, _bus, _playerService.playerId(), _ownSeat);
+    } catch (const engine::OutOfRange& damage) {
+        // A number that makes no sense is damage on the way: the change is asked for again, from the one before it,
+        // and until it comes again nothing of it is kept.
+        LOG.warn(fmt::format("Dropping a {} change whose {} makes no sense: {}", change.type.value_or("null"),
+                             damage.field(), damage.message()));
+        _lastProcessedIncrement = before;
+        _bus.dispatch(UnreadableUpdateMessage{});
+    }
 }
 
 void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)
