@@ -164,13 +164,16 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
     game.container().bus().on<PlayerLevelUpMessage>(owner, [&](const PlayerLevelUpMessage& levelUp) {
         figures = {levelUp.level, levelUp.chipReward};
     });
-    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13"}) {
+    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13",
+                              "you reached level 2147483648 and won a bonus of 5000 chips",
+                              "you reached level 14 and won a bonus of -5000 chips"}) {
         server.pushToPlayer(
             "NEWS_EVENT",
             Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
     }
     game.advance(1s);
     EXPECT_THAT(figures, ElementsAre(12, 5000));
+    EXPECT_EQ(log.count("Dropping the news of a level whose"), 2);
 }
 
 TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)
