@@ -300,7 +300,7 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
         {"increment", "400\n-1\nBet\n"},
         {"increment", "400\n7.5\nBet\n"},
         {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t2000000000"},
-        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1"},
+        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1e9"},
         {"time-out's initial time", "400\n9\nBet\nRaceToSit\t1e308\t3000"},
     };
     int increment = 2;
@@ -319,6 +319,11 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
         pushStatus(document(increment, {increment}));
         EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << head;
     }
+    // A countdown that has run out before its document was written is no damage.
+    ++increment;
+    pushStatus(statusWith(fmt::format("500\n{}\nBet\nRaceToSit\t30000\t-500", increment),
+                          {fmt::format("{}\tTick", increment)}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(increment));
 }
 
 TEST_F(CommunicationScenario, AChangeThatMakesNoSenseIsAskedForAgainWithWhatFollowedIt)

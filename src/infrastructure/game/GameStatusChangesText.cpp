@@ -20,8 +20,9 @@ constexpr struct {
     // The commands acknowledge it as a signed 32-bit number.
     .increment = {.field = "increment", .lowest = 0, .highest = 2147483647, .whole = true},
     // A table counts down a race or a pick for some seconds; none of its shows waits for anything near ten minutes.
+    // What remains is below 0 once the countdown has run out before the document was written.
     .initialTime = {.field = "time-out's initial time", .lowest = 0, .highest = 600'000},
-    .remainingTime = {.field = "time-out's remaining time", .lowest = 0, .highest = 600'000},
+    .remainingTime = {.field = "time-out's remaining time", .lowest = -600'000, .highest = 600'000},
 };
 
 /// A field that holds no number is read as the status text's rules say; one that holds a number must make sense.
