@@ -196,5 +196,30 @@ INSTANTIATE_TEST_SUITE_P(, DamagedPushedNumberScenario,
                                                 R"({"level":-1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"}),
                          [](const testing::TestParamInfo<Pushed>& pushed) { return std::string(pushed.param.name); });
 
+/// The status that the table sends the player on entering comes with a seat that makes no sense, among those of the
+/// players who sit there already. The changes from there on are asked for again, and they tell of every seat.
+class DamagedInitialStatusScenario : public testing_support::TableScenario {};
+
+TEST_F(DamagedInitialStatusScenario, TheChangesAreAskedForAgainAndEverySeatIsShown)
+{
+    bool spoilt = false;
+    testing_support::changePushLines(server, [&spoilt](std::string& line) {
+        if (!spoilt && line.starts_with("U,") && engine::contains(line, "INITIAL_GAME_STATUS")) {
+            if (auto damaged = withDetail(line, Spoilt{"", "Players", 1, "2147483648"})) {
+                line = *std::move(damaged);
+                spoilt = true;
+            }
+        }
+    });
+    sitDown();
+    ASSERT_TRUE(spoilt);
+    game.advance(5s);
+
+    const auto& gizmos = game.node<Leaderboard>("leaderboard").gizmos();
+    EXPECT_EQ(std::ranges::count_if(gizmos, [](const GizmoPtr& gizmo) { return !gizmo->vacant(); }),
+              std::ranges::count_if(table().seats(), [](const sandbox::Seat& seat) { return seat.player != nullptr; }));
+    expectToFollowTheServer();
+}
+
 }
 }
