@@ -1,6 +1,9 @@
+#include "engine/core/Range.hpp"
 #include "engine/net/push/PushWire.hpp"
+#include "gamemodule/services/ReelhavenService.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
+#include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -9,6 +12,7 @@
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
 #include "infrastructure/game/GenericCommandHandler.hpp"
+#include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -269,6 +273,74 @@ TEST_F(CommunicationScenario, ABrokenDocumentIsLoggedAndTheNextOneWorks)
     EXPECT_THAT(server.commandWords(), ElementsAre("ObserverGetStatus", "ObserverGetStatus", "Join"));
 }
 
+/// A status text of the table with its balance, increment, allowed actions and time-out, and its changes.
+std::string statusWith(std::string_view head, std::initializer_list<std::string_view> changes)
+{
+    std::string text = "1\t0\t1001\n" + std::string(head);
+    for (const std::string_view change : changes) {
+        text += "\n" + std::string(change);
+    }
+    return Json::object({{"changes", text}, {"isAPlayer", "true"}}).dump();
+}
+
+TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAskedForAgain)
+{
+    const RpcServiceStatus& counters = game.service<RpcServiceStatus>();
+    sitAt("7");
+    receiveInitial(document(0, {}));
+    pushStatus(document(2, {1, 2}));
+    takeIncrements();
+
+    // The lines of the head after the first: balance, increment, allowed actions and time-out. A balance that makes
+    // sense is not kept either from a head that does not.
+    const std::pair<const char*, const char*> damaged[] = {
+        {"balance", "-1\n9\nBet\n"},
+        {"balance", "1e308\n9\nBet\n"},
+        {"increment", "400\n2147483648\nBet\n"},
+        {"increment", "400\n-1\nBet\n"},
+        {"increment", "400\n7.5\nBet\n"},
+        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t2000000000"},
+        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1e9"},
+        {"time-out's initial time", "400\n9\nBet\nRaceToSit\t1e308\t3000"},
+    };
+    int increment = 2;
+    for (const auto& [field, head] : damaged) {
+        server.forgetRequests();
+        pushStatus(statusWith(head, {"9\tTick"}));
+        EXPECT_THAT(takeIncrements(), IsEmpty()) << head;
+        EXPECT_EQ(counters.balance, 500) << head;
+        EXPECT_EQ(counters.changeIncrement, increment) << head;
+        EXPECT_TRUE(log.contains(fmt::format("Dropping a document whose {} makes no sense", field))) << head;
+
+        // Once the item is subscribed afresh, the changes since the last one handed over are asked for.
+        advance(10s);
+        EXPECT_THAT(server.commandWords(), testing::Contains("ObserverGetStatus")) << head;
+        ++increment;
+        pushStatus(document(increment, {increment}));
+        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << head;
+    }
+    // A countdown that has run out before its document was written is no damage.
+    ++increment;
+    pushStatus(statusWith(fmt::format("500\n{}\nBet\nRaceToSit\t30000\t-500", increment),
+                          {fmt::format("{}\tTick", increment)}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(increment));
+}
+
+TEST_F(CommunicationScenario, AChangeThatMakesNoSenseIsAskedForAgainWithWhatFollowedIt)
+{
+    sitAt("7");
+    receiveInitial(document(0, {}));
+    pushStatus(statusWith("500\n3\nBet\n", {"1\tTick", "2\tScatteredWheelsAchieved\t99", "3\tTick"}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
+    EXPECT_TRUE(log.contains("Dropping a ScatteredWheelsAchieved change whose seat makes no sense"));
+
+    advance(10s);
+    EXPECT_THAT(server.commands(), ElementsAre("7|-1|ObserverGetStatus|1\n7|-1|ACK|3"));
+    pushStatus(statusWith("500\n3\nBet\n", {"2\tScatteredWheelsAchieved\t9", "3\tTick"}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(2, 3));
+    EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 3);
+}
+
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 {
     const std::pair<const char*, const char*> broken[] = {{"PLAYER_BALANCE", "{"},
@@ -378,6 +450,44 @@ TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
         {"NEWS_EVENT", R"({"type":"LEVEL","news":{"message":"m"}})"},
         {"NEWS_EVENT", R"({"type":"LEVEL","shortDescription":{"message":"m"}})"},
         {"SHUTDOWN", R"({"reason":"update"})"},
+    };
+    for (const auto& [type, body] : accepted) {
+        EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;
+    }
+}
+
+TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
+{
+    const std::tuple<const char*, const char*, const char*> refused[] = {
+        {"PLAYER_BALANCE", R"({"balance":-1})", "balance"},
+        {"PLAYER_BALANCE", R"({"balance":1e308})", "balance"},
+        {"PLAYER_BALANCE", R"({"balance":"-1"})", "balance"},
+        {"PLAYER_XP", R"({"level":2147483648})", "level"},
+        {"PLAYER_XP", R"({"level":-1})", "level"},
+        {"PLAYER_XP", R"({"level":3,"points":-1})", "experience"},
+        {"PLAYER_XP", R"({"level":3,"toNextLevel":1e308})", "experience"},
+        {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
+        {"COUNTDOWN", R"({"countdown":1e308})", "countdown"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":-1})", "trophy leaderboard"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":1e308})",
+         "leaderboard position"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"bonusPoints":-1})", "tournament points"},
+    };
+    const ServerMessageParser& parser = game.service<ServerMessageParser>();
+    for (const auto& [type, body, field] : refused) {
+        try {
+            parser.parse(type, body);
+            ADD_FAILURE() << type << " " << body;
+        } catch (const engine::OutOfRange& damage) {
+            EXPECT_EQ(damage.field(), field) << type << " " << body;
+        }
+    }
+    const std::pair<const char*, const char*> accepted[] = {
+        {"PLAYER_BALANCE", R"({"balance":0})"},
+        {"PLAYER_BALANCE", R"({"balance":2147483648})"},
+        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})"},
+        {"COUNTDOWN", R"({"countdown":0})"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":4294967295})"},
     };
     for (const auto& [type, body] : accepted) {
         EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;
@@ -528,6 +638,27 @@ TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
     server.answer("table/locate", R"({"error":"GAME_DISABLED"})");
     EXPECT_EQ(outcomeOf(sitAnywhere()), 8006);
     EXPECT_TRUE(game.service<MaintenanceService>().isGameDisabled());
+}
+
+TEST_F(CommunicationScenario, ALocateWhoseMaintenanceTimeMakesNoSenseFailsAndAnnouncesNothing)
+{
+    log.allowErrors("table");
+    int countdowns = 0;
+    Services::bus().on<CountdownMessage>(owner, [&countdowns] { ++countdowns; });
+    sitAt("7");
+    // A time that is no number would have cleared a maintenance that the server had announced.
+    for (const char* startsAt : {"-1", "1e308", R"("soon")"}) {
+        server.answer("table/locate", fmt::format(R"({{"tableId":"31","maintenanceStartsAtMillis":{}}})", startsAt));
+        bool failed = false;
+        engine::Lifetime now;
+        sitAnywhere().then(
+            now, [] {}, [&failed](const engine::ErrorPtr&) { failed = true; });
+        advance(0.5s);
+        EXPECT_TRUE(failed) << startsAt;
+        EXPECT_EQ(table().tableId(), "7") << startsAt;
+    }
+    EXPECT_EQ(countdowns, 0);
+    EXPECT_EQ(log.count("whose maintenanceStartsAtMillis makes no sense"), 3);
 }
 
 TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)

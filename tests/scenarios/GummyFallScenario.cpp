@@ -238,7 +238,8 @@ TEST_F(GummyFallScenario, OddResultsRightAfterTheOpeningKeepTheSelectionClosed)
 {
     sitDown();
     const std::string own = std::to_string(seat().number);
-    table().feed().announce({"SelectLuckyPositions", "99,4|" + own + ",3|2,3"});
+    // No entry names a seat past the table's eleven: such a seat would be damage, and the change asked for again.
+    table().feed().announce({"SelectLuckyPositions", own + ",3|2,3"});
     table().feed().flush();
     game.advance(1.4s);
     table().feed().announce(

@@ -86,6 +86,51 @@ TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
 }
 
+TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIsNotCounted)
+{
+    decode("BS 50");
+    const char* damaged[] = {
+        "ReelsSpun 1 2 1000 4 5",
+        "ReelsSpun 2147483648",
+        "SeatLeft 11 0",
+        "SeatKicked -1",
+        "SeatJoined 4294967296 77 Other",
+        "BetPlaced 0 20 880",
+        "BetPlaced 5 21 880",
+        "BetPlaced 5 20 -1",
+        "BS 1e308",
+        "BS 50 L 20,40,3,L",
+        "BS 50 L 3,-40,3,L",
+        "BS 50 L 3,40,6,L",
+        "WheelsCollected 4 1000 2 0 0",
+        "WheelsCollected 4 1 2 5 0",
+        "WheelsCollected 4 1 2 0 10",
+        "Players 1 11 77 Other 0 0",
+        "Players 1 2 77 Other 0 1e308",
+        "ScatteredBonus -3chips",
+        "ScatteredWheelsAchieved 2.5",
+        "SeatedAtWheel 3 11 0 S",
+        "WheelOfFortuneSpun 96 8 30 240 1240",
+        "WheelOfFortuneSpun 95 8 -30 240 1240",
+        "WheelUnlocked p1 -1 5",
+        "BonusWheelTypeSelected Ultimo 11 1,2 0",
+        "BonusWheelTypeSelected Ultimo 1 1,-2 0",
+        "BonusSymbolsCollected 2 5 -1",
+        "SelectLuckyPositions 2,100",
+        "LuckyPositionSelected 2 100",
+        "GummyFallBonusGameResults red 12:7.5:0",
+        "BonusGameStarted 11 Spikes",
+        "SelectLuckyPosition Tombs 5 5,12|",
+        "BonusRoundResults Tombs -1 5|",
+        "BonusGameResults Spikes,1:-20 Chalice",
+    };
+    for (const char* line : damaged) {
+        EXPECT_THAT(decode(line), IsEmpty()) << line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
+    }
+    EXPECT_EQ(log.count("makes no sense"), std::size(damaged));
+}
+
 TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
 {
     std::vector<double> balances;
@@ -103,6 +148,9 @@ TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)
         return engine::contains(decode("SeatLeft " + seat)[0], "isMe=true");
     };
     EXPECT_FALSE(isMine("0"));
+    // A change that names the player's seat before a seat that makes no sense keeps nothing of it.
+    decode("Players 2 3 " + server.player().id + " Me 0 0 11 77 Other 0 0");
+    EXPECT_FALSE(isMine("3"));
     decode("Players 2 0 77 Other 0 0 3 " + server.player().id + " Me 0 0");
     EXPECT_TRUE(isMine("3"));
     game.container().bus().dispatch(GoBackToLobbyMessage{});
@@ -116,13 +164,16 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
     game.container().bus().on<PlayerLevelUpMessage>(owner, [&](const PlayerLevelUpMessage& levelUp) {
         figures = {levelUp.level, levelUp.chipReward};
     });
-    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13"}) {
+    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13",
+                              "you reached level 2147483648 and won a bonus of 5000 chips",
+                              "you reached level 14 and won a bonus of -5000 chips"}) {
         server.pushToPlayer(
             "NEWS_EVENT",
             Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
     }
     game.advance(1s);
     EXPECT_THAT(figures, ElementsAre(12, 5000));
+    EXPECT_EQ(log.count("Dropping the news of a level whose"), 2);
 }
 
 TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)

@@ -249,8 +249,11 @@ TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarms
     table().feed().announce({"BonusWheelTypeSelected", "Unheard", 1, "", 0});
     table().feed().flush();
     game.advance(4s);
-    table().feed().announce({"ScatteredWheelsAchieved", 99});
-    table().feed().announce({"WheelOfFortuneSpun", 4e9, "x", -1, 1e300, 0, 11, 1, 1, 1, 1, 3, 1, 1, 1, 1});
+    // Seats where nobody sits: one past the table's eleven would be damage, and its change asked for again.
+    const int vacant =
+        std::ranges::find_if(table().seats(), [](const sandbox::Seat& seat) { return !seat.player; })->number;
+    table().feed().announce({"ScatteredWheelsAchieved", vacant});
+    table().feed().announce({"WheelOfFortuneSpun", 95, "x", 0, 0, 0, vacant, 1, 1, 1, 1, 3, 1, 1, 1, 1});
     table().startGame();
     log.allowErrors("nheard");
     game.waitUntilShown("bonusResult", 60s);

@@ -1,14 +1,88 @@
 #include "gamemodule/services/ChangeReader.hpp"
 
+#include "engine/core/Range.hpp"
 #include "gamemodule/commands/CommandTexts.hpp"
 #include "infrastructure/game/Change.hpp"
+#include "infrastructure/game/Chips.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
+
+#include <cmath>
 
 namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("ChangeReader");
+
+/// What the details of a change may say and still make sense. A number outside its range is damage, and the change is
+/// refused with engine::OutOfRange before anything of it is dispatched.
+constexpr struct {
+    engine::Range seat;
+    engine::Range balance;
+    engine::Range stake;
+    engine::Range lines;
+    engine::Range stopPosition;
+    engine::Range scatters;
+    engine::Range reel;
+    engine::Range row;
+    engine::Range winLine;
+    engine::Range winAmount;
+    engine::Range symbolsInLine;
+    engine::Range bonusAmount;
+    engine::Range multiplier;
+    engine::Range edgeWinners;
+    engine::Range wheelPosition;
+    engine::Range picks;
+    engine::Range option;
+} RANGES{
+    // A table has 11 seats, and the bonus wheel as many places.
+    .seat = {.field = "seat", .lowest = 0, .highest = 10, .whole = true},
+    .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
+    // A bet of nothing is no bet.
+    .stake = {.field = "stake", .lowest = 0.01, .highest = MOST_CHIPS},
+    // Every machine plays 20 win lines.
+    .lines = {.field = "number of lines", .lowest = 1, .highest = 20, .whole = true},
+    // The reels wrap a stop around their strips, which hold some dozens of symbols.
+    .stopPosition = {.field = "stop position", .lowest = 0, .highest = 999, .whole = true},
+    // The race is to 20 symbols; a counter shows three digits at most.
+    .scatters = {.field = "scatter symbols collected", .lowest = 0, .highest = 999, .whole = true},
+    // Where on the five reels a symbol was collected.
+    .reel = {.field = "reel", .lowest = 0, .highest = 4, .whole = true},
+    .row = {.field = "row", .lowest = 0, .highest = 9, .whole = true},
+    .winLine = {.field = "win line", .lowest = 0, .highest = 19, .whole = true},
+    .winAmount = {.field = "win", .lowest = 0, .highest = MOST_CHIPS},
+    .symbolsInLine = {.field = "symbols in line", .lowest = 1, .highest = 5, .whole = true},
+    .bonusAmount = {.field = "bonus amount", .lowest = 0, .highest = MOST_CHIPS},
+    // The wheels' multipliers go up to some hundreds.
+    .multiplier = {.field = "multiplier", .lowest = 0, .highest = 10'000, .whole = true},
+    .edgeWinners = {.field = "edge winners", .lowest = 0, .highest = 10, .whole = true},
+    // The bonus wheel stops at one of 96 places, three to each of its 32 segments.
+    .wheelPosition = {.field = "wheel position", .lowest = 0, .highest = 95, .whole = true},
+    // A bonus game offers some tens of places to pick at most.
+    .picks = {.field = "lucky positions", .lowest = 0, .highest = 99, .whole = true},
+    .option = {.field = "option", .lowest = 0, .highest = 99, .whole = true},
+};
+
+/// A detail that holds no number reads as the table of readings says. One that holds a number must make sense.
+double checkedNumber(const engine::Range& range, double value)
+{
+    return std::isnan(value) ? value : range.checked(value);
+}
+
+double amount(const Fields& fields, std::size_t position, const engine::Range& range)
+{
+    return checkedNumber(range, fields.amount(position));
+}
+
+std::uint32_t whole(const Fields& fields, std::size_t position, const engine::Range& range)
+{
+    return engine::toUint32(amount(fields, position, range));
+}
+
+std::int32_t signedWhole(const Fields& fields, std::size_t position, const engine::Range& range)
+{
+    return engine::toInt32(amount(fields, position, range));
+}
 
 /// One of the two lists in a field such as "1,4|2": the winners come first, then the losers.
 std::vector<std::int32_t> seatsIn(const Fields& lists, std::size_t position)
@@ -17,7 +91,7 @@ std::vector<std::int32_t> seatsIn(const Fields& lists, std::size_t position)
     std::vector<std::int32_t> seats;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items.text(i).empty()) {
-            seats.push_back(items.signedWhole(i));
+            seats.push_back(signedWhole(items, i, RANGES.seat));
         }
     }
     return seats;
@@ -28,17 +102,18 @@ void appendResults(std::vector<BonusGameResultsPlayer>& players, const Fields& g
 {
     for (std::size_t i = 1; i < group.size(); ++i) {
         const Fields entry = group.list(i, ":");
-        players.push_back({group.text(0), isWinner, entry.signedWhole(0), entry.amount(1)});
+        players.push_back(
+            {group.text(0), isWinner, signedWhole(entry, 0, RANGES.seat), amount(entry, 1, RANGES.winAmount)});
     }
 }
 
 BonusRoundWinData winAt(const Fields& details, std::size_t first, std::uint32_t seat)
 {
     return {.seatNumber = seat,
-            .bonusAmount = details.amount(first),
-            .bonusMultiplier = details.whole(first + 1),
-            .totalAmount = details.amount(first + 2),
-            .newBalance = details.amount(first + 3)};
+            .bonusAmount = amount(details, first, RANGES.bonusAmount),
+            .bonusMultiplier = whole(details, first + 1, RANGES.multiplier),
+            .totalAmount = amount(details, first + 2, RANGES.winAmount),
+            .newBalance = amount(details, first + 3, RANGES.balance)};
 }
 
 }
@@ -69,26 +144,28 @@ void ChangeReader::players()
 {
     PlayersCommand command{.isInitialRendering = _change.isInitialRendering};
     for (std::size_t at = 1; at < _details.size(); at += 5) {
-        command.players.push_back(createSeatData(_details.whole(at), _details.text(at + 1), _details.text(at + 2),
-                                                 _details.whole(at + 3), _details.amount(at + 4)));
+        command.players.push_back(createSeatData(whole(_details, at, RANGES.seat), _details.text(at + 1),
+                                                 _details.text(at + 2), whole(_details, at + 3, RANGES.scatters),
+                                                 amount(_details, at + 4, RANGES.bonusAmount)));
     }
     dispatch(command);
 }
 
 void ChangeReader::seatJoined()
 {
-    dispatch(SeatJoinedCommand{createSeatData(_details.whole(0), _details.text(1), _details.text(2), 0, 0)});
+    dispatch(
+        SeatJoinedCommand{createSeatData(whole(_details, 0, RANGES.seat), _details.text(1), _details.text(2), 0, 0)});
 }
 
 void ChangeReader::seatLeft()
 {
-    const std::uint32_t seat = _details.whole(0);
-    dispatch(SeatLeftCommand{seat, _details.amount(1), seat == _ownSeat, _change.isInitialRendering});
+    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
+    dispatch(SeatLeftCommand{seat, amount(_details, 1, RANGES.balance), seat == _ownSeat, _change.isInitialRendering});
 }
 
 void ChangeReader::seatKicked()
 {
-    const std::uint32_t seat = _details.whole(0);
+    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
     dispatch(SeatKickedCommand{seat, seat == _ownSeat});
 }
 
@@ -96,9 +173,10 @@ void ChangeReader::betPlaced()
 {
     // The balance message refuses a balance that is no number, and refuses it before the bet is told, which would
     // otherwise put that balance on the control panel.
-    const PlayerBalanceMessage balance(_details.amount(2));
-    dispatch(
-        BetPlacedCommand{.stake = _details.amount(0), .numLines = _details.whole(1), .newBalance = balance.balance});
+    const PlayerBalanceMessage balance(amount(_details, 2, RANGES.balance));
+    dispatch(BetPlacedCommand{.stake = amount(_details, 0, RANGES.stake),
+                              .numLines = whole(_details, 1, RANGES.lines),
+                              .newBalance = balance.balance});
     _bus.dispatch(balance);
 }
 
@@ -114,19 +192,20 @@ void ChangeReader::reelsSpun()
         throw engine::Error("There are more stop positions than reels");
     }
     for (std::size_t reel = 0; reel < command.reelIndexes.size(); ++reel) {
-        command.reelIndexes[reel] = _details.whole(reel);
+        command.reelIndexes[reel] = whole(_details, reel, RANGES.stopPosition);
     }
     dispatch(command);
 }
 
 void ChangeReader::wheelsCollected()
 {
-    const std::uint32_t seat = _details.whole(0);
+    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
     const bool isMe = seat == _ownSeat;
     std::vector<WheelData> wheels;
     for (std::size_t at = 1; at < _details.size(); at += 4) {
-        const engine::Point place(_details.whole(at + 2), _details.whole(at + 3));
-        wheels.push_back({seat, _details.whole(at), _details.amount(at + 1), place, isMe});
+        const engine::Point place(whole(_details, at + 2, RANGES.reel), whole(_details, at + 3, RANGES.row));
+        wheels.push_back(
+            {seat, whole(_details, at, RANGES.scatters), amount(_details, at + 1, RANGES.bonusAmount), place, isMe});
     }
     if (!isMe && wheels.empty()) {
         throw engine::Error("Another seat has collected nothing");
@@ -136,16 +215,17 @@ void ChangeReader::wheelsCollected()
 
 void ChangeReader::bonusSymbolsCollected()
 {
-    BonusSymbolsCollectedCommand command{_details.signedWhole(0), _details.amount(1), _details.signedWhole(2)};
+    BonusSymbolsCollectedCommand command{signedWhole(_details, 0, RANGES.seat), amount(_details, 1, RANGES.bonusAmount),
+                                         signedWhole(_details, 2, RANGES.scatters)};
     for (std::size_t at = 3; at < _details.size(); at += 2) {
-        command.bonusSymbolsCollected.push_back({_details.text(at), _details.amount(at + 1)});
+        command.bonusSymbolsCollected.push_back({_details.text(at), amount(_details, at + 1, RANGES.bonusAmount)});
     }
     dispatch(command);
 }
 
 void ChangeReader::scatteredBonus()
 {
-    dispatch(ScatterBonusMessage(_details.leadingAmount(0)));
+    dispatch(ScatterBonusMessage(checkedNumber(RANGES.bonusAmount, _details.leadingAmount(0))));
 }
 
 void ChangeReader::betSettled()
@@ -155,61 +235,67 @@ void ChangeReader::betSettled()
         lines.emplace();
         for (const Fields& line : _details.list(2, "|").rows(",")) {
             lines->push_back({.type = line.text(3),
-                              .lineNumber = line.whole(0),
-                              .amount = line.amount(1),
-                              .numSymbols = line.whole(2)});
+                              .lineNumber = whole(line, 0, RANGES.winLine),
+                              .amount = amount(line, 1, RANGES.winAmount),
+                              .numSymbols = whole(line, 2, RANGES.symbolsInLine)});
         }
     }
     const auto winType = _details.text(1).empty() ? std::nullopt : _details.optionalText(1);
-    dispatch(BetSettledCommand(_details.amount(0), winType, std::move(lines)));
+    dispatch(BetSettledCommand(amount(_details, 0, RANGES.balance), winType, std::move(lines)));
 }
 
 void ChangeReader::wheelUnlocked()
 {
-    dispatch(
-        WheelUnlockedCommand{_details.text(0), _details.amount(1), _details.amount(2), _change.isInitialRendering});
+    dispatch(WheelUnlockedCommand{_details.text(0), amount(_details, 1, RANGES.bonusAmount),
+                                  amount(_details, 2, RANGES.bonusAmount), _change.isInitialRendering});
 }
 
 void ChangeReader::bonusWheelTypeSelected()
 {
-    dispatch(BonusWheelTypeSelectedCommand{.wheelType = _details.text(0),
-                                           .edgeWinners = _details.whole(1),
-                                           .multipliers = _details.list(2, ",").wholes(),
-                                           .stoppingPosition = _details.whole(3),
-                                           .isInitialRendering = _change.isInitialRendering});
+    const Fields multipliers = _details.list(2, ",");
+    BonusWheelTypeSelectedCommand command{.wheelType = _details.text(0),
+                                          .edgeWinners = whole(_details, 1, RANGES.edgeWinners),
+                                          .stoppingPosition = whole(_details, 3, RANGES.wheelPosition),
+                                          .isInitialRendering = _change.isInitialRendering};
+    for (std::size_t at = 0; at < multipliers.size(); ++at) {
+        command.multipliers.push_back(whole(multipliers, at, RANGES.multiplier));
+    }
+    dispatch(command);
 }
 
 void ChangeReader::scatteredWheelsAchieved()
 {
-    dispatch(ScatteredWheelsAchievedCommand{_details.whole(0)});
+    dispatch(ScatteredWheelsAchievedCommand{whole(_details, 0, RANGES.seat)});
 }
 
 void ChangeReader::seatedAtWheel()
 {
-    dispatch(SeatedAtWheelCommand{_details.whole(0), _details.whole(1), _details.amount(2), _details.text(3) == "S"});
+    dispatch(SeatedAtWheelCommand{whole(_details, 0, RANGES.seat), whole(_details, 1, RANGES.seat),
+                                  amount(_details, 2, RANGES.bonusAmount), _details.text(3) == "S"});
 }
 
 void ChangeReader::wheelOfFortuneSpun()
 {
-    WheelOfFortuneSpunCommand command{.finalStoppingPosition = _details.whole(0),
+    WheelOfFortuneSpunCommand command{.finalStoppingPosition = whole(_details, 0, RANGES.wheelPosition),
                                       .centralWinData = winAt(_details, 1, BonusRoundWinData::NO_SEAT),
                                       .isInitialRendering = _change.isInitialRendering};
     for (std::size_t at = 5; at < _details.size(); at += 5) {
-        command.winnersData.push_back(winAt(_details, at + 1, _details.whole(at)));
+        command.winnersData.push_back(winAt(_details, at + 1, whole(_details, at, RANGES.seat)));
     }
     dispatch(command);
 }
 
 void ChangeReader::luckyPositionSelected()
 {
-    dispatch(LuckyPositionSelectedCommand{_details.signedWhole(0), _details.signedWhole(1)});
+    dispatch(
+        LuckyPositionSelectedCommand{signedWhole(_details, 0, RANGES.seat), signedWhole(_details, 1, RANGES.option)});
 }
 
 void ChangeReader::selectLuckyPositions()
 {
     SelectLuckyPositionsCommand command{.remainingTime = remainingTime()};
     for (const Fields& entry : _details.list(0, "|").rows(",")) {
-        command.details.push_back({entry.whole(0), entry.whole(1)});
+        command.details.push_back({whole(entry, 0, RANGES.seat), whole(entry, 1, RANGES.picks)});
     }
     dispatch(command);
 }
@@ -218,28 +304,30 @@ void ChangeReader::gummyFallBonusGameResults()
 {
     GFBonusGameResults command{.balls = _details.list(0, ",").texts(), .balance = _change.balance};
     for (const Fields& entry : _details.list(1, "|").rows(":")) {
-        command.results.push_back(
-            {engine::toUint32(entry.leadingWhole(0)), entry.leadingAmount(1), entry.list(2, ",").texts()});
+        command.results.push_back({engine::toUint32(checkedNumber(RANGES.seat, entry.leadingWhole(0))),
+                                   checkedNumber(RANGES.bonusAmount, entry.leadingAmount(1)),
+                                   entry.list(2, ",").texts()});
     }
     dispatch(command);
 }
 
 void ChangeReader::bonusGameStarted()
 {
-    dispatch(BonusGameStartedCommand{_details.signedWhole(0), _details.list(1, "|").texts()});
+    dispatch(BonusGameStartedCommand{signedWhole(_details, 0, RANGES.seat), _details.list(1, "|").texts()});
 }
 
 void ChangeReader::selectLuckyPosition()
 {
     const Fields seats = _details.list(2, "|");
-    dispatch(SelectLuckyPositionCommand{_details.text(0), _details.signedWhole(1), seatsIn(seats, 0), seatsIn(seats, 1),
-                                        remainingTime()});
+    dispatch(SelectLuckyPositionCommand{_details.text(0), signedWhole(_details, 1, RANGES.seat), seatsIn(seats, 0),
+                                        seatsIn(seats, 1), remainingTime()});
 }
 
 void ChangeReader::bonusRoundResults()
 {
     const Fields seats = _details.list(2, "|");
-    dispatch(BonusRoundResultsCommand{_details.text(0), _details.signedWhole(1), seatsIn(seats, 0), seatsIn(seats, 1)});
+    dispatch(BonusRoundResultsCommand{_details.text(0), signedWhole(_details, 1, RANGES.option), seatsIn(seats, 0),
+                                      seatsIn(seats, 1)});
 }
 
 void ChangeReader::bonusGameResults()

@@ -9,7 +9,8 @@ namespace reelhaven {
 struct Change;
 
 /// Reads the details of one table change and dispatches the game messages that they stand for. There is an operation
-/// for each type of change; one that finds the details unusable throws an Error and dispatches nothing.
+/// for each type of change; one that finds the details unusable throws an Error and dispatches nothing, and so does one
+/// that finds a number that makes no sense, with engine::OutOfRange.
 class ChangeReader {
 public:
     /// The own seat is updated by the changes that name the current player.

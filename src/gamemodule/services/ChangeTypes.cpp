@@ -63,8 +63,15 @@ void readChange(const Change& change, const engine::MessageBus& bus, engine::Opt
         throw engine::Error(" does not implement this change type: " + name);
     }
     if (type->read && !(change.isInitialRendering && type->initial == Initial::Dropped)) {
+        // A change with several seats may name the player's own before it is found damaged.
+        const std::optional<std::uint32_t> seatBefore = ownSeat;
         ChangeReader reader(change, bus, std::move(ownPlayerId), ownSeat);
-        (reader.*type->read)();
+        try {
+            (reader.*type->read)();
+        } catch (const engine::Error&) {
+            ownSeat = seatBefore;
+            throw;
+        }
     }
 }
 

@@ -15,6 +15,10 @@
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 namespace reelhaven {
 namespace {
 
@@ -27,12 +31,31 @@ void showError(void (RHErrorPopup::*state)())
     }
 }
 
+/// What the news of a level may say and still make sense. A number outside its range is damage.
+constexpr struct {
+    engine::Range level;
+    engine::Range chipReward;
+} LEVEL_UP_RANGES{
+    // A ladder of levels runs into some hundreds, and a badge shows five digits at most.
+    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // The reward is kept in 32 bits.
+    .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
+};
+
+/// A figure that is no number reads as 0; one that is must make sense.
+std::int32_t figureAt(const Fields& fields, std::size_t position, const engine::Range& range)
+{
+    const double figure = fields.amount(position);
+    return engine::toInt32(std::isnan(figure) ? figure : range.checked(figure));
+}
+
 /// The news has the figures only in its prose: "... level 12 and won a bonus of 5000 chips". Throws an Error for a text
-/// of another form.
+/// of another form, and engine::OutOfRange for a figure that makes no sense.
 PlayerLevelUpMessage levelUpIn(const std::string& prose)
 {
     const Fields clauses = Fields(prose, "level").list(1, "and");
-    return {.level = clauses.signedWhole(0), .chipReward = clauses.list(1, "of").list(1, "chips").signedWhole(0)};
+    return {.level = figureAt(clauses, 0, LEVEL_UP_RANGES.level),
+            .chipReward = figureAt(clauses.list(1, "of").list(1, "chips"), 0, LEVEL_UP_RANGES.chipReward)};
 }
 
 }
@@ -101,21 +124,39 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
 
 void ReelhavenService::processChange(const Change& change)
 {
+    const double before = _lastProcessedIncrement;
     // The server is asked for the changes after this one, so it must be an increment that the server has reached.
     if (change.isIncrementBacked) {
         _lastProcessedIncrement = change.increment;
     }
 
-    readChange(change, _bus, _playerService.playerId(), _ownSeat);
+    try {
+        readChange(change, _bus, _playerService.playerId(), _ownSeat);
+    } catch (const engine::OutOfRange& damage) {
+        // A number that makes no sense is damage on the way: the change is asked for again, from the one before it,
+        // and until it comes again nothing of it is kept.
+        LOG.warn(fmt::format("Dropping a {} change whose {} makes no sense: {}", change.type.value_or("null"),
+                             damage.field(), damage.message()));
+        _lastProcessedIncrement = before;
+        _bus.dispatch(UnreadableUpdateMessage{});
+    }
 }
 
 void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)
 {
     const NewsItem item = NewsItem::fromObject(message.data);
-    if (item.type == NewsItem::NEWS_ITEM_TYPE_LEVEL) {
+    if (item.type != NewsItem::NEWS_ITEM_TYPE_LEVEL) {
+        return;
+    }
+    try {
         const PlayerLevelUpMessage levelUp = levelUpIn(item.shortMessageText.value_or(""));
         _playerService.requestLatestBalance();
         _bus.dispatch(levelUp);
+    } catch (const engine::OutOfRange& damage) {
+        // Damage on the way: the player's item is subscribed afresh, which fetches the balance and the level.
+        LOG.warn(
+            fmt::format("Dropping the news of a level whose {} makes no sense: {}", damage.field(), damage.message()));
+        _bus.dispatch(UnreadableUpdateMessage{});
     }
 }
 

@@ -50,7 +50,8 @@ public:
     void handleErrorMessage(const ErrorMessage& message) override;
     void receiveTableProperties(const TablePropertiesMessage& message) override;
 
-    /// Throws an Error for a change of an unknown type or with unusable details.
+    /// Throws an Error for a change of an unknown type or with unusable details. A change with a number that makes no
+    /// sense is damage: it is dropped with a warning, and the status is asked for again from the change before it.
     void processChange(const Change& change) override;
     void onNewsEventMessage(const NewsEventMessage& message);
 

@@ -1,8 +1,10 @@
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 
 #include "engine/core/Error.hpp"
+#include "engine/core/Range.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
+#include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -22,15 +24,42 @@ using MessagePtr = ServerMessageParser::MessagePtr;
 
 constexpr OrvaneLogger LOG("ServerMessageParser");
 
-/// A null is no number here, although it converts to 0: it must not empty a balance or close the game.
-double numberOf(const Json& value)
+/// What the numbers of the pushed messages may say and still make sense. A number outside its range is damage: the
+/// update is refused with engine::OutOfRange, and its item is subscribed afresh and what it keeps fetched again.
+constexpr struct {
+    engine::Range balance;
+    engine::Range level;
+    engine::Range experience;
+    engine::Range instant;
+    engine::Range leaderboard;
+    engine::Range position;
+    engine::Range points;
+} RANGES{
+    .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
+    // Levels are cut to whole ones. A ladder of levels runs into some hundreds, and a badge shows five digits at most.
+    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // Experience grows with the chips bet, and stays far below what any balance can hold.
+    .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
+    // Milliseconds since 1970. A maintenance is announced for the coming hours or days, and never beyond 2100.
+    .instant = {.field = "countdown", .lowest = 0, .highest = 4'102'444'800'000},
+    .leaderboard = {.field = "trophy leaderboard", .lowest = 0, .highest = 9'007'199'254'740'992, .whole = true},
+    // The update keeps positions and points in 32 bits, which no tournament comes near.
+    .position = {.field = "leaderboard position", .lowest = 0, .highest = 4'294'967'295},
+    .points = {.field = "tournament points", .lowest = 0, .highest = 4'294'967'295},
+};
+
+/// A null is no number here, although it converts to 0: it must not empty a balance or close the game. A number must
+/// make sense; what holds none reads as NaN, as the message's own rules say.
+double numberOf(const Json& value, const engine::Range& range)
 {
-    return value.isNone() ? engine::NOT_A_NUMBER : value.number();
+    const double number = value.isNone() ? engine::NOT_A_NUMBER : value.number();
+    return std::isnan(number) ? number : range.checked(number);
 }
 
-std::uint32_t countOf(const Json& value)
+std::uint32_t countOf(const Json& value, const engine::Range& range)
 {
-    return engine::toUint32(value.number());
+    const double number = value.number();
+    return engine::toUint32(std::isnan(number) ? number : range.checked(number));
 }
 
 /// The member that makes a reader's message, without which the body is another message's.
@@ -144,7 +173,7 @@ auto holding(std::string_view contentType)
 MessagePtr readCountdown(const Json& body)
 {
     // A countdown without its instant would clear the maintenance that the server has announced.
-    const double instant = numberOf(ownMember(body, ServerMessageParser::COUNTDOWN, "countdown"));
+    const double instant = numberOf(ownMember(body, ServerMessageParser::COUNTDOWN, "countdown"), RANGES.instant);
     if (std::isnan(instant)) {
         throw engine::Error("A COUNTDOWN update has no instant");
     }
@@ -153,15 +182,15 @@ MessagePtr readCountdown(const Json& body)
 
 MessagePtr readBalance(const Json& body)
 {
-    return std::make_shared<PlayerBalanceMessage>(numberOf(body["balance"]));
+    return std::make_shared<PlayerBalanceMessage>(numberOf(body["balance"], RANGES.balance));
 }
 
 MessagePtr readXp(const Json& body)
 {
     return std::make_shared<PlayerXpMessage>(
-        PlayerLevel{.currentLevel = countOf(ownMember(body, ServerMessageParser::PLAYER_XP, "level")),
-                    .currentXp = numberOf(body["points"]),
-                    .nextLevelXp = numberOf(body["toNextLevel"]),
+        PlayerLevel{.currentLevel = countOf(ownMember(body, ServerMessageParser::PLAYER_XP, "level"), RANGES.level),
+                    .currentXp = numberOf(body["points"], RANGES.experience),
+                    .nextLevelXp = numberOf(body["toNextLevel"], RANGES.experience),
                     .gameType = body["gameType"].textOr("")});
 }
 
@@ -170,12 +199,13 @@ MessagePtr readTrophyUpdate(const Json& body)
     auto update = std::make_shared<TrophyLeaderboardPlayerUpdate>();
     // Without its leaderboard the update is another message's body; the other fields may well be left out.
     update->trophyLeaderboardId =
-        numberOf(ownMember(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"));
-    update->previousPosition = countOf(body["previousPosition"]);
-    update->newPosition = countOf(body["newPosition"]);
-    update->previousPoints = countOf(body["previousPoints"]);
-    update->tournamentPoints = countOf(body["tournamentPoints"]);
-    update->bonusPoints = countOf(body["bonusPoints"]);
+        numberOf(ownMember(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"),
+                 RANGES.leaderboard);
+    update->previousPosition = countOf(body["previousPosition"], RANGES.position);
+    update->newPosition = countOf(body["newPosition"], RANGES.position);
+    update->previousPoints = countOf(body["previousPoints"], RANGES.points);
+    update->tournamentPoints = countOf(body["tournamentPoints"], RANGES.points);
+    update->bonusPoints = countOf(body["bonusPoints"], RANGES.points);
     return update;
 }
 

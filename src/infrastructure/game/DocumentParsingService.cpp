@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Range.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/game/GameStatusChangesText.hpp"
@@ -232,6 +233,12 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
     GameStatus status;
     try {
         readDocument(_json.decode(body), status);
+    } catch (const engine::OutOfRange& damage) {
+        // Well formed, but damaged all the same. As with a document that cannot be read, nothing of its head and none
+        // of its changes are kept, and its item is subscribed afresh and the changes asked for again.
+        LOG.warn(fmt::format("Dropping a document whose {} makes no sense: {}", damage.field(), damage.message()));
+        _dispatcher.dispatch(UnreadableUpdateMessage{});
+        return status;
     } catch (const engine::Error& error) {
         LOG.error(
             fmt::format("Error decoding document. event.message.body=[{}] errorMessage: {}", body, error.message()));
@@ -261,16 +268,20 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
 
     status.isObserver = document["isAPlayer"] != engine::Json("true");
     applyPollerRule(status.isPlayer());
-    if (const double balance = text.balance(); !std::isnan(balance)) {
+    // The whole head is read before anything is kept of it: a damaged value in it would otherwise leave a balance or
+    // an increment behind, which later documents and commands would be read against.
+    const double balance = text.balance();
+    const std::uint32_t increment = text.increment();
+    auto head = std::make_shared<const StatusHead>(
+        StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = text.timeout()});
+    if (!std::isnan(balance)) {
         _counters.balance = balance;
     }
-    std::vector<Change> changes =
-        text.changes({.tableId = _table.tableId(),
-                      .iAmPlayer = status.isPlayer(),
-                      .head = std::make_shared<const StatusHead>(
-                          StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = text.timeout()}),
-                      .balance = _counters.balance});
-    status.increment = text.increment();
+    std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
+                                                .iAmPlayer = status.isPlayer(),
+                                                .head = std::move(head),
+                                                .balance = _counters.balance});
+    status.increment = increment;
     _counters.changeIncrement = engine::toInt32(status.increment);
     if (std::exchange(_outOfStep, false)) {
         dropEarlierGames(changes);

@@ -1,18 +1,44 @@
 #include "infrastructure/game/GameStatusChangesText.hpp"
 
 #include "engine/core/Error.hpp"
+#include "engine/core/Range.hpp"
+#include "infrastructure/game/Chips.hpp"
+
+#include <cmath>
 
 namespace reelhaven {
 namespace {
+
+/// What the lines above the changes may say and still make sense. A number outside its range is damage.
+constexpr struct {
+    engine::Range balance;
+    engine::Range increment;
+    engine::Range initialTime;
+    engine::Range remainingTime;
+} RANGES{
+    .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
+    // The commands acknowledge it as a signed 32-bit number.
+    .increment = {.field = "increment", .lowest = 0, .highest = 2147483647, .whole = true},
+    // A table counts down a race or a pick for some seconds; none of its shows waits for anything near ten minutes.
+    // What remains is below 0 once the countdown has run out before the document was written.
+    .initialTime = {.field = "time-out's initial time", .lowest = 0, .highest = 600'000},
+    .remainingTime = {.field = "time-out's remaining time", .lowest = -600'000, .highest = 600'000},
+};
+
+/// A field that holds no number is read as the status text's rules say; one that holds a number must make sense.
+double checkedNumber(const engine::Range& range, double value)
+{
+    return std::isnan(value) ? value : range.checked(value);
+}
 
 std::vector<std::string> fieldsOf(std::string_view line)
 {
     return engine::split(line, "\t");
 }
 
-std::int32_t millisAt(const std::vector<std::string>& fields, std::size_t position)
+std::int32_t millisAt(const std::vector<std::string>& fields, std::size_t position, const engine::Range& range)
 {
-    return position < fields.size() ? engine::toInt32(engine::textToNumber(fields[position])) : 0;
+    return position < fields.size() ? engine::toInt32(checkedNumber(range, engine::textToNumber(fields[position]))) : 0;
 }
 
 }
@@ -27,12 +53,12 @@ GameStatusChangesText::GameStatusChangesText(std::string_view text)
 
 double GameStatusChangesText::balance() const
 {
-    return engine::textToNumber(line(BALANCE));
+    return checkedNumber(RANGES.balance, engine::textToNumber(line(BALANCE)));
 }
 
 std::uint32_t GameStatusChangesText::increment() const
 {
-    return engine::toUint32(engine::textToNumber(line(INCREMENT)));
+    return engine::toUint32(checkedNumber(RANGES.increment, engine::textToNumber(line(INCREMENT))));
 }
 
 std::vector<std::string> GameStatusChangesText::allowedActions() const
@@ -46,7 +72,9 @@ std::optional<GameTimeout> GameStatusChangesText::timeout() const
     if (fields.size() < 2) {
         return std::nullopt;
     }
-    return GameTimeout{.type = fields[0], .initialTime = millisAt(fields, 1), .remainingTime = millisAt(fields, 2)};
+    return GameTimeout{.type = fields[0],
+                       .initialTime = millisAt(fields, 1, RANGES.initialTime),
+                       .remainingTime = millisAt(fields, 2, RANGES.remainingTime)};
 }
 
 std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const

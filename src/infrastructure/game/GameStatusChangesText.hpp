@@ -5,7 +5,8 @@
 namespace reelhaven {
 
 /// The "changes" text of a status document: five lines about the table, then one for each change, all with their
-/// fields separated by tabs. Reading a line that the text lacks throws an Error.
+/// fields separated by tabs. Reading a line that the text lacks throws an Error, and reading a number that makes no
+/// sense throws engine::OutOfRange.
 class GameStatusChangesText {
 public:
     explicit GameStatusChangesText(std::string_view text);

@@ -32,6 +32,7 @@ void GameStatusService::wire(engine::Wiring<GameStatusService>& wiring)
 {
     wiring.on(&GameStatusService::gameStatusChangesMessageHandler);
     wiring.on<GoBackToLobbyMessage>(&GameStatusService::reset);
+    wiring.on<UnreadableUpdateMessage>(&GameStatusService::onUnreadable);
 }
 
 void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesMessage& message)
@@ -70,23 +71,33 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
     if (!unprocessed.empty()) {
         announceTimeout(unprocessed.front());
     }
+    // Where the game stands once it has been given a change, should the next one be refused.
+    std::int32_t reached = _lastIncrement;
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
         change.isIncrementBacked = change.increment <= message.increment;
-        const bool isRepeat = wasHandedOverUnbacked(change);
-        if (change.isIncrementBacked && change.increment > _lastHandedOver) {
-            _lastHandedOver = change.increment;
-        }
-        if (isRepeat) {
-            continue;
-        }
-        if (!change.isIncrementBacked && !std::isnan(change.increment)) {
-            if (_unbacked.size() == MAX_UNBACKED) {
-                _unbacked.erase(_unbacked.begin());
+        if (!wasHandedOverUnbacked(change)) {
+            _handingOver = true;
+            _refused = false;
+            _dispatcher.dispatch(change);
+            _handingOver = false;
+            if (_refused) {
+                // The game found damage in the change and kept nothing of it. The document's item is subscribed
+                // afresh and its changes asked for again, and they must not be taken for ones that have been handled.
+                _lastIncrement = reached;
+                return;
             }
-            _unbacked.push_back(change);
+            if (!change.isIncrementBacked && !std::isnan(change.increment)) {
+                if (_unbacked.size() == MAX_UNBACKED) {
+                    _unbacked.erase(_unbacked.begin());
+                }
+                _unbacked.push_back(change);
+            }
         }
-        _dispatcher.dispatch(change);
+        if (change.isIncrementBacked) {
+            _lastHandedOver = std::max(_lastHandedOver, change.increment);
+            reached = std::max(reached, engine::toInt32(change.increment));
+        }
     }
     std::erase_if(_unbacked, [&message](const Change& change) { return change.increment <= message.increment; });
     if (!message.changes->empty()) {

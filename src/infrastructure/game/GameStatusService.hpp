@@ -28,6 +28,7 @@ private:
     std::span<const Change> unprocessedOf(std::span<const Change> changes) const;
     void announceTimeout(const Change& first) const;
     bool wasHandedOverUnbacked(const Change& change) const;
+    void onUnreadable() { _refused = _handingOver; }
 
     OrvaneMessageDispatcher& _dispatcher;
     std::int32_t _lastIncrement = NOTHING_YET;
@@ -41,6 +42,10 @@ private:
     /// passed over. They are kept until a document backs them.
     std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
+
+    /// A change is being handed over, and the game has said that it cannot read it.
+    bool _handingOver = false;
+    bool _refused = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Range.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -29,6 +30,14 @@ using namespace OrvaneErrorCodes;
 constexpr OrvaneLogger LOG("TableService");
 constexpr engine::Milliseconds ANY_TABLE_TIMEOUT = 20s;
 constexpr bool FAIL_ON_TIMEOUT = true;
+
+/// What a reply to the search for a table may say and still make sense. A number outside its range is damage.
+constexpr struct {
+    engine::Range maintenanceStart;
+} RANGES{
+    // Milliseconds since 1970. A maintenance is announced for the coming hours or days, and never beyond 2100.
+    .maintenanceStart = {.field = "maintenanceStartsAtMillis", .lowest = 0, .highest = 4'102'444'800'000},
+};
 
 template <typename T>
 auto logAndReject(const char* entry, const engine::Deferred<T>& deferred)
@@ -181,7 +190,8 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
     LocatedTable located{.tableId = reply["tableId"].optionalText()};
     if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];
         !startsAt.isNone() && startsAt.number() != 0) {
-        located.maintenanceStartsAt = startsAt.number();
+        // A time that is no number would clear the maintenance that the server has announced.
+        located.maintenanceStartsAt = RANGES.maintenanceStart.checked(startsAt.number());
     }
     return located;
 }
@@ -189,7 +199,15 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
 void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located,
                                  const engine::OptionalText& keySent)
 {
-    const LocatedTable table = readLocateReply(reply);
+    LocatedTable table;
+    try {
+        table = readLocateReply(reply);
+    } catch (const engine::OutOfRange& damage) {
+        // As a reply that cannot be read, it fails the search, which the play-now operation tries again.
+        LOG.warn("Dropping a reply to the search for a table whose " + damage.field() + " makes no sense");
+        located.reject(std::make_shared<engine::OutOfRange>(damage));
+        return;
+    }
     if (table.refusal) {
         if (codeOf(table.refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
             _maintenance.setStatus(std::string(MaintenanceService::DISABLED));

@@ -65,7 +65,8 @@ public:
 
     void contribute(LogContextBuilder& builder) const override;
 
-    /// Reads the reply to the search for a table. It never fails.
+    /// Reads the reply to the search for a table. Throws engine::OutOfRange for a maintenance time that makes no sense,
+    /// and fails for nothing else.
     static LocatedTable readLocateReply(const engine::Json& reply);
 
 private:
