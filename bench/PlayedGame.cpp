@@ -84,6 +84,21 @@ void PlayedGame::visit(Machine machine)
     millisOfDrawing(Stage::current().paint());
 }
 
+double PlayedGame::cpuMillisToShow(const std::function<void()>& show, const std::function<void()>& takeDown)
+{
+    constexpr int TRIES = 5;
+    std::vector<double> times;
+    for (int trial = 0; trial < TRIES; ++trial) {
+        times.push_back(cpuMillisOf([&] {
+            show();
+            Stage::current().paint();
+            takeDown();
+            _game.advance(Loop::FRAME);
+        }));
+    }
+    return median(times);
+}
+
 void PlayedGame::keepPlaying()
 {
     reelhaven::PopupManager::getInstance().closeAllPopups();
