@@ -31,7 +31,7 @@ public:
     void visit(Machine machine);
 
     /// The processor time that it takes, in the lobby, to put up what `show` puts up, to draw it and to take it down
-    /// again, until the memory has gone. The median of a few tries.
+    /// again. The least of a few tries, as other load on the machine only lengthens them.
     double cpuMillisToShow(const std::function<void()>& show, const std::function<void()>& takeDown);
 
 private:
