@@ -745,6 +745,22 @@ TEST_F(SocialScreens, InTheLobby)
     game.screenshot("social-gifts-collecting");
 }
 
+TEST_F(SocialScreens, AGiftWhoseTitleRunsOn)
+{
+    std::string title;
+    while (title.size() < 1'000'000) {
+        title += "Endless chips ";
+    }
+    server
+        .answer("gifting/get", R"({"userToUserGifts": [], "appToUserGifts": [{"promoId": "endless",
+        "gameType": "SLOTS", "expiry": "9000000000000", "amount": 500, "title": ")" +
+                                   title + R"(", "description": ")" + title + "\"}]}")
+        .once();
+    startInLobby();
+    tapTab("gift");
+    game.screenshot("social-gift-endless");
+}
+
 TEST_F(SocialScreens, AtATable)
 {
     sitDown();
