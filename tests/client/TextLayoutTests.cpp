@@ -153,7 +153,10 @@ TEST(TextLayout, ALongTextIsTakenOnlyAsFarAsItsBoxCanShowItAndLooksTheSameThere)
         const std::u16string longest = words(200'000);
         const std::size_t kept = taken(longest, style, 40);
         EXPECT_EQ(taken(words(20'000), style, 40), kept);
-        EXPECT_EQ(taken(longest + u"\n" + longest, style, 40), kept);
+        std::u16string twice = longest;
+        twice += u'\n';
+        twice += longest;
+        EXPECT_EQ(taken(twice, style, 40), kept);
         EXPECT_LT(kept, 20'000U);
 
         // Rows that can be seen stay as they were. One line that shrinks only gets larger, as it is shorter.
