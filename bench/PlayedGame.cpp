@@ -6,6 +6,8 @@
 #include "sandbox/server/tables/Show.hpp"
 #include "sandbox/server/tables/Tables.hpp"
 
+#include <algorithm>
+
 namespace bench {
 
 using namespace engine;
@@ -82,6 +84,23 @@ void PlayedGame::visit(Machine machine)
     millisOfDrawing(Stage::current().paint());
     leaveTable();
     millisOfDrawing(Stage::current().paint());
+}
+
+double PlayedGame::cpuMillisToShow(const std::function<void()>& show, const std::function<void()>& takeDown)
+{
+    constexpr int TRIES = 7;
+    std::vector<double> times;
+    for (int trial = 0; trial < TRIES; ++trial) {
+        times.push_back(cpuMillisOf([&] {
+            show();
+            Stage::current().paint();
+            takeDown();
+            _game.advance(Loop::FRAME);
+        }));
+        // What closes with an animation is gone before the next try, which would otherwise draw it too.
+        _game.advance(1s);
+    }
+    return std::ranges::min(times);
 }
 
 void PlayedGame::keepPlaying()

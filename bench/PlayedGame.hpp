@@ -30,6 +30,10 @@ public:
     /// From the lobby to the table and back, drawing both.
     void visit(Machine machine);
 
+    /// The processor time that it takes, in the lobby, to put up what `show` puts up, to draw it and to take it down
+    /// again. The least of a few tries, as other load on the machine only lengthens them.
+    double cpuMillisToShow(const std::function<void()>& show, const std::function<void()>& takeDown);
+
 private:
     void keepPlaying();
     void leaveTable();

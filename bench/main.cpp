@@ -2,6 +2,13 @@
 #include "bench/Measures.hpp"
 #include "bench/PlayedGame.hpp"
 #include "bench/SdlScene.hpp"
+#include "engine/display/Stage.hpp"
+#include "gamemodule/games/common/RHChatBubble.hpp"
+#include "gamemodule/popups/error/RHErrorPopup.hpp"
+#include "games/trellion/popups/PopupManager.hpp"
+#include "games/trellion/social/AppToUserGiftListElement.hpp"
+#include "games/trellion/social/BuddyListElement.hpp"
+#include "infrastructure/player/PlayerDetails.hpp"
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -165,9 +172,88 @@ void measureSprites(Report& report)
     report.push_back({"unchanged_tree_allocations", static_cast<double>(allocations), 0});
 }
 
-void measureGame(Report& report)
+/// Words that run on for as long as the text is, so that only its box can end a row.
+std::string longText(std::size_t length)
 {
-    PlayedGame game;
+    std::string text;
+    while (text.size() < length) {
+        text += "Endless chips ";
+    }
+    text.resize(length);
+    return text;
+}
+
+/// Puts one text up in a view, as the server sends it, where the view lays it out itself.
+using TextShown = std::function<std::function<void()>(const std::string& text)>;
+
+struct LongTextCase {
+    const char* name;
+    const char* ordinary;
+    TextShown show;
+};
+
+std::function<void()> onStage(const engine::NodePtr& node)
+{
+    engine::Stage::current().overlay().addChild(node);
+    return [node] { node->dispose(); };
+}
+
+const std::array<LongTextCase, 4> LONG_TEXT_CASES{{
+    {"gift_row", "Welcome to the show",
+     [](const std::string& text) {
+         return onStage(engine::make<reelhaven::AppToUserGiftListElement>(
+             0, reelhaven::AppToUserGift{.promoId = "endless",
+                                         .expiryMillis = "9000000000000",
+                                         .amount = 500,
+                                         .title = text,
+                                         .description = "Chips on the house"}));
+     }},
+    {"buddy_row", "Ingrid Marsh",
+     [](const std::string& text) {
+         auto buddy = std::make_shared<reelhaven::PlayerDetails>();
+         buddy->playerId = "104";
+         buddy->playerName = text;
+         return onStage(engine::make<reelhaven::BuddyListElement>(0, buddy));
+     }},
+    {"chat_bubble", "Good luck",
+     [](const std::string& text) { return onStage(engine::make<reelhaven::RHChatBubble>(text)); }},
+    {"popup", "The table has closed for the night. Please choose another one.",
+     [](const std::string& text) {
+         auto& popups = reelhaven::PopupManager::getInstance();
+         popups.addPopup<reelhaven::RHErrorPopup>(reelhaven::PopupManager::ERROR)
+             ->setToGenericError("Closed", text, "OK");
+         return [&popups] { popups.closeAllPopups(); };
+     }},
+}};
+
+/// A text of a million letters from outside costs what its box shows. Every box is full long before a text of a
+/// hundred thousand letters ends, so a million cost the same; were the cost to grow with the length, they would cost
+/// ten times as much. The ordinary text is for comparison.
+void measureLongTexts(PlayedGame& game, Report& report)
+{
+    constexpr std::size_t MILLION = 1'000'000;
+    constexpr std::size_t FULL = 100'000;
+    constexpr double LIMIT_MS = 5;
+
+    for (const LongTextCase& text : LONG_TEXT_CASES) {
+        std::function<void()> takeDown;
+        const auto timeOf = [&](const std::string& shown) {
+            return game.cpuMillisToShow([&] { takeDown = text.show(shown); }, [&] { takeDown(); });
+        };
+        const double ordinary = timeOf(text.ordinary);
+        const double full = timeOf(longText(FULL));
+        const double longest = timeOf(longText(MILLION));
+        fmt::print("A {}: {:.2f} ms of CPU with an ordinary text, {:.2f} ms with one of a hundred thousand letters and "
+                   "{:.2f} ms with one of a million\n",
+                   text.name, ordinary, full, longest);
+        report.push_back({fmt::format("{}_ordinary_text_ms", text.name), ordinary, {}});
+        report.push_back({fmt::format("{}_million_letters_ms", text.name), longest, {}});
+        report.push_back({fmt::format("{}_million_letters_extra_ms", text.name), longest - full, LIMIT_MS});
+    }
+}
+
+void measureGame(PlayedGame& game, Report& report)
+{
     PlayedGame::Round worst;
     for (const auto& [name, machine] : MACHINES) {
         const PlayedGame::Round round = game.playRound(machine);
@@ -195,7 +281,11 @@ void run(std::ostream& json)
 {
     // The game goes first, so that the peak of memory is its own.
     Report report;
-    measureGame(report);
+    {
+        PlayedGame game;
+        measureGame(game, report);
+        measureLongTexts(game, report);
+    }
     measureSprites(report);
 
     fmt::print("\n{:42} {:>8} {:>8}\n", "", "measured", "limit");

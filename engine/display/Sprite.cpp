@@ -4,6 +4,7 @@
 #include "engine/display/Painter.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 
@@ -51,16 +52,20 @@ void Sprite::removeChild(Node& child)
     }
 }
 
+// Children leave from the top down, so that each leaves from the end of the list and none of the others moves: a
+// text of many letters goes in a time of its length, and not of its square.
 void Sprite::removeChildren()
 {
-    for (const NodePtr& child : std::vector(_children)) {
+    const std::vector<NodePtr> leaving = _children;
+    for (const NodePtr& child : std::views::reverse(leaving)) {
         removeChild(*child);
     }
 }
 
 void Sprite::disposeChildren()
 {
-    for (const NodePtr& child : std::vector(_children)) {
+    const std::vector<NodePtr> leaving = _children;
+    for (const NodePtr& child : std::views::reverse(leaving)) {
         if (child->_parent == this) {
             child->dispose();
         }
@@ -83,7 +88,9 @@ std::optional<std::size_t> Sprite::childIndex(const Node& child) const
     if (child._parent != this) {
         return std::nullopt;
     }
-    return std::ranges::find(_children, &child, &NodePtr::get) - _children.begin();
+    // From the top, where children are most often taken from.
+    const auto found = std::ranges::find(std::views::reverse(_children), &child, &NodePtr::get);
+    return static_cast<std::size_t>(std::distance(found, _children.rend())) - 1;
 }
 
 void Sprite::setChildIndex(Node& child, std::size_t index)

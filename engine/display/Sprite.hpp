@@ -34,6 +34,8 @@ public:
 
     /// Does nothing for a node that is no child.
     void removeChild(Node& child);
+
+    /// Both go from the top down, and take a time of the number of children.
     void removeChildren();
     void disposeChildren() final;
 

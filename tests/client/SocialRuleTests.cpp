@@ -104,6 +104,15 @@ TEST(SocialTexts, NamesAreCapitalisedAndCut)
           std::pair("анастасия щербакова", "Анастасия Щербако..."), std::pair("", " ")}) {
         EXPECT_EQ(formatPlayerName(name), shown);
     }
+
+    // Of a name that is kept whole, no more is read than a row could show.
+    std::string endless = "abcdefghijklmnop";
+    while (endless.size() < 1'000'000) {
+        endless += " rst";
+    }
+    const std::string shown = formatPlayerName(endless);
+    EXPECT_THAT(shown, testing::StartsWith("Abcdefghijklmnop Rst Rst "));
+    EXPECT_EQ(shown.size(), 1001U);
 }
 
 TEST(SocialTexts, CountdownsStopAtZero)

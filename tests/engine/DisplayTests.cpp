@@ -57,6 +57,66 @@ TEST_F(Display, ANodeMayBeDisposedInsideAnyOfItsOwnCallbacks)
     }
 }
 
+/// Notes, as it leaves, how many of its siblings had to move up for it: those above it.
+struct Leaf : Quad {
+    explicit Leaf(std::size_t& moved)
+        : Quad(1, 1)
+        , moved(moved)
+    {
+    }
+
+    void onDispose() override
+    {
+        if (parent()) {
+            moved += parent()->numChildren() - 1 - *parent()->childIndex(*this);
+        }
+        Quad::onDispose();
+    }
+
+    std::size_t& moved;
+};
+
+TEST_F(Display, ThousandsOfChildrenLeaveWithoutMovingTheOthersAndMayDisposeEachOtherOnTheWay)
+{
+    constexpr std::size_t COUNT = 5000;
+    std::size_t moved = 0;
+    const auto parent = stage.content().add<Sprite>();
+    for (std::size_t child = 0; child < COUNT; ++child) {
+        parent->add<Leaf>(moved);
+    }
+    parent->disposeChildren();
+    EXPECT_EQ(moved, 0U);
+    EXPECT_EQ(parent->numChildren(), 0U);
+
+    // Removal moves none either: each child that leaves the stage finds only those below it still there.
+    std::size_t out = 0;
+    for (std::size_t child = 0; child < COUNT; ++child) {
+        parent->add<Quad>(1, 1)->on(REMOVED_FROM_STAGE, owner,
+                                    [&, below = child] { out += parent->numChildren() == below ? 1 : 0; });
+    }
+    parent->removeChildren();
+    EXPECT_EQ(out, COUNT);
+
+    // A child that disposes the sibling below it and the parent itself on its way out ends them once, and the rest with
+    // them.
+    std::vector<std::weak_ptr<Node>> children;
+    for (std::size_t child = 0; child < COUNT; ++child) {
+        children.push_back(parent->add<Leaf>(moved));
+    }
+    children[COUNT / 2].lock()->on(REMOVED_FROM_STAGE, owner, [&, sibling = children[COUNT / 2 - 1].lock().get()] {
+        sibling->dispose();
+        parent->dispose();
+        parent->dispose();
+        calls.emplace_back("once");
+    });
+    parent->disposeChildren();
+    EXPECT_THAT(calls, ElementsAre("once"));
+    EXPECT_EQ(moved, 0U);
+    EXPECT_TRUE(parent->disposed() && parent->numChildren() == 0);
+    advanceFrames(1);
+    EXPECT_TRUE(std::ranges::all_of(children, [](const std::weak_ptr<Node>& child) { return child.expired(); }));
+}
+
 TEST_F(Display, EventsBubbleAndAMemberListenerIsAddedOnlyOnce)
 {
     Counter counter;

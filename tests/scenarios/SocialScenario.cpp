@@ -320,6 +320,56 @@ TEST_F(SocialScenario, AGiftFromTheGameIsDescribedInWhiteOnOneLineThatShrinksToF
     EXPECT_EQ(description.vAlign(), engine::VAlign::Center);
 }
 
+TEST_F(SocialScenario, AGiftTitleOfAMillionLettersCostsWhatItsRowShowsAndTheGoodListFollows)
+{
+    // The words run on for as long as the title is, so that only the box can end its row.
+    const auto giftTitled = [](const std::string& id, std::size_t length) {
+        std::string title;
+        while (title.size() < length) {
+            title += "Endless chips ";
+        }
+        title.resize(length);
+        return R"({"userToUserGifts": [], "appToUserGifts": [{"promoId": ")" + id +
+               R"(", "gameType": "SLOTS", "expiry": "9000000000000", "amount": 500, "description": "Chips",
+               "title": ")" +
+               title + "\"}]}";
+    };
+    const auto titleLengths = [this] {
+        std::vector<std::size_t> lengths;
+        for (const std::string& title : rows("gift")) {
+            lengths.push_back(title.size());
+        }
+        return lengths;
+    };
+    const auto letters = [this](const std::string& id) {
+        return game.node<TextFieldOrvane>("gift_" + id + "/label").numChildren();
+    };
+
+    server.answer("gifting/get", giftTitled("endless", 100'000)).once();
+    startInLobby();
+    tapTab("gift");
+    ASSERT_THAT(titleLengths(), Contains(100'000));
+    EXPECT_LT(letters("endless"), 1'000U);
+
+    // A longer title lays out no more letters than one that already runs out of its row.
+    tapTab("gift");
+    server.answer("gifting/get", giftTitled("boundless", 1'000'000)).once();
+    receiveGifts(1);
+    tapTab("gift");
+    ASSERT_THAT(titleLengths(), Contains(1'000'000));
+    EXPECT_EQ(letters("boundless"), letters("endless"));
+
+    // The good list follows, and the game plays on.
+    tapTab("gift");
+    receiveGifts(1);
+    tapTab("gift");
+    EXPECT_THAT(rows("gift"), Contains("Welcome to the show"));
+    EXPECT_TRUE(game.canTap("gift_welcome/collect"));
+    tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
+}
+
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 {
     const auto pushRemaining = [this](int count) {
@@ -693,6 +743,22 @@ TEST_F(SocialScreens, InTheLobby)
     game.tap("gift_2/mystery");
     game.advance(0.55s);
     game.screenshot("social-gifts-collecting");
+}
+
+TEST_F(SocialScreens, AGiftWhoseTitleRunsOn)
+{
+    std::string title;
+    while (title.size() < 1'000'000) {
+        title += "Endless chips ";
+    }
+    server
+        .answer("gifting/get", R"({"userToUserGifts": [], "appToUserGifts": [{"promoId": "endless",
+        "gameType": "SLOTS", "expiry": "9000000000000", "amount": 500, "title": ")" +
+                                   title + R"(", "description": ")" + title + "\"}]}")
+        .once();
+    startInLobby();
+    tapTab("gift");
+    game.screenshot("social-gift-endless");
 }
 
 TEST_F(SocialScreens, AtATable)

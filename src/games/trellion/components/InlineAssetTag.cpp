@@ -4,22 +4,38 @@
 
 namespace reelhaven::InlineAssetTag {
 
-MarkedText replaceTags(std::string_view text)
+MarkedText replaceTags(std::string_view text, std::size_t most)
 {
     constexpr std::string_view OPENING = "{asset:";
 
+    // No character takes more than this many bytes for each of its 16-bit units, so a tag that begins further on
+    // could only come after the characters that are kept.
+    constexpr std::size_t BYTES_PER_UNIT = 3;
+
     MarkedText marked;
-    for (;;) {
-        const std::size_t start = text.find(OPENING);
+    const auto room = [&] { return most - marked.characters.size(); };
+    // Whether the whole piece was kept.
+    const auto append = [&](std::string_view piece) {
+        const std::string kept = engine::utf16Prefix(piece, room());
+        marked.characters += toUtf16(kept);
+        return kept.size() == piece.size();
+    };
+    while (room() > 0) {
+        const std::size_t reach = room() > text.size() / BYTES_PER_UNIT ? text.size() : room() * BYTES_PER_UNIT;
+        const std::size_t start = text.substr(0, reach + OPENING.size()).find(OPENING);
         const std::size_t end = text.find('}', start);
         if (end == std::string_view::npos) {
-            marked.characters += toUtf16(text);
-            return marked;
+            append(text);
+            break;
         }
-        marked.characters += toUtf16(text.substr(0, start)) + ASSET_MARKER;
+        if (!append(text.substr(0, start)) || room() == 0) {
+            break;
+        }
+        marked.characters += ASSET_MARKER;
         marked.pictures.emplace_back(text.substr(start + OPENING.size(), end - start - OPENING.size()));
         text.remove_prefix(end + 1);
     }
+    return marked;
 }
 
 std::u16string toUtf16(std::string_view text)

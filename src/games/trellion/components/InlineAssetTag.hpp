@@ -15,8 +15,9 @@ struct MarkedText {
     std::vector<std::string> pictures;
 };
 
-/// A tag that is never closed stays as it was typed.
-MarkedText replaceTags(std::string_view text);
+/// A tag that is never closed stays as it was typed. Only the start of the text that gives at most `most` characters
+/// is read, so that a long text costs what is kept of it.
+MarkedText replaceTags(std::string_view text, std::size_t most = std::u16string::npos);
 
 std::u16string toUtf16(std::string_view text);
 

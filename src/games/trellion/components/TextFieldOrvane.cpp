@@ -92,7 +92,8 @@ void TextFieldOrvane::setColor(engine::Color color)
 
 void TextFieldOrvane::layOut()
 {
-    InlineAssetTag::MarkedText marked = InlineAssetTag::replaceTags(_text);
+    InlineAssetTag::MarkedText marked =
+        InlineAssetTag::replaceTags(_text, TextCapacity(_style, _size).mostCharacters());
     _assets.clear();
     for (std::string& picture : marked.pictures) {
         _assets.push_back({.asset = std::move(picture)});
@@ -112,7 +113,7 @@ void TextFieldOrvane::addLetters(std::u16string_view characters, int size)
         add<engine::Quad>(_style.width, _style.height, DEBUG_COLOR)->setAlpha(0.5);
     }
 
-    std::vector<Glyph> glyphs = glyphsOf(characters);
+    std::vector<Glyph> glyphs = glyphsOf(characters, size);
     _style.digitCell = digitCell();
     layOutText(glyphs, _style, size);
 
@@ -131,12 +132,13 @@ void TextFieldOrvane::addLetters(std::u16string_view characters, int size)
     }
 }
 
-std::vector<Glyph> TextFieldOrvane::glyphsOf(std::u16string_view characters) const
+std::vector<Glyph> TextFieldOrvane::glyphsOf(std::u16string_view characters, int size) const
 {
+    TextCapacity capacity(_style, size);
     std::vector<Glyph> glyphs;
     auto picture = _assets.begin();
     for (const char16_t character : characters) {
-        Glyph& glyph = glyphs.emplace_back(Glyph{.character = character});
+        Glyph glyph{.character = character};
         if (character != InlineAssetTag::ASSET_MARKER) {
             const bool isBlank = character == u' ' || character == u'\n';
             glyph.texture = isBlank ? nullptr : AssetsManager::findTexture(glyphName(_style.font, character));
@@ -150,6 +152,10 @@ std::vector<Glyph> TextFieldOrvane::glyphsOf(std::u16string_view characters) con
             }
             ++picture;
         }
+        if (!capacity.take(glyph)) {
+            break;
+        }
+        glyphs.push_back(std::move(glyph));
     }
     return glyphs;
 }

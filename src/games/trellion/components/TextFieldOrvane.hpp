@@ -97,7 +97,8 @@ private:
     }
 
     void layOut();
-    std::vector<Glyph> glyphsOf(std::u16string_view characters) const;
+    /// As many as the box can show.
+    std::vector<Glyph> glyphsOf(std::u16string_view characters, int size) const;
 
     /// A character that the bitmap font lacks, drawn in the device's font as one of the font's glyphs.
     engine::TexturePtr deviceGlyph(char16_t character) const;

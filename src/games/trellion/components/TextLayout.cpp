@@ -1,8 +1,10 @@
 #include "games/trellion/components/TextLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace reelhaven {
 namespace {
@@ -12,6 +14,12 @@ constexpr double NATURAL_SIZE = 40;
 constexpr double BLANK_WIDTH = 10;
 constexpr int SMALLEST_SHRINKING_SIZE = 4;
 constexpr int SHRINKING_STEP = 2;
+
+/// Texture pixels that the narrowest glyph of a font advances by, at the least.
+constexpr double THINNEST_ADVANCE = 4;
+
+/// A box holds no more rows than this, however small its text.
+constexpr double MOST_ROWS = 1000;
 
 /// Keeps a glyph that ends exactly on the box's edge inside it.
 constexpr double TOLERANCE = 1e-6;
@@ -166,6 +174,39 @@ private:
     std::vector<Run> _rows;
 };
 
+/// The advances of a text's letters, at the natural size. A row takes its first glyph and less than its width of the
+/// others, so the letters fill at least their width over that many rows, however the rows are broken.
+struct Letters {
+    double width = 0;
+    double widest = 0;
+
+    /// Whether they need more rows than the box holds at this size. Digits in cells of their own are measured
+    /// otherwise in a line that is not broken, so such a text is always laid out.
+    bool needMoreRows(const TextStyle& style, int size) const
+    {
+        if (style.width <= 0 || style.digitCell) {
+            return false;
+        }
+        const double scale = size / NATURAL_SIZE;
+        const double rows = std::ceil(width * scale / (style.width + widest * scale));
+        const double lineHeight = style.font.defaultHeight * scale * style.rowSpacing;
+        return (rows - 1) * lineHeight > style.height + 2 * TOLERANCE;
+    }
+};
+
+Letters lettersOf(std::span<const Glyph> glyphs, const TextStyle& style)
+{
+    Letters letters;
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.texture) {
+            const double advance = glyph.texture->width + style.font.tracking;
+            letters.width += advance;
+            letters.widest = std::max(letters.widest, advance);
+        }
+    }
+    return letters;
+}
+
 }
 
 engine::Rectangle Glyph::bounds() const
@@ -173,9 +214,52 @@ engine::Rectangle Glyph::bounds() const
     return {position.x, position.y, texture ? texture->width * scale : 0, texture ? texture->height * scale : 0};
 }
 
+TextCapacity::TextCapacity(const TextStyle& style, int size)
+    : _style(style)
+{
+    // The shrinking of several lines ends at 4 points, or at 3 from an odd size, and one line is held to the same.
+    const int smallest = style.autoScale && size > SMALLEST_SHRINKING_SIZE ? SMALLEST_SHRINKING_SIZE - size % 2 : size;
+    _scale = std::max(smallest, 1) / NATURAL_SIZE;
+
+    const double lineHeight = style.font.defaultHeight * _scale * style.rowSpacing;
+    const double shown =
+        style.multiline && lineHeight > 0 ? std::min(std::max(style.height, 0) / lineHeight + 1, MOST_ROWS) : 1;
+    const double rows = std::floor(style.autoScale ? shown + 1 : 2 * shown + 2);
+    _rows = static_cast<std::size_t>(rows);
+
+    // A row takes its first glyph freely, then as many as fill its width, and each line feed takes one.
+    const double perRow = std::ceil(std::max(style.width, 0) / (THINNEST_ADVANCE * _scale)) + 3;
+    _mostCharacters = static_cast<std::size_t>(rows * perRow);
+}
+
+bool TextCapacity::take(const Glyph& glyph)
+{
+    if (_style.multiline && glyph.character == u'\n') {
+        ++_row;
+        _rowWidth = 0;
+        _rowBegun = false;
+    } else if (!std::exchange(_rowBegun, true)) {
+        // As in the layout, the first glyph of a row is not counted against its width.
+    } else {
+        const double advance = glyph.texture ? glyph.texture->width + _style.font.tracking : BLANK_WIDTH;
+        _rowWidth += std::max(advance, THINNEST_ADVANCE) * _scale;
+        if (_rowWidth >= _style.width) {
+            ++_row;
+            _rowWidth = 0;
+        }
+    }
+    return _row < _rows;
+}
+
 void layOutText(std::vector<Glyph>& glyphs, const TextStyle& style, int size)
 {
     const bool shrinks = style.autoScale && style.multiline;
+
+    // A long text is not laid out at each of the sizes that it is certain not to fit at.
+    const Letters letters = lettersOf(glyphs, style);
+    while (shrinks && size > SMALLEST_SHRINKING_SIZE && letters.needMoreRows(style, size)) {
+        size -= SHRINKING_STEP;
+    }
     while (Layout(glyphs, style, size).overflows(glyphs) && shrinks && size > SMALLEST_SHRINKING_SIZE) {
         size -= SHRINKING_STEP;
     }

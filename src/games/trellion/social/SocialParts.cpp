@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t NAME_MAX_LETTERS = 17;
 
+/// More of a name than this is never shown: a row's field holds fewer letters even at its smallest size.
+constexpr std::size_t NAME_MOST_READ = 1000;
+
 }
 
 engine::ImagePtr addSocialPicture(engine::Sprite& parent, std::string_view name, engine::Point topLeft)
@@ -44,7 +47,7 @@ TextFieldPtr addSocialText(engine::Sprite& parent, const engine::Rectangle& box,
 std::string formatPlayerName(std::string_view name)
 {
     std::string words;
-    for (const std::string& word : engine::split(name, " ")) {
+    for (const std::string& word : engine::split(engine::utf16Prefix(name, NAME_MOST_READ), " ")) {
         const std::u32string letters = engine::toCodePoints(word);
         if (!letters.empty()) {
             words += engine::toUpperCase(engine::toUtf8(letters.substr(0, 1))) + engine::toUtf8(letters.substr(1));
