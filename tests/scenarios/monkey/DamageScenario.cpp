@@ -37,6 +37,7 @@ protected:
     DamageScenario()
         : SeededScenario(GetParam(), fmt::format("scripts/damage {0} {0}", GetParam()), Data::Garbled)
     {
+        fmt::print("Machine: {}\n", MACHINE_NAMES[machineNumber]);
     }
 
     /// Spins whenever it can, and otherwise finds its way back to the run's machine, by touch alone.

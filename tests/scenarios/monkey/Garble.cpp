@@ -139,11 +139,9 @@ bool hasLetters(std::string_view text)
 std::string longText(Random& luck)
 {
     const std::size_t length = anyOf(luck, LONG_TEXT_LENGTHS);
-    const std::string_view pattern = luck.chance(0.5) ? "W" : "Reel on and on ";
-    std::string text;
-    text.reserve(length + pattern.size());
+    std::string text(luck.chance(0.5) ? "W" : "Reel on and on ");
     while (text.size() < length) {
-        text += pattern;
+        text += text;
     }
     text.resize(length);
     return text;
