@@ -133,11 +133,21 @@ private:
 void expectRecovery(testing_support::Game& game, sandbox::Server& server, engine::Random& random,
                     const std::string& pictureName)
 {
-    if (!Recovery(game, server, random).run()) {
-        ADD_FAILURE() << "The player did not get to spin again.\n  Texts: " << engine::join(game.texts(), " | ")
-                      << "\n  Names: " << engine::join(testing_support::shownNames(engine::Stage::current()), " ");
-        game.screenshot(pictureName);
+    if (!recovers(game, server, random)) {
+        failRecovery(game, pictureName);
     }
+}
+
+bool recovers(testing_support::Game& game, sandbox::Server& server, engine::Random& random)
+{
+    return Recovery(game, server, random).run();
+}
+
+void failRecovery(testing_support::Game& game, const std::string& pictureName)
+{
+    ADD_FAILURE() << "The player did not get to spin again.\n  Texts: " << engine::join(game.texts(), " | ")
+                  << "\n  Names: " << engine::join(testing_support::shownNames(engine::Stage::current()), " ");
+    game.screenshot(pictureName);
 }
 
 }

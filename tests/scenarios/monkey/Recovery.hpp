@@ -9,4 +9,9 @@ namespace monkey {
 void expectRecovery(testing_support::Game& game, sandbox::Server& server, engine::Random& random,
                     const std::string& pictureName);
 
+/// The same in two steps, for a caller that has something to end between the recovery and the picture: whether the
+/// player got to spin again, after which the balance has been compared already; and the failure, with the picture.
+bool recovers(testing_support::Game& game, sandbox::Server& server, engine::Random& random);
+void failRecovery(testing_support::Game& game, const std::string& pictureName);
+
 }

@@ -1,7 +1,6 @@
 #include "tests/scenarios/monkey/Saboteur.hpp"
 
 #include "tests/scenarios/monkey/Chance.hpp"
-#include "tests/scenarios/monkey/Garble.hpp"
 
 #include <fmt/core.h>
 
@@ -14,6 +13,9 @@ constexpr engine::Seconds LONGEST_PEACE = 30s;
 constexpr engine::Seconds LONGEST_TROUBLE = 25s;
 constexpr double GARBLED_SHARE = 0.2;
 
+/// None unless a run asks for them, so that each seed goes on doing what it did before there were long texts.
+constexpr double LONG_TEXTS = 0;
+
 constexpr const char* PATHS[]{
     "", "api/", "game/send-command", "game/send-command", "table/locate", "lightstreamer/", "control.txt", "picture",
 };
@@ -22,6 +24,7 @@ constexpr const char* PATHS[]{
 
 Saboteur::Saboteur(std::uint64_t seed, Data data, sandbox::TestServer& server, sandbox::MemoryTransport& network)
     : _random(seed)
+    , _garble(seed, longTextShare(LONG_TEXTS))
     , _data(data)
     , _server(server)
     , _network(network)
@@ -161,7 +164,7 @@ std::string Saboteur::filter(const sandbox::Request& request, std::string bytes)
     if (!engine::contains(request.path(), "lightstreamer/")) {
         // A damaged start would end the run before it has shown anything.
         const bool damage = _data == Data::Garbled && engine::now() > 5s && _random.chance(GARBLED_SHARE);
-        return damage ? garbled(_random, std::move(bytes)) : bytes;
+        return damage ? _garble(_random, std::move(bytes)).text : bytes;
     }
     std::vector<std::string> lines = engine::split(bytes, "\r\n");
     for (std::string& line : lines) {
@@ -183,9 +186,9 @@ std::string Saboteur::filterPush(const std::string& line)
         return line;
     }
     const std::size_t start = line.rfind('|') + 1;
-    const std::string body = garbled(_random, engine::percentDecode(line.substr(start)));
-    LOG.info("garbled a push: " + body);
-    return line.substr(0, start) + engine::percentEncode(body);
+    const Damage damage = _garble(_random, engine::percentDecode(line.substr(start)));
+    LOG.info(fmt::format("garbled a push: {}, {}", damage.kind, damage.detail));
+    return line.substr(0, start) + engine::percentEncode(damage.text);
 }
 
 }

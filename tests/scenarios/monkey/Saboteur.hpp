@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/scenarios/monkey/Garble.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
 namespace monkey {
@@ -41,6 +42,7 @@ private:
     std::string filterPush(const std::string& line);
 
     engine::Random _random;
+    Garble _garble;
     Data _data;
     sandbox::TestServer& _server;
     sandbox::MemoryTransport& _network;

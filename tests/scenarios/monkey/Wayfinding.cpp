@@ -10,6 +10,7 @@ namespace {
 
 using reelhaven::PopupManager;
 
+/// In the order of the machines.
 constexpr const char* MACHINE_ICONS[]{"icon_bonus", "icon_carnival", "icon_cavern", "icon_gummy"};
 
 reelhaven::PopupPtr activePopup()
@@ -53,6 +54,11 @@ void stepTowardsATable(testing_support::Game& game, engine::Random& random)
         // A touch on something that covers the machine, such as the open options menu, mostly closes it.
         game.tapAt(game.node(icon).globalBounds().center());
     }
+}
+
+std::string_view machineIcon(testing_support::Machine machine)
+{
+    return MACHINE_ICONS[static_cast<std::size_t>(machine)];
 }
 
 void leaveTheTable(testing_support::Game& game)

@@ -8,6 +8,9 @@ namespace monkey {
 /// Dismisses the open popup, frees the spin button, or starts a machine. Does nothing where there is only waiting.
 void stepTowardsATable(testing_support::Game& game, engine::Random& random);
 
+/// The name of the machine's icon in the lobby.
+std::string_view machineIcon(testing_support::Machine machine);
+
 /// Goes through the menu to the lobby.
 void leaveTheTable(testing_support::Game& game);
 

@@ -1,0 +1,103 @@
+#include "games/slots/controlpanel/SpinButton.hpp"
+#include "tests/scenarios/monkey/Recovery.hpp"
+#include "tests/scenarios/monkey/SeededScenario.hpp"
+#include "tests/scenarios/monkey/Vandal.hpp"
+#include "tests/scenarios/monkey/Watchdog.hpp"
+#include "tests/scenarios/monkey/Wayfinding.hpp"
+
+namespace monkey {
+namespace {
+
+using testing_support::Machine;
+
+constexpr Machine MACHINES[]{Machine::LuckyDials, Machine::CarnivalLoops, Machine::CavernQuest, Machine::GummyFall};
+constexpr const char* MACHINE_NAMES[]{"Lucky Dials", "Carnival Loops", "Cavern Quest", "Gummy Fall"};
+
+constexpr engine::Seconds DAMAGE_TIME = 3min;
+constexpr double DAMAGED_SHARE = 0.6;
+
+/// Once in ten spins, so that a run sits down some five times, and each time a table's first status can be damaged.
+constexpr double LEAVING_SHARE = 0.1;
+
+/// A second of play takes well under a second of wall time, even under the sanitizers, so a game that takes twenty
+/// has frozen.
+constexpr Watchdog::WallTime LONGEST_SECOND{20};
+
+/// A run takes some ten seconds under the sanitizers, so the suite plays one at each machine.
+std::vector<std::uint32_t> seeds()
+{
+    const auto chosen = setting("REELHAVEN_DAMAGE_SEED");
+    return chosen ? std::vector{*chosen} : std::vector<std::uint32_t>{1, 2, 3, 4};
+}
+
+/// One seed decides the device, the server's luck, the player's moves and the damage. Seeds take the machines in turn,
+/// so that any range of them plays each machine as often.
+class DamageScenario : public SeededScenario, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    DamageScenario()
+        : SeededScenario(GetParam(), fmt::format("scripts/damage {0} {0}", GetParam()), Data::Garbled)
+    {
+        fmt::print("Machine: {}\n", MACHINE_NAMES[machineNumber]);
+    }
+
+    /// Spins whenever it can, and otherwise finds its way back to the run's machine, by touch alone.
+    void playFor(engine::Seconds time)
+    {
+        for (const engine::Seconds end = engine::now() + time; engine::now() < end;) {
+            if (game.exited() || showsFinalPopup(game)) {
+                // What a player does with a game that has closed.
+                game.stop();
+                game.advance(someTime(random, 5s));
+                game.launch();
+            } else if (canSpin()) {
+                // Now and then the player sits down again, and so is told the table's properties again.
+                random.chance(LEAVING_SHARE) ? leaveTheTable(game) : game.tap("spinButton");
+            } else if (const std::string icon(machineIcon(machine)); game.canTap(icon)) {
+                game.tap(icon);
+            } else {
+                stepTowardsATable(game, random);
+            }
+            game.advance(someTime(random, 2s));
+        }
+    }
+
+    bool canSpin() const
+    {
+        return game.canTap("spinButton") && game.node<reelhaven::SpinButton>("spinButton").enabled();
+    }
+
+    const std::size_t machineNumber = GetParam() % std::size(MACHINES);
+    const Machine machine = MACHINES[machineNumber];
+};
+
+TEST_P(DamageScenario, TheGameComesBackByItself)
+{
+    std::string account;
+    bool recovered = false;
+    {
+        const Watchdog watchdog(LONGEST_SECOND, fmt::format("Replay with: scripts/damage {0} {0}", GetParam()));
+        game.start();
+        {
+            // The search for a table, and the table's first status with its properties, are damaged too.
+            const Vandal vandal(random.nextBits(), DAMAGED_SHARE, server, game.network());
+            playFor(DAMAGE_TIME);
+            account = vandal.account();
+        }
+        recovered = recovers(game, server, random);
+        fmt::print("The slowest second of play took {:.2f} s, up to {:.0f} s.\n", watchdog.slowest().count(),
+                   watchdog.slowestAt().count());
+    }
+    // One line that a table of many runs can be made from.
+    fmt::print("Damage run {}: {}: {}: {}\n", GetParam(), MACHINE_NAMES[machineNumber], account,
+               recovered ? "recovered" : "stuck");
+    if (!recovered) {
+        failRecovery(game, fmt::format("damage-{}", GetParam()));
+    }
+    game.stop();
+    owner.end();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DamageScenario, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
+
+}
+}
