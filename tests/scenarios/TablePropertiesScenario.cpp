@@ -15,15 +15,21 @@ namespace {
 using engine::Json;
 using testing_support::Machine;
 
-/// The field that the reader names for a value, or "" if it takes it.
-std::string refusedField(const std::string& key, const std::string& value)
+/// The field that the reader names for a set of properties, or "" if it takes it.
+std::string refusedField(const Json& properties)
 {
     try {
-        ReelhavenTableProperties(Json::object({{key, value}}));
+        ReelhavenTableProperties{properties};
     } catch (const engine::OutOfRange& damage) {
         return damage.field();
     }
     return "";
+}
+
+/// The same for one key of a table's own properties set to the value.
+std::string refusedField(const std::string& key, const std::string& value)
+{
+    return refusedField(Json(sandbox::Machine::all().front().properties()).set(key, value));
 }
 
 TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
@@ -58,6 +64,9 @@ TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
     for (const auto& [key, value, field] : cases) {
         EXPECT_EQ(refusedField(key, value), field) << key << "=" << value;
     }
+    // Without its stakes a table reads as one step of 0, on which no bet reaches it: an empty set is damage too.
+    EXPECT_EQ(refusedField(Json::object()), "ALLOWED_UNIT_STAKES");
+    EXPECT_EQ(refusedField(Json::object({{"MILLIS_REEL_SPINNED", "1800"}})), "ALLOWED_UNIT_STAKES");
 }
 
 /// Each machine's own properties are what a table sends, and every one of them lies within its range.

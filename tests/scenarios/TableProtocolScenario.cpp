@@ -1,3 +1,4 @@
+#include "engine/core/Range.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "gamemodule/services/ReelhavenService.hpp"
@@ -228,11 +229,13 @@ TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
                 AllOf(StartsWith("ReelhavenTableProperties \n"), HasSubstr("\nallowedUnitStakes=10,2\n"),
                       HasSubstr("\nreelSymbols=1,2 / -3 / 0\n"), HasSubstr("\nballPrizes=blue:250 red:7\n")));
 
-    const ReelhavenTableProperties empty(Json::object());
-    EXPECT_THAT(empty.allowedUnitStakes(), ElementsAre(0));
-    EXPECT_THAT(empty.payouts(), SizeIs(1));
-    EXPECT_THAT(empty.minReelSpinTimeInPhase2(), testing::IsNan());
-    EXPECT_THAT(empty.bonusGameGames(), IsEmpty());
+    // Only the stakes must be there: without them the ladder would be one step of 0, on which no bet reaches a table.
+    EXPECT_THROW(ReelhavenTableProperties(Json::object()), engine::OutOfRange);
+    const ReelhavenTableProperties bare(Json::object({{"ALLOWED_UNIT_STAKES", "1"}}));
+    EXPECT_THAT(bare.allowedUnitStakes(), ElementsAre(1));
+    EXPECT_THAT(bare.payouts(), SizeIs(1));
+    EXPECT_THAT(bare.minReelSpinTimeInPhase2(), testing::IsNan());
+    EXPECT_THAT(bare.bonusGameGames(), IsEmpty());
 }
 
 }

@@ -226,10 +226,12 @@ ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties)
         checkedReal(_properties, key, rangeOfKey(key));
     }
 
-    const engine::Json& stakes = _properties["ALLOWED_UNIT_STAKES"];
-    const Fields steps(stakes.text(), ",");
-    _allowedUnitStakes = Checks(stakes).wholes(rangeOf("ALLOWED_UNIT_STAKES"), steps);
-    Checks(stakes).count(rangeOf("ALLOWED_UNIT_STAKES steps"), steps.size());
+    // The stakes are checked even where the key is missing: its reading then is one step of 0, and a bet of nothing
+    // reaches no table. Such a set, an empty one too, is refused like any other with a stake out of range.
+    const Checks always(engine::Json::object());
+    const Fields steps(_properties["ALLOWED_UNIT_STAKES"].text(), ",");
+    _allowedUnitStakes = always.wholes(rangeOf("ALLOWED_UNIT_STAKES"), steps);
+    always.count(rangeOf("ALLOWED_UNIT_STAKES steps"), steps.size());
 
     _reelSymbols =
         stripsOf(_properties["REELS"], {rangeOf("REELS"), rangeOf("REELS strips"), rangeOf("REELS strip length")});
@@ -255,7 +257,7 @@ ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties)
     }
 
     // The optional keys make no rows when they are missing, so what rows there are were sent.
-    const Checks sent(engine::Json::object());
+    const Checks& sent = always;
     const std::vector<Fields> balls = optionalRowsOf(_properties["PRIZE_BALLS"]);
     for (const Fields& row : std::span(balls.begin(), sent.count(rangeOf("PRIZE_BALLS rows"), balls.size()))) {
         _ballPrizes[row.text(0)] = rangeOf("PRIZE_BALLS prize").checked(row.leadingWhole(2));

@@ -13,8 +13,9 @@ constexpr engine::Seconds LONGEST_PEACE = 30s;
 constexpr engine::Seconds LONGEST_TROUBLE = 25s;
 constexpr double GARBLED_SHARE = 0.2;
 
-/// None unless a run asks for them, so that each seed goes on doing what it did before there were long texts.
-constexpr double LONG_TEXTS = 0;
+/// One garbled text in fifty is a long one. The choice has luck of its own, so that a seed goes on doing what it did
+/// until its first long text.
+constexpr double LONG_TEXTS = 0.02;
 
 constexpr const char* PATHS[]{
     "", "api/", "game/send-command", "game/send-command", "table/locate", "lightstreamer/", "control.txt", "picture",
