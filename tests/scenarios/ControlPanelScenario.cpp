@@ -197,7 +197,7 @@ TEST_F(ControlPanelScenario, HowToPlayOpenedAsThePlayerIsSentAwayShowsTheSymbols
 TEST_F(ControlPanelScenario, ThePayTableGoesByValueWithTheScatterSymbolLast)
 {
     const ReelhavenTableProperties properties(engine::Json::parse(
-        R"({"WHEEL_SYMBOL": "0", "PAYOUTS": "0,3,500\t99,3,2.5\t99,4,20\t2,3,10\t2,4,50\t2,5,100"})"));
+        R"({"ALLOWED_UNIT_STAKES": "1", "WHEEL_SYMBOL": "0", "PAYOUTS": "0,3,500\t99,3,2.5\t99,4,20\t2,3,10\t2,4,50\t2,5,100"})"));
     HowToPlayPopup::open(&properties, HowToPlayPopup::LD_STYLE, owner);
     game.advance(2s);
     EXPECT_EQ(game.text("payout1"), "x5 : Bet x 100 x4 : Bet x 50 x3 : Bet x 10");
