@@ -413,6 +413,22 @@ TEST_F(SocialScenario, TheServersGiftListSetsAgainWhatADamagedOneSetAndDropsWhat
     expectToFollowTheServer();
 }
 
+TEST_F(SocialScenario, AnOlderGiftListThatEndsLateTakesNoGiftAwayFromTheNewerOne)
+{
+    const auto listed = [this](const std::string& id) {
+        return std::ranges::count(list("gift").elements(), "gift_" + id, &engine::Node::name) == 1;
+    };
+    startInLobby();
+    tapTab("gift");
+    // The first load has read the gifts and waits for their senders while the second one comes and goes.
+    server.delay("gifting/status", 5s).whenBodyHas("125").once();
+    receiveGifts(1);
+    receiveGifts(1);
+    ASSERT_TRUE(listed("3") && listed("4"));
+    game.advance(5s);
+    EXPECT_TRUE(listed("3") && listed("4"));
+}
+
 TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
 {
     // Each buddy store asks for the names, and is told a name that runs on.
