@@ -413,6 +413,25 @@ TEST_F(SocialScenario, TheServersGiftListSetsAgainWhatADamagedOneSetAndDropsWhat
     expectToFollowTheServer();
 }
 
+TEST_F(SocialScenario, AGiftThatADamagedListLetExpireTooEarlyIsThereToCollectOnceTheServersListComes)
+{
+    const std::string tooEarly = engine::numberToText(engine::epochMillis() + 60'000);
+    server
+        .answer("gifting/get", R"({"appToUserGifts": [{"promoId": "welcome", "gameType": "SLOTS", "expiry": ")" +
+                                   tooEarly + R"(", "amount": 10000, "title": "Welcome to the show",
+                                   "description": "10,000 chips on the house"}]})")
+        .once();
+    startInLobby();
+    tapTab("gift");
+    game.advance(60s);
+    ASSERT_EQ(game.text("gift_welcome/description"), "expired");
+
+    receiveGifts(1);
+    EXPECT_EQ(game.text("gift_welcome/description"), "10,000 chips on the house");
+    use("gift_welcome/collect");
+    EXPECT_EQ(game.text("chipAnimation"), "10,000");
+}
+
 TEST_F(SocialScenario, AnOlderGiftListThatEndsLateTakesNoGiftAwayFromTheNewerOne)
 {
     const auto listed = [this](const std::string& id) {
