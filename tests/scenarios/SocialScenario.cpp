@@ -432,6 +432,28 @@ TEST_F(SocialScenario, AGiftThatADamagedListLetExpireTooEarlyIsThereToCollectOnc
     EXPECT_EQ(game.text("chipAnimation"), "10,000");
 }
 
+TEST_F(SocialScenario, AGiftBeingCollectedStaysUnderTheFingerWhenTheServerNoLongerListsItAndGoesWithTheNextShow)
+{
+    startInLobby();
+    tapTab("gift");
+    server.hang("gifting/collect/");
+    game.tap("gift_1/fixed");
+    server.answer("gifting/get", R"({"userToUserGifts": []})").once();
+    receiveGifts(1);
+    const auto hasRow = [this](const std::string& name) {
+        return std::ranges::count(list("gift").elements(), name, &engine::Node::name) == 1;
+    };
+    ASSERT_TRUE(hasRow("gift_1") && !hasRow("gift_2"));
+
+    server.release();
+    game.advance(3s);
+    use("gift_1/send");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+    tapTab("gift");
+    tapTab("gift");
+    EXPECT_FALSE(hasRow("gift_1"));
+}
+
 TEST_F(SocialScenario, AnOlderGiftListThatEndsLateTakesNoGiftAwayFromTheNewerOne)
 {
     const auto listed = [this](const std::string& id) {
