@@ -349,23 +349,158 @@ TEST_F(SocialScenario, AGiftTitleOfAMillionLettersCostsWhatItsRowShowsAndTheGood
     startInLobby();
     tapTab("gift");
     ASSERT_THAT(titleLengths(), Contains(100'000));
-    EXPECT_LT(letters("endless"), 1'000U);
+    const std::size_t laidOut = letters("endless");
+    EXPECT_LT(laidOut, 1'000U);
 
-    // A longer title lays out no more letters than one that already runs out of its row.
+    // A longer title lays out no more letters than one that already runs out of its row. The newer list no longer
+    // holds the gift of the shorter one, which goes.
     tapTab("gift");
     server.answer("gifting/get", giftTitled("boundless", 1'000'000)).once();
     receiveGifts(1);
     tapTab("gift");
-    ASSERT_THAT(titleLengths(), Contains(1'000'000));
-    EXPECT_EQ(letters("boundless"), letters("endless"));
+    ASSERT_THAT(titleLengths(), AllOf(Contains(1'000'000), Not(Contains(100'000))));
+    EXPECT_EQ(letters("boundless"), laidOut);
 
     // The good list follows, and the game plays on.
     tapTab("gift");
     receiveGifts(1);
     tapTab("gift");
     EXPECT_THAT(rows("gift"), Contains("Welcome to the show"));
+    EXPECT_THAT(titleLengths(), Each(Lt(100U)));
     EXPECT_TRUE(game.canTap("gift_welcome/collect"));
     tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
+}
+
+TEST_F(SocialScenario, TheServersGiftListSetsAgainWhatADamagedOneSetAndDropsWhatItNoLongerHolds)
+{
+    // Well formed, but the title runs on, and the amount, the sender and a whole gift are not the server's.
+    const std::string endless(100'000, 'x');
+    const std::string damaged = R"({"userToUserGifts": [
+        {"giftId": "1", "sender": "108", "expiry": "9000000000000", "acknowledged": false}], "appToUserGifts": [
+        {"promoId": "made-up", "gameType": "SLOTS", "expiry": "9000000000000", "amount": 500,
+         "title": "Free chips", "description": "Chips"},
+        {"promoId": "welcome", "gameType": "SLOTS", "expiry": "9000000000000", "amount": 7,
+         "description": "Seven chips", "title": ")" +
+                                endless + R"("}]})";
+    server.answer("gifting/get", damaged).once();
+    startInLobby();
+    tapTab("gift");
+    ASSERT_THAT(rows("gift"), AllOf(Contains(endless), Contains("Free chips")));
+    ASSERT_EQ(game.node<SocialListElement>("gift_1").title(), "Ingrid");
+
+    // The server's own list comes with the news of a gift, and the rows follow it while the tab is open.
+    receiveGifts(1);
+    EXPECT_THAT(rows("gift"),
+                AllOf(Contains("Welcome to the show"), Not(Contains(endless)), Not(Contains("Free chips"))));
+    EXPECT_EQ(game.text("gift_welcome/description"), "10,000 chips on the house");
+    EXPECT_EQ(game.node<SocialListElement>("gift_1").title(), "Priya");
+    use("gift_welcome/collect");
+    EXPECT_EQ(game.text("chipAnimation"), "10,000");
+    use("gift_1/fixed");
+    game.advance(1.5s);
+    use("gift_1/send");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+
+    // A list without the gifting API's answer says nothing of the gifts that only that gives.
+    log.allowErrors("app-gifts");
+    server.fail("v1/app-gifts").once();
+    receiveGifts(1);
+    EXPECT_THAT(rows("gift"), Contains("A lucky start"));
+    tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
+}
+
+TEST_F(SocialScenario, AGiftThatADamagedListLetExpireTooEarlyIsThereToCollectOnceTheServersListComes)
+{
+    const std::string tooEarly = engine::numberToText(engine::epochMillis() + 60'000);
+    server
+        .answer("gifting/get", R"({"appToUserGifts": [{"promoId": "welcome", "gameType": "SLOTS", "expiry": ")" +
+                                   tooEarly + R"(", "amount": 10000, "title": "Welcome to the show",
+                                   "description": "10,000 chips on the house"}]})")
+        .once();
+    startInLobby();
+    tapTab("gift");
+    game.advance(60s);
+    ASSERT_EQ(game.text("gift_welcome/description"), "expired");
+
+    receiveGifts(1);
+    EXPECT_EQ(game.text("gift_welcome/description"), "10,000 chips on the house");
+    use("gift_welcome/collect");
+    EXPECT_EQ(game.text("chipAnimation"), "10,000");
+}
+
+TEST_F(SocialScenario, AGiftBeingCollectedStaysUnderTheFingerWhenTheServerNoLongerListsItAndGoesWithTheNextShow)
+{
+    startInLobby();
+    tapTab("gift");
+    server.hang("gifting/collect/");
+    game.tap("gift_1/fixed");
+    server.answer("gifting/get", R"({"userToUserGifts": []})").once();
+    receiveGifts(1);
+    const auto hasRow = [this](const std::string& name) {
+        return std::ranges::count(list("gift").elements(), name, &engine::Node::name) == 1;
+    };
+    ASSERT_TRUE(hasRow("gift_1") && !hasRow("gift_2"));
+
+    server.release();
+    game.advance(3s);
+    use("gift_1/send");
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
+    tapTab("gift");
+    tapTab("gift");
+    EXPECT_FALSE(hasRow("gift_1"));
+}
+
+TEST_F(SocialScenario, AnOlderGiftListThatEndsLateTakesNoGiftAwayFromTheNewerOne)
+{
+    const auto listed = [this](const std::string& id) {
+        return std::ranges::count(list("gift").elements(), "gift_" + id, &engine::Node::name) == 1;
+    };
+    startInLobby();
+    tapTab("gift");
+    // The first load has read the gifts and waits for their senders while the second one comes and goes.
+    server.delay("gifting/status", 5s).whenBodyHas("125").once();
+    receiveGifts(1);
+    receiveGifts(1);
+    ASSERT_TRUE(listed("3") && listed("4"));
+    game.advance(5s);
+    EXPECT_TRUE(listed("3") && listed("4"));
+}
+
+TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
+{
+    // Each buddy store asks for the names, and is told a name that runs on.
+    const std::string endless(100'000, 'x');
+    bool damaging = true;
+    server.setAnswerFilter([&](const sandbox::Request& request, std::string bytes) {
+        if (damaging && engine::contains(request.path(), "buddiesNames")) {
+            bytes = engine::replaceAll(bytes, "\"Ingrid\"", "\"" + endless + "\"");
+        }
+        return bytes;
+    });
+    startInLobby();
+    damaging = false;
+    const auto titleOf = [this](const std::string& row) { return game.node<SocialListElement>(row).title(); };
+    ASSERT_EQ(titleOf("sendTo108"), endless);
+    ASSERT_EQ(titleOf("buddy108"), endless);
+
+    // Her details come when her row is opened, and her presence when she leaves her table.
+    tapTab("buddy");
+    use("buddy108/background");
+    EXPECT_EQ(titleOf("buddy108"), "Ingrid");
+    server.module<sandbox::Tables>().tableOf(player("Ingrid"))->leave(player("Ingrid"));
+    game.advance(2s);
+    EXPECT_EQ(titleOf("sendTo108"), "Ingrid");
+    EXPECT_THAT(rows("buddy"), Contains("Ingrid"));
+
+    // A buddy no more has no row to send her a gift from.
+    relationships().separate(server.player(), player("Ingrid"));
+    game.advance(2s);
+    EXPECT_THAT(list("gift").elements(), Not(Contains(Pointee(Property(&engine::Node::name, "sendTo108")))));
+    tapTab("buddy");
     sitDown();
     expectToFollowTheServer();
 }

@@ -145,7 +145,10 @@ Promise<> GiftingService::addNewAppGifts(const std::shared_ptr<GiftLists>& lists
         lists->appToUserGifts.insert(lists->appToUserGifts.begin(), gifts.begin(), gifts.end());
         over.resolve();
     };
-    const auto onFailure = [over](const engine::ErrorPtr&) { over.resolve(); };
+    const auto onFailure = [over, lists](const engine::ErrorPtr&) {
+        lists->newAppGiftsListed = false;
+        over.resolve();
+    };
     callGiftingApi(HttpRequestBuilder(giftingApiUrl(GIFTING_API_AVAILABLE_APP_GIFTS), onReply, onFailure).build());
     return over.promise();
 }

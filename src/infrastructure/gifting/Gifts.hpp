@@ -45,6 +45,9 @@ struct AppToUserGift {
 struct GiftLists {
     std::vector<AppToUserGift> appToUserGifts;
     std::vector<Gift> userToUserGifts;
+
+    /// False when the gifting API did not answer, and so the gifts of the new form are not among those of the game.
+    bool newAppGiftsListed = true;
 };
 
 /// What a collected gift has brought.

@@ -191,14 +191,19 @@ void GiftingMediator::collectBonus(Node& asker)
 engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
 {
     const engine::Deferred<GiftLists> active;
+    const std::uint64_t load = ++_loadsBegun;
     _gifting.loadGifts()
         .then(lifetime(),
-              [this, active](GiftLists gifts) {
+              [this, active, load](GiftLists gifts) {
                   takeExpired(gifts.appToUserGifts);
                   for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
                       _gifting.acknowledgeExpiredGifts({gift.giftId});
                   }
-                  active.resolve(std::move(gifts));
+                  if (load > _newestLoad) {
+                      _newestLoad = load;
+                      _newestGifts = std::move(gifts);
+                  }
+                  active.resolve(_newestGifts);
               })
         .fail(lifetime(), [active](const engine::ErrorPtr& error) { active.reject(error); });
     return active.promise();

@@ -46,6 +46,12 @@ private:
 
     /// The news of a gift may have been among updates of the player's item that were lost.
     PacedFetch _reload;
+
+    /// Loads may end in another order than they began, and one that began earlier knows less: each view is given the
+    /// list of the newest load that has ended.
+    std::uint64_t _loadsBegun = 0;
+    std::uint64_t _newestLoad = 0;
+    GiftLists _newestGifts;
 };
 
 }

@@ -11,6 +11,16 @@ AppToUserGiftListElement::AppToUserGiftListElement(std::size_t index, const AppT
     watchExpiry(gift.expiryMillis);
 }
 
+void AppToUserGiftListElement::setGift(const AppToUserGift& gift)
+{
+    _gift = gift;
+    setTitle(gift.title);
+    if (built() && !expired()) {
+        _description->setText(gift.description);
+    }
+    watchExpiry(gift.expiryMillis);
+}
+
 void AppToUserGiftListElement::buildParts()
 {
     showAsGiftFromGame();
@@ -30,6 +40,14 @@ void AppToUserGiftListElement::onExpired()
 {
     _description->setText("expired");
     _collectButton->setAvailable(false);
+}
+
+void AppToUserGiftListElement::onRenewed()
+{
+    if (built()) {
+        _description->setText(_gift.description);
+        _collectButton->setAvailable(!waiting());
+    }
 }
 
 void AppToUserGiftListElement::onCollected(const GiftReward& reward)

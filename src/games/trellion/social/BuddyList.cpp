@@ -82,6 +82,7 @@ void BuddyList::sortList()
         return std::pair(chapterOf(*row), engine::toUpperCase(asBuddyRow(row).buddy()->playerName.value_or("")));
     });
     for (const RowPtr& row : _elements) {
+        asBuddyRow(row).showName();
         asBuddyRow(row).updateState();
     }
     showNewOrder();

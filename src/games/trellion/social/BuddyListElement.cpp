@@ -103,6 +103,11 @@ void BuddyListElement::onAttached()
     updateState();
 }
 
+void BuddyListElement::showName()
+{
+    setTitle(_buddy->playerName.value_or(""));
+}
+
 void BuddyListElement::updateState()
 {
     if (!built()) {
@@ -214,6 +219,7 @@ void BuddyListElement::fade(Node& piece, double alpha, engine::Seconds time, eng
 
 void BuddyListElement::onPlayerDetailsLoaded()
 {
+    showName();
     if (!built()) {
         return;
     }

@@ -23,6 +23,9 @@ public:
     void setBuddy(BuddyPtr details) { _buddy = std::move(details); }
     bool isOpen() const { return _isOpen; }
 
+    /// The record's name may have changed since the row was made.
+    void showName();
+
     /// Shows the buttons and the ring that suit the record as it is now.
     void updateState();
 

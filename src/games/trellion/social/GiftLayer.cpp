@@ -29,6 +29,8 @@ GiftLayer::GiftLayer()
     _gifts->setPosition(BODY_POSITION);
 
     addEventListener(BuddyEvent::UPDATE_BUDDIES, _gifts.get(), &GiftList::addBuddies);
+    addEventListener(BuddyEvent::RELATIONSHIP_STATUS_CHANGED, _gifts.get(), &GiftList::updateBuddy);
+    addEventListener(BuddyEvent::PLAYER_STATUS_CHANGED, _gifts.get(), &GiftList::updateBuddy);
     addEventListener(GiftEvent::BONUS_GIFT, _gifts.get(), &GiftList::addBonusGift);
     addEventListener(GiftEvent::UPDATE_GIFTS, this, &GiftLayer::onUpdateGifts);
     addEventListener(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, this, &GiftLayer::onGiftsWaiting);
@@ -60,13 +62,7 @@ void GiftLayer::resetOnTextureLoss()
 
 void GiftLayer::onUpdateGifts(const GiftLists& gifts)
 {
-    for (const AppToUserGift& gift : gifts.appToUserGifts) {
-        _gifts->addGift(gift);
-    }
-    for (const Gift& gift : gifts.userToUserGifts) {
-        _gifts->addGift(gift);
-    }
-    _gifts->sortElements();
+    _gifts->updateGifts(gifts);
 }
 
 void GiftLayer::onGiftsWaiting(int count)

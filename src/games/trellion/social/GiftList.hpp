@@ -14,17 +14,28 @@ public:
 
     GiftList();
 
-    /// Both ignore a gift that has a row, and leave the sorting to the caller.
+    /// Both give a gift that has a row its newer values, and leave the sorting to the caller.
     void addGift(const AppToUserGift& gift);
     void addGift(const Gift& gift);
 
+    /// The server's whole list of the gifts that are there to collect. A row whose gift it leaves out goes, unless the
+    /// player is at it (see `GiftRow::listed`).
+    void updateGifts(const GiftLists& gifts);
+
     void addBonusGift(double secondsRemaining);
+
+    /// A buddy who has a row is named afresh.
     void addBuddies(const Buddies& buddies);
+
+    /// A buddy's row follows the name, and goes when the player is a buddy no more.
+    void updateBuddy(const BuddyPtr& buddy);
 
     /// At 0 the gifts of other players are blocked.
     void setGiftsRemainingToCollectToday(int count);
 
     void sortElements();
+
+    /// Also those that the server no longer lists.
     void removeCollectedOrExpiredGifts();
 
 private:

@@ -72,9 +72,13 @@ void GiftRow::onAttached()
 void GiftRow::watchExpiry(std::string_view expiryMillis)
 {
     const double seconds = secondsUntilExpiry(expiryMillis);
-    _expired = seconds <= 0;
+    const bool wasExpired = std::exchange(_expired, seconds <= 0);
+    _expiry.cancel();
+    if (wasExpired && !_expired && !_collected) {
+        onRenewed();
+    }
     if (seconds > 0 && std::isfinite(seconds)) {
-        engine::after(lifetime(), engine::Seconds(seconds), [this] {
+        _expiry = engine::after(lifetime(), engine::Seconds(seconds), [this] {
             if (built() && !_collected) {
                 _expired = true;
                 onExpired();

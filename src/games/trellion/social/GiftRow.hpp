@@ -18,6 +18,11 @@ public:
     bool collected() const { return _collected; }
     bool expired() const { return _expired; }
 
+    /// False while the server's newest list leaves the gift out. Such a row stays only while it is in the player's
+    /// hands, waiting for an answer or offering a gift back, and goes when the tab is shown again.
+    bool listed() const { return _listed; }
+    void setListed(bool listed) { _listed = listed; }
+
 protected:
     /// How the amount is written over the flying chips.
     struct AmountStyle {
@@ -28,9 +33,11 @@ protected:
 
     GiftRow(Kind kind, std::size_t index, std::string title, std::string giftId, std::string playerId = {});
 
-    /// Calls `onExpired` when the time comes, if the row has been shown and its gift is still there to collect.
+    /// Calls `onExpired` when the time comes, if the row has been shown and its gift is still there to collect. A newer
+    /// expiry takes the place of the one before, and one still ahead calls `onRenewed` on a row that had expired.
     void watchExpiry(std::string_view expiryMillis);
     virtual void onExpired() {}
+    virtual void onRenewed() {}
     void markCollected() { _collected = true; }
 
     /// Shows the game's icon for an avatar, and gives the title one line of 390 by 40.
@@ -51,6 +58,8 @@ private:
     std::string _giftId;
     bool _collected = false;
     bool _expired = false;
+    bool _listed = true;
+    engine::Handle _expiry;
 };
 
 }

@@ -53,6 +53,33 @@ void SocialListElement::buildBase()
     _titleField->setPivotY(35);
 }
 
+void SocialListElement::setTitle(std::string title)
+{
+    if (title != _title) {
+        _title = std::move(title);
+        if (built()) {
+            _titleField->setText(formatName(_title));
+        }
+    }
+}
+
+void SocialListElement::setPlayerId(std::string playerId)
+{
+    if (playerId == _playerId) {
+        return;
+    }
+    _playerId = std::move(playerId);
+    _avatarRequest.cancelAll();
+    if (_avatarMask) {
+        // The picture was the former player's, and the new one's takes its place.
+        _avatarLayer->disposeChildren();
+        _avatarMask = nullptr;
+    }
+    if (onStage() && !_playerId.empty()) {
+        loadAvatarByPlayerId(_playerId);
+    }
+}
+
 void SocialListElement::loadAvatarByPlayerId(const std::string& playerId)
 {
     if (!_avatarMask) {

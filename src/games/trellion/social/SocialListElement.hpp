@@ -16,6 +16,13 @@ public:
     const std::string& title() const { return _title; }
     const std::string& getPlayerId() const { return _playerId; }
 
+    /// A newer reply may name the row's player, or the player itself, anew.
+    void setTitle(std::string title);
+    void setPlayerId(std::string playerId);
+
+    /// The wait ring turns while the row waits for the answer to a press.
+    bool waiting() const { return _circle != nullptr; }
+
     /// The rows' colours alternate by their index.
     void updateIndex(std::size_t index);
 

@@ -1,6 +1,7 @@
 #include "games/trellion/social/UserToUserGiftListElement.hpp"
 
 #include "engine/tween/Tween.hpp"
+#include "games/trellion/mediators/BuddyEvent.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
 
 namespace reelhaven {
@@ -26,7 +27,7 @@ void UserToUserGiftListElement::buildParts()
     _fixedButton = addButton("fixed", RIGHT_SLOT, "social_button_gift_fixed", "social_button_gift_fixed_off");
     _mysteryButton = addButton("mystery", SECOND_SLOT, "social_button_gift_mystery", "social_button_gift_mystery_off");
     _sendButton = addSendButton(PARKING_PLACE);
-    blockGift(_blocked);
+    blockGift(_limitReached);
 
     _fixedButton->on(engine::TRIGGERED, lifetime(), [this] { collect(*_fixedButton, GiftEvent::COLLECT_FIXED); });
     _mysteryButton->on(engine::TRIGGERED, lifetime(), [this] { collect(*_mysteryButton, GiftEvent::COLLECT_RANDOM); });
@@ -34,8 +35,21 @@ void UserToUserGiftListElement::buildParts()
     addEventListener(GiftEvent::FAILED_TO_COLLECT_GIFT, this, &UserToUserGiftListElement::onFailed);
 }
 
+void UserToUserGiftListElement::setGift(const Gift& gift)
+{
+    setTitle(gift.senderDisplayName);
+    if (gift.sendingPlayerId != getPlayerId()) {
+        setPlayerId(gift.sendingPlayerId);
+        if (onStage()) {
+            dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, getPlayerId());
+        }
+    }
+    watchExpiry(gift.expiryMillis);
+}
+
 void UserToUserGiftListElement::blockGift(bool blocked)
 {
+    _limitReached = blocked;
     _blocked = blocked || expired() || collected();
     if (built()) {
         _fixedButton->setAvailable(!_blocked);
@@ -45,8 +59,13 @@ void UserToUserGiftListElement::blockGift(bool blocked)
 
 void UserToUserGiftListElement::onExpired()
 {
-    blockGift(true);
+    blockGift(_limitReached);
     dispatchEvent(GiftEvent::GIFT_EXPIRED, giftId());
+}
+
+void UserToUserGiftListElement::onRenewed()
+{
+    blockGift(_limitReached);
 }
 
 void UserToUserGiftListElement::collect(RowButton& button, const engine::EventType<std::string>& way)

@@ -13,10 +13,14 @@ public:
     /// A gift that has expired or been collected stays blocked.
     void blockGift(bool blocked);
 
+    /// The server's newer word on the same gift: its sender, to whom a gift goes back, and its expiry.
+    void setGift(const Gift& gift);
+
 private:
     void buildParts() override;
     std::string formatName(const std::string& name) const override { return formatPlayerName(name); }
     void onExpired() override;
+    void onRenewed() override;
 
     void collect(RowButton& button, const engine::EventType<std::string>& way);
     void onCollected(const GiftReward& reward);
@@ -24,6 +28,8 @@ private:
     void offerGiftBack();
     void setCollectTouchable(bool touchable);
 
+    /// The period allows no more collections.
+    bool _limitReached = false;
     bool _blocked = false;
     RowButtonPtr _fixedButton;
     RowButtonPtr _mysteryButton;
