@@ -37,6 +37,8 @@ struct Spoilt {
     const char* type;
     std::size_t position;
     const char* value;
+    /// What the log tells of the refusal.
+    const char* logged;
 };
 
 void PrintTo(const Spoilt& spoilt, std::ostream* out)
@@ -60,6 +62,9 @@ std::optional<std::string> withDetail(const std::string& line, const Spoilt& spo
     return line.substr(0, begin) + spoilt.value + line.substr(end);
 }
 
+/// How the log tells of a change refused for a number: a warning. A change whose form is wrong makes an error entry.
+constexpr const char* NO_SENSE = "makes no sense";
+
 /// Reel by reel, each from the top, as Lucky Dials names its symbols.
 std::vector<std::string> symbolsOf(const sandbox::Spin& spin)
 {
@@ -69,6 +74,18 @@ std::vector<std::string> symbolsOf(const sandbox::Spin& spin)
     for (const auto& reel : spin.window) {
         for (const int code : reel) {
             names.emplace_back(NAMES.at(static_cast<std::size_t>(code)));
+        }
+    }
+    return names;
+}
+
+/// Reel by reel, each from the top, as the reels show them.
+std::vector<std::string> shownSymbols(const ReelsWithSpinEffect& reels)
+{
+    std::vector<std::string> names;
+    for (const auto& strip : reels.strips()) {
+        for (std::size_t row = 1; row <= 3; ++row) {
+            names.push_back(strip->symbolsOnStage()[row]->symbolName());
         }
     }
     return names;
@@ -90,17 +107,6 @@ protected:
         sitDown();
     }
 
-    std::vector<std::string> shownSymbols() const
-    {
-        std::vector<std::string> names;
-        for (const auto& strip : game.node<ReelsWithSpinEffect>("reels").strips()) {
-            for (std::size_t row = 1; row <= 3; ++row) {
-                names.push_back(strip->symbolsOnStage()[row]->symbolName());
-            }
-        }
-        return names;
-    }
-
     bool _armed = false;
     bool _spoilt = false;
 };
@@ -112,24 +118,72 @@ TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHa
     fixSpin([](const sandbox::Spin& spin) {
         return spin.scatters.size() == 1 && !spin.wins.empty() && spin.stops[0] % 30 != 8;
     });
+    if (GetParam().logged != std::string_view(NO_SENSE)) {
+        log.expectError(GetParam().logged);
+    }
     _armed = true;
     spin();
     game.advance(3s);
 
     ASSERT_TRUE(_spoilt);
-    EXPECT_EQ(shownSymbols(), symbolsOf(seat().lastSpin));
+    EXPECT_EQ(shownSymbols(game.node<ReelsWithSpinEffect>("reels")), symbolsOf(seat().lastSpin));
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
     EXPECT_EQ(game.node<Leaderboard>("leaderboard").gizmos().at(seat().number)->scatterCount(), seat().scatters);
-    EXPECT_TRUE(log.contains("makes no sense"));
+    EXPECT_TRUE(log.contains(GetParam().logged));
     expectToFollowTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedChangeScenario,
-                         testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648"},
-                                         Spoilt{"ASeat", "WheelsCollected", 0, "2147483648"},
-                                         Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1"},
-                                         Spoilt{"ABalance", "BS", 0, "-1"}, Spoilt{"AHugeBalance", "BS", 0, "1e308"}),
-                         [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedChangeScenario,
+    testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648", NO_SENSE},
+                    Spoilt{"ASeat", "WheelsCollected", 0, "2147483648", NO_SENSE},
+                    Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
+                    Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE}, Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE},
+                    // One stop more than there are reels: the fifth stop is followed by another field.
+                    Spoilt{"ASixthStopPosition", "ReelsSpun", 4, "7\\t7", "more stop positions than reels"}),
+    [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
+
+/// The document of the player's spin comes with the increment of its last change damaged. Taken as it stands, one
+/// below the changes before it would hide them from the game, and hide them again when they are asked for.
+class DamagedLastIncrementScenario : public testing_support::TableScenario,
+                                     public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_armed && !_spoilt && line.starts_with("U,") && engine::contains(line, "\\tReelsSpun\\t")) {
+                // The status text is the document's last field, and its last line is its last change.
+                const std::size_t begin = line.rfind("\\n") + 2;
+                line = line.substr(0, begin) + GetParam() + line.substr(line.find("\\t", begin));
+                _spoilt = true;
+            }
+        });
+        sitDown();
+    }
+
+    bool _armed = false;
+    bool _spoilt = false;
+};
+
+TEST_P(DamagedLastIncrementScenario, TheSpinIsShownAsTheServerHasIt)
+{
+    fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
+    _armed = true;
+    spin();
+    game.advance(3s);
+
+    ASSERT_TRUE(_spoilt);
+    EXPECT_EQ(shownSymbols(game.node<ReelsWithSpinEffect>("reels")), symbolsOf(seat().lastSpin));
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_TRUE(log.contains("change's increment"));
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedLastIncrementScenario, testing::Values("0", "-1", "5", "1e308"),
+                         [](const testing::TestParamInfo<const char*>& increment) {
+                             // A test's name holds letters and digits only.
+                             return "Increment" + engine::replaceFirst(increment.param, "-", "Minus");
+                         });
 
 using SilentTableScenario = testing_support::TableScenario;
 
@@ -205,7 +259,7 @@ TEST_F(DamagedInitialStatusScenario, TheChangesAreAskedForAgainAndEverySeatIsSho
     bool spoilt = false;
     testing_support::changePushLines(server, [&spoilt](std::string& line) {
         if (!spoilt && line.starts_with("U,") && engine::contains(line, "INITIAL_GAME_STATUS")) {
-            if (auto damaged = withDetail(line, Spoilt{"", "Players", 1, "2147483648"})) {
+            if (auto damaged = withDetail(line, Spoilt{"", "Players", 1, "2147483648", NO_SENSE})) {
                 line = *std::move(damaged);
                 spoilt = true;
             }

@@ -4,6 +4,7 @@
 #include "engine/core/Range.hpp"
 #include "infrastructure/game/Chips.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -13,12 +14,15 @@ namespace {
 constexpr struct {
     engine::Range balance;
     engine::Range increment;
+    engine::Range changeIncrement;
     engine::Range initialTime;
     engine::Range remainingTime;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
     // The commands acknowledge it as a signed 32-bit number.
     .increment = {.field = "increment", .lowest = 0, .highest = 2147483647, .whole = true},
+    // A change's increment is one that a document reaches, and is acknowledged the same way.
+    .changeIncrement = {.field = "change's increment", .lowest = 0, .highest = 2147483647, .whole = true},
     // A table counts down a race or a pick for some seconds; none of its shows waits for anything near ten minutes.
     // What remains is below 0 once the countdown has run out before the document was written.
     .initialTime = {.field = "time-out's initial time", .lowest = 0, .highest = 600'000},
@@ -88,11 +92,21 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
         }
         const auto fields = fieldsOf(_lines[position]);
         Change& change = list.emplace_back(pattern);
-        change.increment = engine::textToNumber(fields[0]);
+        change.increment = checkedNumber(RANGES.changeIncrement, engine::textToNumber(fields[0]));
         if (fields.size() > 1) {
             change.type = fields[1];
             change.details.assign(fields.begin() + 2, fields.end());
         }
+    }
+    // The walk for unprocessed changes stops at the first one from the end that has been handled. A last change
+    // below one before it would stop it there and hide every real change of the document, and since the document's
+    // own increment is then taken as handled, hide them again when they are asked for. A document ends at its newest
+    // change, so such a one is damaged. A lower increment between the others is left to the sequencing, which takes
+    // it for a change already handled. A change that gives no increment is compared with none.
+    if (list.size() > 1 && std::any_of(list.begin(), list.end() - 1, [&list](const Change& earlier) {
+            return list.back().increment < earlier.increment;
+        })) {
+        throw engine::OutOfRange("last change's increment", list.back().increment);
     }
     return list;
 }
