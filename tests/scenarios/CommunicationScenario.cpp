@@ -464,6 +464,7 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
         {"PLAYER_BALANCE", R"({"balance":"-1"})", "balance"},
         {"PLAYER_XP", R"({"level":2147483648})", "level"},
         {"PLAYER_XP", R"({"level":-1})", "level"},
+        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})", "level"},
         {"PLAYER_XP", R"({"level":3,"points":-1})", "experience"},
         {"PLAYER_XP", R"({"level":3,"toNextLevel":1e308})", "experience"},
         {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
@@ -485,7 +486,7 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
     const std::pair<const char*, const char*> accepted[] = {
         {"PLAYER_BALANCE", R"({"balance":0})"},
         {"PLAYER_BALANCE", R"({"balance":2147483648})"},
-        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})"},
+        {"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":0})"},
         {"COUNTDOWN", R"({"countdown":0})"},
         {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":4294967295})"},
     };
