@@ -3,6 +3,7 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Range.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceInstant.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
@@ -41,8 +42,7 @@ constexpr struct {
     .level = {.field = "level", .lowest = 1, .highest = 99'999},
     // Experience grows with the chips bet, and stays far below what any balance can hold.
     .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
-    // Milliseconds since 1970. A maintenance is announced for the coming hours or days, and never beyond 2100.
-    .instant = {.field = "countdown", .lowest = 0, .highest = 4'102'444'800'000},
+    .instant = maintenanceInstantRange("countdown"),
     .leaderboard = {.field = "trophy leaderboard", .lowest = 0, .highest = 9'007'199'254'740'992, .whole = true},
     // The update keeps positions and points in 32 bits, which no tournament comes near.
     .position = {.field = "leaderboard position", .lowest = 0, .highest = 4'294'967'295},
