@@ -229,6 +229,39 @@ TEST_F(Push, SilenceIsAStallAndALongOneIsAFailure)
     EXPECT_THAT(server.push().items(), ElementsAre("PLAYER.7"));
 }
 
+/// A keep-alive of days would arm the stall watchdog and the wait for a confirmation for as long, so a stream that died
+/// quietly would never be noticed. The line is damage, and the client connects afresh as after one that it cannot read.
+TEST_F(Push, AKeepAliveThatMakesNoSenseIsRefusedAndAFreshStreamIsWatched)
+{
+    for (const char* keepAlive : {"999999999", "0"}) {
+        client = std::make_shared<engine::PushClient>(owner, network);
+        events.clear();
+        statuses.clear();
+        bool damaged = false;
+        server.setAnswerFilter([&damaged, keepAlive](const Request&, const std::string& bytes) {
+            std::vector<std::string> lines = engine::split(bytes, "\r\n");
+            for (std::string& line : lines) {
+                if (!damaged && line.starts_with("CONOK,")) {
+                    std::vector<std::string> fields = engine::split(line, ",");
+                    fields.at(3) = keepAlive;
+                    line = engine::join(fields, ",");
+                    damaged = true;
+                }
+            }
+            return engine::join(lines, "\r\n");
+        });
+        openAndSubscribe();
+        advance(10s);
+        push("after");
+        ASSERT_TRUE(damaged);
+        EXPECT_THAT(events, Contains(fmt::format("keep-alive is out of range: {}", keepAlive))) << keepAlive;
+        EXPECT_THAT(statuses, ElementsAre(Connecting, Disconnected, Connecting, Polling)) << keepAlive;
+        EXPECT_EQ(events.back(), "T after") << keepAlive;
+        client->close();
+        server.setAnswerFilter(nullptr);
+    }
+}
+
 TEST_F(Push, LostControlRequestsAreRepeatedAndRefusalsReported)
 {
     server.fail("control").once();

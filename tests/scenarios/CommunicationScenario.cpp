@@ -377,7 +377,7 @@ TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
         {"CHAT_CHANNEL_STATUS", R"({"id":"c","chatParticipants":[]})"},
         {"PLAYER_STATUS", R"({"7":{"online":true}})"},
         {"PLAYER_RELATIONSHIP", R"({"7":{"relationshipType":"FRIEND"}})"},
-        {"COUNTDOWN", R"({"countdown":1})"},
+        {"COUNTDOWN", R"({"countdown":1700000000000})"},
         {"ERROR", R"({"message":{"message":"m"}})"},
         {"FRIENDS_SUMMARY", R"({"summary":{}})"},
         {"GAME_STATUS", "not JSON"},
@@ -464,9 +464,11 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
         {"PLAYER_BALANCE", R"({"balance":"-1"})", "balance"},
         {"PLAYER_XP", R"({"level":2147483648})", "level"},
         {"PLAYER_XP", R"({"level":-1})", "level"},
+        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})", "level"},
         {"PLAYER_XP", R"({"level":3,"points":-1})", "experience"},
         {"PLAYER_XP", R"({"level":3,"toNextLevel":1e308})", "experience"},
         {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
+        {"COUNTDOWN", R"({"countdown":0})", "countdown"},
         {"COUNTDOWN", R"({"countdown":1e308})", "countdown"},
         {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":-1})", "trophy leaderboard"},
         {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":1e308})",
@@ -485,8 +487,8 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
     const std::pair<const char*, const char*> accepted[] = {
         {"PLAYER_BALANCE", R"({"balance":0})"},
         {"PLAYER_BALANCE", R"({"balance":2147483648})"},
-        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})"},
-        {"COUNTDOWN", R"({"countdown":0})"},
+        {"PLAYER_XP", R"({"level":1,"points":0,"toNextLevel":0})"},
+        {"COUNTDOWN", R"({"countdown":1e12})"},
         {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":4294967295})"},
     };
     for (const auto& [type, body] : accepted) {
@@ -647,7 +649,7 @@ TEST_F(CommunicationScenario, ALocateWhoseMaintenanceTimeMakesNoSenseFailsAndAnn
     Services::bus().on<CountdownMessage>(owner, [&countdowns] { ++countdowns; });
     sitAt("7");
     // A time that is no number would have cleared a maintenance that the server had announced.
-    for (const char* startsAt : {"-1", "1e308", R"("soon")"}) {
+    for (const char* startsAt : {"-1", "1", "1e308", R"("soon")"}) {
         server.answer("table/locate", fmt::format(R"({{"tableId":"31","maintenanceStartsAtMillis":{}}})", startsAt));
         bool failed = false;
         engine::Lifetime now;
@@ -658,7 +660,7 @@ TEST_F(CommunicationScenario, ALocateWhoseMaintenanceTimeMakesNoSenseFailsAndAnn
         EXPECT_EQ(table().tableId(), "7") << startsAt;
     }
     EXPECT_EQ(countdowns, 0);
-    EXPECT_EQ(log.count("whose maintenanceStartsAtMillis makes no sense"), 3);
+    EXPECT_EQ(log.count("whose maintenanceStartsAtMillis makes no sense"), 4);
 }
 
 TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)

@@ -6,6 +6,8 @@
 #include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace reelhaven {
@@ -249,6 +251,46 @@ INSTANTIATE_TEST_SUITE_P(, DamagedPushedNumberScenario,
                                          Pushed{"ANegativeLevel", "PLAYER_XP",
                                                 R"({"level":-1,"points":0,"toNextLevel":100,"gameType":"SLOTS"})"}),
                          [](const testing::TestParamInfo<Pushed>& pushed) { return std::string(pushed.param.name); });
+
+/// A pushed level that is null or no number. Read as level 0 it would hold a player of level 12 to the lowest steps of
+/// the bet until the level changed.
+class DamagedPushedLevelScenario : public testing_support::TableScenario,
+                                   public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        sitDown();
+        // The client learns of the level only by asking for it again.
+        server.player().experience = sandbox::Level::experienceFor(12);
+    }
+
+    std::string totalBetAfterRaising()
+    {
+        game.tap("increaseBetButton");
+        game.advance(0.2s);
+        return game.text("totalBet");
+    }
+};
+
+TEST_P(DamagedPushedLevelScenario, TheLevelIsFetchedAndTheBetStepsAsFarAsItAllows)
+{
+    server.pushToPlayer("PLAYER_XP",
+                        fmt::format(R"({{"level":{},"points":0,"toNextLevel":100,"gameType":"SLOTS"}})", GetParam()));
+    game.advance(5s);
+
+    const PlayerPtr player = game.service<PlayerService>().player();
+    ASSERT_TRUE(player->level());
+    EXPECT_EQ(player->level()->currentLevel, 12U);
+    EXPECT_EQ(totalBetAfterRaising(), "40");
+    EXPECT_EQ(totalBetAfterRaising(), "100");
+    EXPECT_EQ(totalBetAfterRaising(), "200");
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedPushedLevelScenario, testing::Values("null", R"("x")"),
+                         [](const testing::TestParamInfo<const char*>& level) {
+                             return level.index == 0 ? "Null" : "NoNumber";
+                         });
 
 /// The status that the table sends the player on entering comes with a seat that makes no sense, among those of the
 /// players who sit there already. The changes from there on are asked for again, and they tell of every seat.

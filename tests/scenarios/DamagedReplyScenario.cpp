@@ -1,4 +1,6 @@
+#include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Gifting.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
@@ -88,6 +90,25 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     game.advance(2s);
     EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// Every configuration says that the game is available and holds a maintenance instant of 0, which a server may leave
+/// there when none is scheduled. It is not read, so it stops no start.
+TEST_F(DamagedReplyScenario, AMaintenanceInstantBesideAnAvailableGameStopsNoStart)
+{
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "configuration")) {
+            return bytes;
+        }
+        Json configuration = Json::parse(bytes);
+        configuration.set("maintenance-starts-at-millis", 0.0);
+        return configuration.dump();
+    });
+    startInLobby();
+    EXPECT_FALSE(Services::maintenanceService().isGameDisabled());
 
     sitDown();
     expectToFollowTheServer();

@@ -1,6 +1,8 @@
 #include "engine/net/push/PushClient.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Range.hpp"
 #include "engine/net/Form.hpp"
 #include "engine/net/HttpTransport.hpp"
 
@@ -30,6 +32,40 @@ constexpr unsigned MAX_PAUSE_DOUBLINGS = 16;
 /// Control requests of a session that fail this many times in a row, with no answer read in between, show that the
 /// session cannot be used, such as when its confirmation named a place for them that does not answer.
 constexpr unsigned MAX_CONTROL_FAILURES = 3;
+
+/// A number that the client takes from a kind of line, with the values that make sense for it.
+struct LineNumber {
+    std::string_view tag;
+    std::size_t position;
+    Range range;
+};
+
+/// A server announces a keep-alive of some seconds. The client waits that long, and a little more, before it takes
+/// silence for a stall or a confirmation for lost, so a span of hours would leave a stream that died quietly unnoticed
+/// for as long. A server asks for a rebind at once, as the client asks it to, and never later than the longest poll
+/// that the client waits for. A loss is of one update at least, and a server that lost more than a million on one item
+/// would have ended the session.
+constexpr LineNumber LINE_NUMBERS[]{
+    {.tag = "CONOK", .position = 3, .range = {.field = "keep-alive", .lowest = 1, .highest = 120'000, .whole = true}},
+    {.tag = "LOOP",
+     .position = 1,
+     .range = {.field = "rebind delay", .lowest = 0, .highest = POLL_IDLE_MILLIS, .whole = true}},
+    {.tag = "OV", .position = 3, .range = {.field = "lost updates", .lowest = 1, .highest = 1'000'000, .whole = true}},
+};
+
+/// The first number of a well-formed line that lies outside its range, as damage that names the field.
+std::optional<OutOfRange> senselessNumber(const PushLine& line)
+{
+    for (const LineNumber& number : LINE_NUMBERS) {
+        if (line.tag() == number.tag) {
+            const double value = textToNumber(line.field(number.position));
+            if (!number.range.holds(value)) {
+                return OutOfRange(std::string(number.range.field), value);
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::string messageAt(const PushLine& line, std::size_t position)
 {
@@ -167,10 +203,15 @@ void PushClient::onStreamBytes(std::string_view bytes)
             return;
         }
         const auto fault = line ? line->fault() : "A line of the stream is too long";
-        if (fault) {
-            // Any item may have lost an update in the line.
+        const auto senseless = fault ? std::nullopt : senselessNumber(*line);
+        if (fault || senseless) {
+            // Any item may have lost an update in the line, and a number that makes no sense is damage as well.
             loseTrack(nullptr, true);
-            reportDataError(Error(std::string(*fault)));
+            if (senseless) {
+                reportDataError(*senseless);
+            } else {
+                reportDataError(Error(std::string(*fault)));
+            }
         } else {
             onStreamLine(*line);
         }
@@ -236,7 +277,7 @@ void PushClient::onLoop(const PushLine& line)
     }
     _stream.cancel();
     _silence.cancel();
-    after(_session, Milliseconds(std::min(line.number(1), POLL_IDLE_MILLIS)), [this] {
+    after(_session, Milliseconds(line.number(1)), [this] {
         requestStream("bind_session", {{"LS_session", _sessionId}});
     });
 }

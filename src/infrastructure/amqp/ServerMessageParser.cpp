@@ -3,6 +3,7 @@
 #include "engine/core/Error.hpp"
 #include "engine/core/Range.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceInstant.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
@@ -36,12 +37,12 @@ constexpr struct {
     engine::Range points;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
-    // Levels are cut to whole ones. A ladder of levels runs into some hundreds, and a badge shows five digits at most.
-    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // Levels are cut to whole ones. Every player starts at level 1, a ladder of levels runs into some hundreds, and a
+    // badge shows five digits at most.
+    .level = {.field = "level", .lowest = 1, .highest = 99'999},
     // Experience grows with the chips bet, and stays far below what any balance can hold.
     .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
-    // Milliseconds since 1970. A maintenance is announced for the coming hours or days, and never beyond 2100.
-    .instant = {.field = "countdown", .lowest = 0, .highest = 4'102'444'800'000},
+    .instant = maintenanceInstantRange("countdown"),
     .leaderboard = {.field = "trophy leaderboard", .lowest = 0, .highest = 9'007'199'254'740'992, .whole = true},
     // The update keeps positions and points in 32 bits, which no tournament comes near.
     .position = {.field = "leaderboard position", .lowest = 0, .highest = 4'294'967'295},
@@ -56,10 +57,12 @@ double numberOf(const Json& value, const engine::Range& range)
     return std::isnan(number) ? number : range.checked(number);
 }
 
+/// A count that is null or no number reads as 0, which must then make sense for the field: a level of 0 would hold
+/// the player to the lowest bets until the level changed.
 std::uint32_t countOf(const Json& value, const engine::Range& range)
 {
-    const double number = value.number();
-    return engine::toUint32(std::isnan(number) ? number : range.checked(number));
+    const double number = value.isNone() ? 0 : value.number();
+    return engine::toUint32(range.checked(std::isnan(number) ? 0 : number));
 }
 
 /// The member that makes a reader's message, without which the body is another message's.

@@ -1,5 +1,7 @@
 #include "infrastructure/configuration/ConfigurationLoader.hpp"
 
+#include "infrastructure/availability/MaintenanceInstant.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/configuration/ClientMetadata.hpp"
 #include "infrastructure/configuration/ConfigurationLoadError.hpp"
 #include "infrastructure/http/AuthenticatedRequest.hpp"
@@ -24,19 +26,21 @@ namespace {
 /// stay until a later answer named the key again: the answer is refused whole instead, and the bootstrap tries again.
 constexpr engine::Range RANGES[]{
     {.field = "lightstreamer-port", .lowest = 1, .highest = 65'535, .whole = true},
-    // The game has not been closed for maintenance before 2001, nor is it announced beyond 2100.
-    {.field = "maintenance-starts-at-millis", .lowest = 1e12, .highest = 4.1e12},
+    maintenanceInstantRange("maintenance-starts-at-millis"),
 };
 
 /// A port that is no number reads as 0 and leaves the push connection unused, as it did before; one that is a number
-/// must be a port.
+/// must be a port. The maintenance instant is read only beside a scheduled maintenance, so whatever a server leaves in
+/// it otherwise, such as 0 or a time long past, must not stop the start.
 void checkNumbers(const Json& configuration)
 {
     const Json& port = configuration["lightstreamer-port"];
     if (!port.isNone() && !std::isnan(port.number())) {
         checkedMember(RANGES, configuration, "lightstreamer-port");
     }
-    checkedMemberIfGiven(RANGES, configuration, "maintenance-starts-at-millis");
+    if (configuration["availability"].optionalText() == MaintenanceService::MAINTENANCE_SCHEDULED) {
+        checkedMemberIfGiven(RANGES, configuration, "maintenance-starts-at-millis");
+    }
 }
 
 ErrorPtr loadError(std::string message, ErrorPtr cause)

@@ -2,6 +2,7 @@
 
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceInstant.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
@@ -28,10 +29,8 @@ constexpr OrvaneLogger LOG("LoginHelper");
 
 using PendingLogin = engine::Deferred<LoginSuccess>;
 
-/// The one number of a log-in's session: a maintenance is neither announced before 2001 nor beyond 2100.
-constexpr engine::Range RANGES[]{
-    {.field = "maintenanceStartsAtMillis", .lowest = 1e12, .highest = 4.1e12},
-};
+/// The one number of a log-in's session, which every log-in reads.
+constexpr engine::Range RANGES[]{maintenanceInstantRange("maintenanceStartsAtMillis")};
 
 void refuse(const PendingLogin& result, const std::string& provider, const std::string& reason)
 {

@@ -5,6 +5,7 @@
 #include "engine/core/Range.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
+#include "infrastructure/availability/MaintenanceInstant.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/configuration/ConfigurationService.hpp"
@@ -35,8 +36,8 @@ constexpr bool FAIL_ON_TIMEOUT = true;
 constexpr struct {
     engine::Range maintenanceStart;
 } RANGES{
-    // Milliseconds since 1970. A maintenance is announced for the coming hours or days, and never beyond 2100.
-    .maintenanceStart = {.field = "maintenanceStartsAtMillis", .lowest = 0, .highest = 4'102'444'800'000},
+    // The reply says 0 for no maintenance, so only another number is an instant.
+    .maintenanceStart = maintenanceInstantRange("maintenanceStartsAtMillis"),
 };
 
 template <typename T>
