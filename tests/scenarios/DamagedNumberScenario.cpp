@@ -133,13 +133,15 @@ TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHa
     expectToFollowTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedChangeScenario,
-                         testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648", NO_SENSE},
-                                         Spoilt{"ASeat", "WheelsCollected", 0, "2147483648", NO_SENSE},
-                                         Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
-                                         Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE},
-                                         Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE}),
-                         [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedChangeScenario,
+    testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648", NO_SENSE},
+                    Spoilt{"ASeat", "WheelsCollected", 0, "2147483648", NO_SENSE},
+                    Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
+                    Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE}, Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE},
+                    // One stop more than there are reels: the fifth stop is followed by another field.
+                    Spoilt{"ASixthStopPosition", "ReelsSpun", 4, "7\\t7", "more stop positions than reels"}),
+    [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
 
 /// The document of the player's spin comes with the increment of its last change damaged. Taken as it stands, one
 /// below the changes before it would hide them from the game, and hide them again when they are asked for.

@@ -60,7 +60,7 @@ void readChange(const Change& change, const engine::MessageBus& bus, engine::Opt
     const std::string name = change.type.value_or("null");
     const ChangeType* type = std::ranges::find(CHANGE_TYPES, name, &ChangeType::name);
     if (type == std::end(CHANGE_TYPES)) {
-        throw engine::Error(" does not implement this change type: " + name);
+        throw UnknownChangeType(" does not implement this change type: " + name);
     }
     if (type->read && !(change.isInitialRendering && type->initial == Initial::Dropped)) {
         // A change with several seats may name the player's own before it is found damaged.

@@ -139,6 +139,16 @@ void ReelhavenService::processChange(const Change& change)
                              damage.field(), damage.message()));
         _lastProcessedIncrement = before;
         _bus.dispatch(UnreadableUpdateMessage{});
+    } catch (const UnknownChangeType&) {
+        // Not damage, but a change that this game can do without: asked for again, it would only come again.
+        throw;
+    } catch (const engine::Error& damage) {
+        // A change whose details do not have the form of its type, such as a stop more than there are reels, is as
+        // damaged as one with a number that makes no sense, and is asked for again the same way.
+        LOG.error(fmt::format("Dropping a {} change that cannot be read: {}", change.type.value_or("null"),
+                              damage.message()));
+        _lastProcessedIncrement = before;
+        _bus.dispatch(UnreadableUpdateMessage{});
     }
 }
 
