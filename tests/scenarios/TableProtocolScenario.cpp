@@ -1,5 +1,6 @@
 #include "engine/core/Range.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
+#include "gamemodule/services/ChangeTypes.hpp"
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "gamemodule/services/ReelhavenService.hpp"
 #include "games/slots/commands/TableCommands.hpp"
@@ -77,12 +78,17 @@ TEST_F(TableProtocolScenario, ChangesAreReadByTheirLayouts)
     }
 }
 
-TEST_F(TableProtocolScenario, RefusedAndHistoricChangesSayNothingButStillCount)
+TEST_F(TableProtocolScenario, ChangesWithoutTheirFormSayNothingAndAreNotCountedUnlikeUnknownAndHistoricOnes)
 {
-    for (const char* line : {"Foo", "ReelsSpun 1 2 3 4 5 6", "WheelsCollected 4", "BonusRoundResults Tombs 1 3,4",
-                             "GummyFallBonusGameResults red 2:7.5", "BonusWheelTypeSelected Ultimo 1"}) {
-        EXPECT_THROW(decode(line), engine::Error) << line;
+    EXPECT_THROW(decode("Foo"), UnknownChangeType);
+    log.expectError("cannot be read");
+    const char* malformed[] = {"ReelsSpun 1 2 3 4 5 6", "WheelsCollected 4", "BonusRoundResults Tombs 1 3,4",
+                               "GummyFallBonusGameResults red 2:7.5", "BonusWheelTypeSelected Ultimo 1"};
+    for (const char* line : malformed) {
+        EXPECT_THAT(decode(line), IsEmpty()) << line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
     }
+    EXPECT_EQ(log.count("cannot be read"), std::size(malformed));
     EXPECT_THAT(decode("BS 50", true), IsEmpty());
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
 }
@@ -138,8 +144,9 @@ TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
     Services::bus().on<PlayerBalanceMessage>(
         owner, [&balances](const PlayerBalanceMessage& heard) { balances.push_back(heard.balance); });
     EXPECT_THAT(decode("BetPlaced 5 20 880"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=880")));
-    EXPECT_THROW(decode("BetPlaced 5 20 lots"), engine::Error);
-    EXPECT_THAT(decoded, IsEmpty());
+    log.expectError("cannot be read");
+    EXPECT_THAT(decode("BetPlaced 5 20 lots"), IsEmpty());
+    EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1);
     EXPECT_THAT(balances, ElementsAre(880));
 }
 
