@@ -93,8 +93,28 @@ std::vector<std::string> shownSymbols(const ReelsWithSpinEffect& reels)
     return names;
 }
 
+/// The document of the player's spin is damaged on its way to the game, once the damage is armed.
+class SpoiltSpinScenario : public testing_support::TableScenario {
+protected:
+    /// Plays the spin that the server has fixed, with the damage armed, and checks that the reels and the balance end
+    /// as the server has them.
+    void spinAndExpectTheServersResult()
+    {
+        _armed = true;
+        spin();
+        game.advance(3s);
+
+        ASSERT_TRUE(_spoilt);
+        EXPECT_EQ(shownSymbols(game.node<ReelsWithSpinEffect>("reels")), symbolsOf(seat().lastSpin));
+        EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    }
+
+    bool _armed = false;
+    bool _spoilt = false;
+};
+
 /// The player's spin, which lands one scatter symbol, comes with one detail of one of its changes damaged.
-class DamagedChangeScenario : public testing_support::TableScenario, public testing::WithParamInterface<Spoilt> {
+class DamagedChangeScenario : public SpoiltSpinScenario, public testing::WithParamInterface<Spoilt> {
 protected:
     void SetUp() override
     {
@@ -108,9 +128,6 @@ protected:
         });
         sitDown();
     }
-
-    bool _armed = false;
-    bool _spoilt = false;
 };
 
 TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHasIt)
@@ -123,13 +140,7 @@ TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHa
     if (GetParam().logged != std::string_view(NO_SENSE)) {
         log.expectError(GetParam().logged);
     }
-    _armed = true;
-    spin();
-    game.advance(3s);
-
-    ASSERT_TRUE(_spoilt);
-    EXPECT_EQ(shownSymbols(game.node<ReelsWithSpinEffect>("reels")), symbolsOf(seat().lastSpin));
-    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    spinAndExpectTheServersResult();
     EXPECT_EQ(game.node<Leaderboard>("leaderboard").gizmos().at(seat().number)->scatterCount(), seat().scatters);
     EXPECT_TRUE(log.contains(GetParam().logged));
     expectToFollowTheServer();
@@ -147,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// The document of the player's spin comes with the increment of its last change damaged. Taken as it stands, one
 /// below the changes before it would hide them from the game, and hide them again when they are asked for.
-class DamagedLastIncrementScenario : public testing_support::TableScenario,
-                                     public testing::WithParamInterface<const char*> {
+class DamagedLastIncrementScenario : public SpoiltSpinScenario, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
@@ -162,21 +172,12 @@ protected:
         });
         sitDown();
     }
-
-    bool _armed = false;
-    bool _spoilt = false;
 };
 
 TEST_P(DamagedLastIncrementScenario, TheSpinIsShownAsTheServerHasIt)
 {
     fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
-    _armed = true;
-    spin();
-    game.advance(3s);
-
-    ASSERT_TRUE(_spoilt);
-    EXPECT_EQ(shownSymbols(game.node<ReelsWithSpinEffect>("reels")), symbolsOf(seat().lastSpin));
-    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    spinAndExpectTheServersResult();
     EXPECT_TRUE(log.contains("change's increment"));
     expectToFollowTheServer();
 }
