@@ -17,6 +17,11 @@ bool Range::holds(double value) const
     return std::isfinite(value) && value >= lowest && value <= highest && (!whole || std::trunc(value) == value);
 }
 
+double Range::checkedIfNumber(double value) const
+{
+    return std::isnan(value) ? value : checked(value);
+}
+
 double Range::checked(double value) const
 {
     if (!holds(value)) {

@@ -38,6 +38,9 @@ struct Range {
     /// The value, if the range holds it. Otherwise throws OutOfRange, naming the field.
     double checked(double value) const;
 
+    /// As `checked`, but NaN, which a reader's own rules give for a field that holds no number, passes as it is.
+    double checkedIfNumber(double value) const;
+
     std::int64_t checkedWhole(double value) const { return static_cast<std::int64_t>(checked(value)); }
 
     /// A number of milliseconds as a time span.

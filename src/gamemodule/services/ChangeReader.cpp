@@ -64,14 +64,9 @@ constexpr struct {
 };
 
 /// A detail that holds no number reads as the table of readings says. One that holds a number must make sense.
-double checkedNumber(const engine::Range& range, double value)
-{
-    return std::isnan(value) ? value : range.checked(value);
-}
-
 double amount(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    return checkedNumber(range, fields.amount(position));
+    return range.checkedIfNumber(fields.amount(position));
 }
 
 std::uint32_t whole(const Fields& fields, std::size_t position, const engine::Range& range)
@@ -225,7 +220,7 @@ void ChangeReader::bonusSymbolsCollected()
 
 void ChangeReader::scatteredBonus()
 {
-    dispatch(ScatterBonusMessage(checkedNumber(RANGES.bonusAmount, _details.leadingAmount(0))));
+    dispatch(ScatterBonusMessage(RANGES.bonusAmount.checkedIfNumber(_details.leadingAmount(0))));
 }
 
 void ChangeReader::betSettled()
@@ -304,8 +299,8 @@ void ChangeReader::gummyFallBonusGameResults()
 {
     GFBonusGameResults command{.balls = _details.list(0, ",").texts(), .balance = _change.balance};
     for (const Fields& entry : _details.list(1, "|").rows(":")) {
-        command.results.push_back({engine::toUint32(checkedNumber(RANGES.seat, entry.leadingWhole(0))),
-                                   checkedNumber(RANGES.bonusAmount, entry.leadingAmount(1)),
+        command.results.push_back({engine::toUint32(RANGES.seat.checkedIfNumber(entry.leadingWhole(0))),
+                                   RANGES.bonusAmount.checkedIfNumber(entry.leadingAmount(1)),
                                    entry.list(2, ",").texts()});
     }
     dispatch(command);

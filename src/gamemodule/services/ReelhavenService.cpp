@@ -45,8 +45,7 @@ constexpr struct {
 /// A figure that is no number reads as 0; one that is must make sense.
 std::int32_t figureAt(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    const double figure = fields.amount(position);
-    return engine::toInt32(std::isnan(figure) ? figure : range.checked(figure));
+    return engine::toInt32(range.checkedIfNumber(fields.amount(position)));
 }
 
 /// The news has the figures only in its prose: "... level 12 and won a bonus of 5000 chips". Throws an Error for a text

@@ -54,7 +54,7 @@ constexpr struct {
 double numberOf(const Json& value, const engine::Range& range)
 {
     const double number = value.isNone() ? engine::NOT_A_NUMBER : value.number();
-    return std::isnan(number) ? number : range.checked(number);
+    return range.checkedIfNumber(number);
 }
 
 /// A count that is null or no number reads as 0, which must then make sense for the field: a level of 0 would hold

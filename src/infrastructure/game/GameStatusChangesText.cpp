@@ -29,20 +29,16 @@ constexpr struct {
     .remainingTime = {.field = "time-out's remaining time", .lowest = -600'000, .highest = 600'000},
 };
 
-/// A field that holds no number is read as the status text's rules say; one that holds a number must make sense.
-double checkedNumber(const engine::Range& range, double value)
-{
-    return std::isnan(value) ? value : range.checked(value);
-}
-
 std::vector<std::string> fieldsOf(std::string_view line)
 {
     return engine::split(line, "\t");
 }
 
+/// A field that holds no number is read as the status text's rules say; one that holds a number must make sense.
 std::int32_t millisAt(const std::vector<std::string>& fields, std::size_t position, const engine::Range& range)
 {
-    return position < fields.size() ? engine::toInt32(checkedNumber(range, engine::textToNumber(fields[position]))) : 0;
+    return position < fields.size() ? engine::toInt32(range.checkedIfNumber(engine::textToNumber(fields[position])))
+                                    : 0;
 }
 
 }
@@ -57,12 +53,12 @@ GameStatusChangesText::GameStatusChangesText(std::string_view text)
 
 double GameStatusChangesText::balance() const
 {
-    return checkedNumber(RANGES.balance, engine::textToNumber(line(BALANCE)));
+    return RANGES.balance.checkedIfNumber(engine::textToNumber(line(BALANCE)));
 }
 
 std::uint32_t GameStatusChangesText::increment() const
 {
-    return engine::toUint32(checkedNumber(RANGES.increment, engine::textToNumber(line(INCREMENT))));
+    return engine::toUint32(RANGES.increment.checkedIfNumber(engine::textToNumber(line(INCREMENT))));
 }
 
 std::vector<std::string> GameStatusChangesText::allowedActions() const
@@ -92,7 +88,7 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
         }
         const auto fields = fieldsOf(_lines[position]);
         Change& change = list.emplace_back(pattern);
-        change.increment = checkedNumber(RANGES.changeIncrement, engine::textToNumber(fields[0]));
+        change.increment = RANGES.changeIncrement.checkedIfNumber(engine::textToNumber(fields[0]));
         if (fields.size() > 1) {
             change.type = fields[1];
             change.details.assign(fields.begin() + 2, fields.end());
