@@ -88,5 +88,31 @@ TEST_F(BetLadder, ABonusBankHoldsTheBetWithinOneStepOfItsHighest)
     EXPECT_TRUE(ladder().validateDecreaseForNextStep());
 }
 
+TEST_F(BetLadder, ANewerLadderKeepsTheBetAndTheLowestBetThatTheBonusBankAllows)
+{
+    struct Case {
+        std::vector<std::uint32_t> allowed;
+        std::uint32_t bet;
+        std::uint32_t lowest;
+    };
+    // A bonus bank handed in at the bet of 50 lets the player lower it to 20 and no further.
+    const Case cases[]{
+        {{10, 20, 50, 100}, 50, 20},
+        {{5, 25, 45, 60}, 45, 25},
+        {{20, 50}, 50, 20},
+    };
+    for (const Case& test : cases) {
+        game.restart();
+        restore("5");
+        ladder().setCurrentBonusBankAmount(10);
+        ladder().followAllowedBets(test.allowed);
+        EXPECT_EQ(ladder().getCurrentBetPerLine(), test.bet);
+        while (ladder().validateDecreaseForNextStep()) {
+            ladder().decreaseBetValue();
+        }
+        EXPECT_EQ(ladder().getCurrentBetPerLine(), test.lowest) << test.allowed.front();
+    }
+}
+
 }
 }

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     , DamagedChangeScenario,
     testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648", NO_SENSE},
                     Spoilt{"ASeat", "WheelsCollected", 0, "2147483648", NO_SENSE},
+                    Spoilt{"ASeatThatIsNoNumber", "WheelsCollected", 0, "x", NO_SENSE},
                     Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
                     Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE}, Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE},
                     // One stop more than there are reels: the fifth stop is followed by another field.

@@ -6,6 +6,7 @@
 #include "games/slots/data/PlayerData.hpp"
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
+#include "games/slots/leaderboard/LeaderboardTimer.hpp"
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
 #include "sandbox/server/players/HousePlayers.hpp"
@@ -236,16 +237,19 @@ TEST_F(LeaderboardScenario, ThePlacesThatQualifyInLuckyDialsWearTheWheelsBadge)
     EXPECT_EQ(pictureOf("seat0/badge"), "gizmo_wheel_empty");
 }
 
-TEST_F(LeaderboardScenario, TheClockCountsWholeSecondsAndWaitsAtZeroUntilTheBonus)
+TEST_F(LeaderboardScenario, TheClockCountsWholeSecondsFollowsANewerTimeAndWaitsAtZeroUntilTheBonus)
 {
     build<CLLeaderboard>();
     board->startLeaderboardTimer(130'000, 125'900);
     board->showLeaderboardTimer();
     game.advance(0.8s);
     EXPECT_EQ(game.text("leaderboardTimer"), "25");
+    // A newer time while the clock runs is counted down from where it says.
     board->startLeaderboardTimer(9000, 9000);
     game.advance(2s);
-    EXPECT_EQ(game.text("leaderboardTimer"), "23");
+    EXPECT_EQ(game.text("leaderboardTimer"), "07");
+    EXPECT_EQ(game.node<LeaderboardTimer>("leaderboardTimer").initialTime(), 9000);
+    EXPECT_TRUE(game.shows("leaderboardTimer"));
 
     board->respondBonusGameBegin();
     game.advance(1s);

@@ -138,6 +138,42 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
     EXPECT_EQ(log.count("makes no sense"), std::size(damaged));
 }
 
+TEST_F(TableProtocolScenario, AChangeThatActsOnASeatItDoesNotNameIsRefusedAndNotCounted)
+{
+    // Read as a whole number, each of these seats would be seat 0, and act on whoever sits there.
+    decode("BS 50");
+    const char* unnamed[] = {
+        "SeatLeft x 0",
+        "SeatLeft",
+        "SeatKicked x",
+        "SeatKicked",
+        "SeatJoined  77 Other",
+        "Players 1 x 77 Other 0 0",
+        "WheelsCollected x 1 2 0 0",
+        "BonusSymbolsCollected x 5 1",
+        "ScatteredWheelsAchieved",
+        "SeatedAtWheel x 0 0 S",
+        "SeatedAtWheel 3 x 0 S",
+        "WheelOfFortuneSpun 95 8 30 240 1240 x 2.5 10 25 900",
+        "SelectLuckyPositions x,2",
+        "LuckyPositionSelected x 2",
+        "GummyFallBonusGameResults red x:7.5:0",
+        "BonusGameStarted x Spikes",
+        "SelectLuckyPosition Tombs 5 5,x|",
+        "BonusRoundResults Tombs 1 |x",
+        "BonusGameResults Spikes,x:20 Chalice",
+    };
+    for (const char* line : unnamed) {
+        EXPECT_THAT(decode(line), IsEmpty()) << line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
+    }
+    EXPECT_EQ(log.count("seat is out of range: NaN"), std::size(unnamed));
+    // The star seat that a round names again acts on nobody, and an empty list of seats names none.
+    EXPECT_THAT(decode("SelectLuckyPosition Tombs  5|"), ElementsAre(HasSubstr("starPlayerSeat=0")));
+    EXPECT_THAT(decode("SelectLuckyPositions "),
+                ElementsAre(AllOf(HasSubstr("SelectLuckyPositionsCommand"), testing::Not(HasSubstr("seat=")))));
+}
+
 TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
 {
     std::vector<double> balances;

@@ -1,6 +1,8 @@
 #include "gamemodule/services/ChangeReader.hpp"
 
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
+#include "engine/core/Text.hpp"
 #include "gamemodule/commands/CommandTexts.hpp"
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/game/Chips.hpp"
@@ -79,6 +81,19 @@ std::int32_t signedWhole(const Fields& fields, std::size_t position, const engin
     return engine::toInt32(amount(fields, position, range));
 }
 
+/// The seat that a change acts on. Read as a whole number, a seat that is missing or no number would be seat 0 and
+/// act on whoever sits there, so it is refused as a seat out of range is.
+std::uint32_t seatAt(const Fields& fields, std::size_t position)
+{
+    const bool given = !engine::trimmed(fields.text(position)).empty();
+    return engine::toUint32(RANGES.seat.checked(given ? fields.amount(position) : engine::NOT_A_NUMBER));
+}
+
+std::int32_t signedSeatAt(const Fields& fields, std::size_t position)
+{
+    return static_cast<std::int32_t>(seatAt(fields, position));
+}
+
 /// One of the two lists in a field such as "1,4|2": the winners come first, then the losers.
 std::vector<std::int32_t> seatsIn(const Fields& lists, std::size_t position)
 {
@@ -86,7 +101,7 @@ std::vector<std::int32_t> seatsIn(const Fields& lists, std::size_t position)
     std::vector<std::int32_t> seats;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items.text(i).empty()) {
-            seats.push_back(signedWhole(items, i, RANGES.seat));
+            seats.push_back(signedSeatAt(items, i));
         }
     }
     return seats;
@@ -97,8 +112,7 @@ void appendResults(std::vector<BonusGameResultsPlayer>& players, const Fields& g
 {
     for (std::size_t i = 1; i < group.size(); ++i) {
         const Fields entry = group.list(i, ":");
-        players.push_back(
-            {group.text(0), isWinner, signedWhole(entry, 0, RANGES.seat), amount(entry, 1, RANGES.winAmount)});
+        players.push_back({group.text(0), isWinner, signedSeatAt(entry, 0), amount(entry, 1, RANGES.winAmount)});
     }
 }
 
@@ -139,8 +153,8 @@ void ChangeReader::players()
 {
     PlayersCommand command{.isInitialRendering = _change.isInitialRendering};
     for (std::size_t at = 1; at < _details.size(); at += 5) {
-        command.players.push_back(createSeatData(whole(_details, at, RANGES.seat), _details.text(at + 1),
-                                                 _details.text(at + 2), whole(_details, at + 3, RANGES.scatters),
+        command.players.push_back(createSeatData(seatAt(_details, at), _details.text(at + 1), _details.text(at + 2),
+                                                 whole(_details, at + 3, RANGES.scatters),
                                                  amount(_details, at + 4, RANGES.bonusAmount)));
     }
     dispatch(command);
@@ -148,19 +162,18 @@ void ChangeReader::players()
 
 void ChangeReader::seatJoined()
 {
-    dispatch(
-        SeatJoinedCommand{createSeatData(whole(_details, 0, RANGES.seat), _details.text(1), _details.text(2), 0, 0)});
+    dispatch(SeatJoinedCommand{createSeatData(seatAt(_details, 0), _details.text(1), _details.text(2), 0, 0)});
 }
 
 void ChangeReader::seatLeft()
 {
-    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
+    const std::uint32_t seat = seatAt(_details, 0);
     dispatch(SeatLeftCommand{seat, amount(_details, 1, RANGES.balance), seat == _ownSeat, _change.isInitialRendering});
 }
 
 void ChangeReader::seatKicked()
 {
-    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
+    const std::uint32_t seat = seatAt(_details, 0);
     dispatch(SeatKickedCommand{seat, seat == _ownSeat});
 }
 
@@ -194,7 +207,7 @@ void ChangeReader::reelsSpun()
 
 void ChangeReader::wheelsCollected()
 {
-    const std::uint32_t seat = whole(_details, 0, RANGES.seat);
+    const std::uint32_t seat = seatAt(_details, 0);
     const bool isMe = seat == _ownSeat;
     std::vector<WheelData> wheels;
     for (std::size_t at = 1; at < _details.size(); at += 4) {
@@ -210,7 +223,7 @@ void ChangeReader::wheelsCollected()
 
 void ChangeReader::bonusSymbolsCollected()
 {
-    BonusSymbolsCollectedCommand command{signedWhole(_details, 0, RANGES.seat), amount(_details, 1, RANGES.bonusAmount),
+    BonusSymbolsCollectedCommand command{signedSeatAt(_details, 0), amount(_details, 1, RANGES.bonusAmount),
                                          signedWhole(_details, 2, RANGES.scatters)};
     for (std::size_t at = 3; at < _details.size(); at += 2) {
         command.bonusSymbolsCollected.push_back({_details.text(at), amount(_details, at + 1, RANGES.bonusAmount)});
@@ -260,13 +273,13 @@ void ChangeReader::bonusWheelTypeSelected()
 
 void ChangeReader::scatteredWheelsAchieved()
 {
-    dispatch(ScatteredWheelsAchievedCommand{whole(_details, 0, RANGES.seat)});
+    dispatch(ScatteredWheelsAchievedCommand{seatAt(_details, 0)});
 }
 
 void ChangeReader::seatedAtWheel()
 {
-    dispatch(SeatedAtWheelCommand{whole(_details, 0, RANGES.seat), whole(_details, 1, RANGES.seat),
-                                  amount(_details, 2, RANGES.bonusAmount), _details.text(3) == "S"});
+    dispatch(SeatedAtWheelCommand{seatAt(_details, 0), seatAt(_details, 1), amount(_details, 2, RANGES.bonusAmount),
+                                  _details.text(3) == "S"});
 }
 
 void ChangeReader::wheelOfFortuneSpun()
@@ -275,22 +288,24 @@ void ChangeReader::wheelOfFortuneSpun()
                                       .centralWinData = winAt(_details, 1, BonusRoundWinData::NO_SEAT),
                                       .isInitialRendering = _change.isInitialRendering};
     for (std::size_t at = 5; at < _details.size(); at += 5) {
-        command.winnersData.push_back(winAt(_details, at + 1, whole(_details, at, RANGES.seat)));
+        command.winnersData.push_back(winAt(_details, at + 1, seatAt(_details, at)));
     }
     dispatch(command);
 }
 
 void ChangeReader::luckyPositionSelected()
 {
-    dispatch(
-        LuckyPositionSelectedCommand{signedWhole(_details, 0, RANGES.seat), signedWhole(_details, 1, RANGES.option)});
+    dispatch(LuckyPositionSelectedCommand{signedSeatAt(_details, 0), signedWhole(_details, 1, RANGES.option)});
 }
 
 void ChangeReader::selectLuckyPositions()
 {
     SelectLuckyPositionsCommand command{.remainingTime = remainingTime()};
     for (const Fields& entry : _details.list(0, "|").rows(",")) {
-        command.details.push_back({whole(entry, 0, RANGES.seat), whole(entry, 1, RANGES.picks)});
+        // An empty list names no seat, and no entry is made of it.
+        if (entry.size() > 1 || !entry.text(0).empty()) {
+            command.details.push_back({seatAt(entry, 0), whole(entry, 1, RANGES.picks)});
+        }
     }
     dispatch(command);
 }
@@ -299,7 +314,7 @@ void ChangeReader::gummyFallBonusGameResults()
 {
     GFBonusGameResults command{.balls = _details.list(0, ",").texts(), .balance = _change.balance};
     for (const Fields& entry : _details.list(1, "|").rows(":")) {
-        command.results.push_back({engine::toUint32(RANGES.seat.checkedIfNumber(entry.leadingWhole(0))),
+        command.results.push_back({engine::toUint32(RANGES.seat.checked(engine::leadingInteger(entry.text(0)))),
                                    RANGES.bonusAmount.checkedIfNumber(entry.leadingAmount(1)),
                                    entry.list(2, ",").texts()});
     }
@@ -308,12 +323,13 @@ void ChangeReader::gummyFallBonusGameResults()
 
 void ChangeReader::bonusGameStarted()
 {
-    dispatch(BonusGameStartedCommand{signedWhole(_details, 0, RANGES.seat), _details.list(1, "|").texts()});
+    dispatch(BonusGameStartedCommand{signedSeatAt(_details, 0), _details.list(1, "|").texts()});
 }
 
 void ChangeReader::selectLuckyPosition()
 {
     const Fields seats = _details.list(2, "|");
+    // The star seat of a round is told again here but acts on nobody, so a missing one may stay seat 0.
     dispatch(SelectLuckyPositionCommand{_details.text(0), signedWhole(_details, 1, RANGES.seat), seatsIn(seats, 0),
                                         seatsIn(seats, 1), remainingTime()});
 }

@@ -25,6 +25,21 @@ std::uint32_t playerLevel()
     return player && player->level() ? player->level()->currentLevel : 0;
 }
 
+/// The step of the ladder whose bet is nearest to this one, the lower of two as near.
+std::size_t nearestStep(const std::vector<std::uint32_t>& ladder, std::uint32_t bet)
+{
+    const auto distance = [bet](std::uint32_t allowed) { return allowed > bet ? allowed - bet : bet - allowed; };
+    std::size_t nearest = 0;
+    for (std::size_t step = 1; step < ladder.size(); ++step) {
+        const std::uint32_t here = distance(ladder[step]);
+        const std::uint32_t best = distance(ladder[nearest]);
+        if (here < best || (here == best && ladder[step] < ladder[nearest])) {
+            nearest = step;
+        }
+    }
+    return nearest;
+}
+
 }
 
 BetRangeService::BetRangeService()
@@ -59,18 +74,14 @@ void BetRangeService::followAllowedBets(const std::vector<std::uint32_t>& allowe
     if (allowedBets.empty()) {
         return;
     }
-    const std::uint32_t bet = getCurrentBetPerLine();
-    const auto distance = [bet](std::uint32_t allowed) { return allowed > bet ? allowed - bet : bet - allowed; };
-    std::size_t nearest = 0;
-    for (std::size_t step = 1; step < allowedBets.size(); ++step) {
-        const std::uint32_t here = distance(allowedBets[step]);
-        const std::uint32_t best = distance(allowedBets[nearest]);
-        if (here < best || (here == best && allowedBets[step] < allowedBets[nearest])) {
-            nearest = step;
-        }
-    }
+    // Both steps stand for bets of the older ladder: each moves to where the newer one has that bet, or the bet nearest
+    // to it, so that the lock still holds the bet that it held. A lock past the top holds none, and stays past it.
+    const std::size_t index = nearestStep(allowedBets, getCurrentBetPerLine());
+    const std::size_t lockIndex =
+        _lockIndex < _bets.size() ? nearestStep(allowedBets, _bets[_lockIndex]) : allowedBets.size();
     _bets = allowedBets;
-    _index = nearest;
+    _index = index;
+    _lockIndex = lockIndex;
 }
 
 std::uint32_t BetRangeService::increaseBetValue()

@@ -29,7 +29,8 @@ public:
     void resetOnTableProperties(const std::vector<std::uint32_t>& allowedBets);
 
     /// A newer ladder of the same table. The bet stays where the ladder still allows it, and otherwise moves to the
-    /// allowed bet nearest to it, the lower of two as near. The bonus bank is still held.
+    /// allowed bet nearest to it, the lower of two as near. The bonus bank is still held, and the lowest bet that it
+    /// lets the player lower to moves the same way.
     void followAllowedBets(const std::vector<std::uint32_t>& allowedBets);
 
     /// Both store the new step and return its bet per line.

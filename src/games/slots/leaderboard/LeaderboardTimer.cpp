@@ -38,11 +38,16 @@ LeaderboardTimer::LeaderboardTimer(std::string_view backgroundTexture, std::stri
 
 void LeaderboardTimer::clockBegin(double initialMillis, double remainingMillis)
 {
-    if (_countdown.active()) {
-        return;
-    }
+    // A running clock follows the newer time that the server tells, so that one damaged time does not stay on it.
+    const int before = shownSeconds();
     _initialMillis = initialMillis;
     _remainingMillis = remainingMillis;
+    if (_countdown.active()) {
+        if (shownSeconds() != before) {
+            showDigits();
+        }
+        return;
+    }
     showDigits();
     setVisible(true);
     Tween(*this, 0.25s).fromTo(ALPHA, 0, 1).ease(ease::quadInOut).start(lifetime());

@@ -14,7 +14,7 @@ public:
     LeaderboardTimer(std::string_view backgroundTexture, std::string_view faceTexture,
                      std::string_view numbersAnimation, std::string_view fxAnimation);
 
-    /// Does nothing while the clock runs.
+    /// While the clock runs, sets its times afresh and goes on counting from there.
     void clockBegin(double initialMillis, double remainingMillis);
     void clockEnd();
 
