@@ -164,6 +164,30 @@ TEST_F(TablePropertiesScenario, AStopAlreadyScheduledFollowsTheSpinTimeOfNewerPr
     expectToFollowTheServer();
 }
 
+class GummyFallPropertiesScenario : public TablePropertiesScenario {
+protected:
+    GummyFallPropertiesScenario()
+        : TablePropertiesScenario(Machine::GummyFall)
+    {
+    }
+};
+
+/// Once the candies have dropped, the end of the spin that a long spin time put off follows the shorter time of newer
+/// properties, counted from the same drop.
+TEST_F(GummyFallPropertiesScenario, AnEndOfTheDropAlreadyArmedFollowsTheSpinTimeOfNewerProperties)
+{
+    damageFirstStatus("MILLIS_REEL_SPINNED", "60000");
+    sitDown();
+    game.tap("spinButton");
+    // The drop begins a minute after the result, less the reels' stopping time.
+    game.advance(62s);
+    ASSERT_FALSE(canSpin());
+    askForTheFirstStatusAgain();
+    game.advance(3s);
+    EXPECT_TRUE(canSpin());
+    expectToFollowTheServer();
+}
+
 TEST_F(TablePropertiesScenario, ABetOfNothingOrOfBillionsIsRefusedAndTheGoodLadderTaken)
 {
     struct Case {
