@@ -1,4 +1,6 @@
 #include "gamemodule/commands/BonusGameCommands.hpp"
+#include "gamemodule/games/cavernQuest/bonus/CQBonusGame.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -128,6 +130,48 @@ TEST_F(CavernQuestScenario, AWinnerPicksThroughAllFiveRoundsAndIsPaid)
                 testing::ElementsAre(Pair("Boulder", DoubleNear(1, 1e-9)), Pair("Chalice", DoubleNear(0, 1e-9)),
                                      Pair("Crocodile", DoubleNear(0, 1e-9)), Pair("Spikes", DoubleNear(0, 1e-9)),
                                      Pair("Tombs", DoubleNear(1, 1e-9))));
+}
+
+/// A cooldown of minutes that the first properties gave, armed when the results came, follows the table's own once
+/// newer properties bring it, counted from the same results.
+TEST_F(CavernQuestScenario, TheEndOfAQuestFollowsTheCooldownOfNewerProperties)
+{
+    table().propertyChanges.emplace_back("MILLIS_BONUS_ROUND_COOLDOWN", "300000");
+    sitDown();
+    seat().bank = 68.6;
+    startQuest(BY_LAND);
+    for (const std::string& type : BY_LAND) {
+        pick(type, 1);
+    }
+    game.advanceUntil([&] { return game.node<CQBonusGame>("bonusGame").finalResultsReceived(); }, 60s);
+    game.advance(6s);
+    ASSERT_FALSE(game.shows("bonusMap/total"));
+
+    Services::dispatcher().dispatch(ResumeButtonPressed{});
+    game.waitUntilShown("bonusMap/total", 5s);
+    game.advance(3s);
+    EXPECT_THAT(game.texts("bonusMap"), testing::ElementsAre("68.6", "x60", "4,116"));
+    expectPlayResumes();
+}
+
+/// The result on the map shows the multiplier of the newest properties, and the bonus bank that it makes of the
+/// winnings.
+TEST_F(CavernQuestScenario, TheResultShownFollowsTheMultiplierOfNewerProperties)
+{
+    table().propertyChanges.emplace_back("BONUS_GAME_GAMES", "Spikes,3,5,15\tBoulder,2,15,25\tTombs,2,25,30");
+    sitDown();
+    seat().bank = 68.6;
+    startQuest(BY_LAND);
+    for (const std::string& type : BY_LAND) {
+        pick(type, 1);
+    }
+    game.waitUntilShown("bonusMap/total", 60s);
+    ASSERT_THAT(game.texts("bonusMap"), testing::ElementsAre("137.2", "x30", "4,116"));
+
+    Services::dispatcher().dispatch(ResumeButtonPressed{});
+    game.advance(1s);
+    EXPECT_THAT(game.texts("bonusMap"), testing::ElementsAre("68.6", "x60", "4,116"));
+    expectPlayResumes();
 }
 
 TEST_F(CavernQuestScenario, AnEliminatedPlayerWatchesTheRestAndGetsTheLosingMultiplier)

@@ -1,8 +1,11 @@
 #include "gamemodule/games/gummyFall/GFGameConfig.hpp"
 #include "gamemodule/games/gummyFall/GFReels.hpp"
 #include "gamemodule/games/gummyFall/bonusgame/GFScoreBoard.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "games/slots/reels/ReelSymbolWithDropEffect.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/server/tables/Machine.hpp"
 #include "sandbox/server/tables/Show.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -151,6 +154,39 @@ TEST_F(GummyFallScenario, AParticipantOnAutoSpinIsPickedForAndKeepsTheNewerBalan
     waitForSpinToEnd();
     game.advance(4s);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// Newer properties during the draw bring their prizes to the balls still to come and to the rewards that those before
+/// have given, so the boards end on what the server pays.
+TEST_F(GummyFallScenario, TheDrawFollowsThePrizesOfNewerProperties)
+{
+    std::vector<std::string> prizesOfOne;
+    for (const std::string& row :
+         engine::split(sandbox::Machine::of(Machine::GummyFall).properties()["PRIZE_BALLS"].text(), "\t")) {
+        std::vector<std::string> fields = engine::split(row, ",");
+        fields.at(2) = "1";
+        prizesOfOne.push_back(engine::join(fields, ","));
+    }
+    table().propertyChanges.emplace_back("PRIZE_BALLS", engine::join(prizesOfOne, "\t"));
+    sitDown();
+    reachContest(0);
+    spinScatters(3);
+    letTheHouseQualify(6);
+    const double bank = seat().bank;
+
+    waitForSelection();
+    for (const char* slot : {"slot0", "slot2", "slot4", "slot5"}) {
+        game.tap(slot);
+    }
+    const auto& board = game.node<GFScoreBoard>("board0");
+    game.advanceUntil([&] { return board.getChipsRewarded() > 0; }, 60s);
+    ASSERT_NEAR(board.getChipsRewarded(), bank, 1e-6);
+
+    Services::dispatcher().dispatch(ResumeButtonPressed{});
+    game.waitUntilShown("bonusResult", 60s);
+    EXPECT_NEAR(board.getChipsRewarded(), bank * 74, 1e-6);
+    expectBoardsToEndOnTheServersFigures(1);
+    expectPlayResumes();
 }
 
 TEST_F(GummyFallScenario, ASpectatorCannotPickAndKeepsTheBank)

@@ -32,6 +32,16 @@ std::string refusedField(const std::string& key, const std::string& value)
     return refusedField(Json(sandbox::Machine::all().front().properties()).set(key, value));
 }
 
+/// The fields of a row of one wheel type, after its name.
+std::string segments(int count, const std::string& field)
+{
+    std::string fields;
+    for (int segment = 0; segment < count; ++segment) {
+        fields += field;
+    }
+    return fields;
+}
+
 TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
 {
     struct Case {
@@ -52,11 +62,21 @@ TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
         {"ALLOWED_UNIT_STAKES", "1,,5", "ALLOWED_UNIT_STAKES"},
         {"ALLOWED_UNIT_STAKES", "1,2,5,100000000", ""},
         {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL"},
-        {"REELS", "1,2\t3,2147483648", "REELS"},
-        {"REELS", "1" + std::string(1000, ','), "REELS strip length"},
+        {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS"},
+        {"REELS", "1" + std::string(1000, ',') + "\t1\t1\t1\t1", "REELS strip length"},
+        // Five reels want five strips, no more and no fewer.
+        {"REELS", "1,2\t-3\t4\t5\t6", ""},
+        {"REELS", "1,2\t-3\t4\t5", "REELS strips"},
+        {"REELS", "1,2\t-3\t4\t5\t6\t7", "REELS strips"},
+        {"REELS_PHASE_2", "1\t2", "REELS_PHASE_2 strips"},
         {"PAYOUTS", "2,3,10\t2,6,50", "PAYOUTS number of symbols"},
         {"PAYOUTS", "2,3,1e308", "PAYOUTS payout"},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5,-1", "WHEEL_TYPE_MULTIPLIERS"},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5,-1" + segments(30, ",5"), "WHEEL_TYPE_MULTIPLIERS"},
+        // A wheel has 32 segments, and a type gives each of them one multiplier.
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(32, ",5") + "\tUltimo" + segments(32, ",10"), ""},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(31, ",5"), "WHEEL_TYPE_MULTIPLIERS segments"},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(33, ",5"), "WHEEL_TYPE_MULTIPLIERS segments"},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(32, ",5") + "\t", "WHEEL_TYPE_MULTIPLIERS segments"},
         {"PRIZE_BALLS", "red,1,2000000000", "PRIZE_BALLS prize"},
         {"BONUS_GAME_GAMES", "Boulder,0,5,15", "BONUS_GAME_GAMES options"},
         {"BONUS_GAME_GAMES", "Boulder,2,5,1e9", "BONUS_GAME_GAMES multiplier"},
@@ -137,6 +157,30 @@ TEST_F(TablePropertiesScenario, AStopAlreadyScheduledFollowsTheSpinTimeOfNewerPr
     sitDown();
     game.tap("spinButton");
     game.advance(3s);
+    ASSERT_FALSE(canSpin());
+    askForTheFirstStatusAgain();
+    game.advance(3s);
+    EXPECT_TRUE(canSpin());
+    expectToFollowTheServer();
+}
+
+class GummyFallPropertiesScenario : public TablePropertiesScenario {
+protected:
+    GummyFallPropertiesScenario()
+        : TablePropertiesScenario(Machine::GummyFall)
+    {
+    }
+};
+
+/// Once the candies have dropped, the end of the spin that a long spin time put off follows the shorter time of newer
+/// properties, counted from the same drop.
+TEST_F(GummyFallPropertiesScenario, AnEndOfTheDropAlreadyArmedFollowsTheSpinTimeOfNewerProperties)
+{
+    damageFirstStatus("MILLIS_REEL_SPINNED", "60000");
+    sitDown();
+    game.tap("spinButton");
+    // The drop begins a minute after the result, less the reels' stopping time.
+    game.advance(62s);
     ASSERT_FALSE(canSpin());
     askForTheFirstStatusAgain();
     game.advance(3s);

@@ -1,10 +1,14 @@
+#include "engine/core/Text.hpp"
 #include "engine/display/Image.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
+#include "gamemodule/messages/ConnectionButtonMessages.hpp"
 #include "games/slots/bonusGame/EdgeWinnerScoreboard.hpp"
 #include "games/slots/bonusGame/StarPlayer.hpp"
 #include "games/slots/data/Seats.hpp"
 #include "games/slots/reels/ReelsWithSpinEffect.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "sandbox/server/tables/Machine.hpp"
 #include "sandbox/server/tables/Show.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -143,6 +147,49 @@ TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
         EXPECT_EQ(checkEdgeWinners(), isCarnival() ? 9 : 4);
         game.advanceUntil([&] { return !game.shows("wheelRound") && canSpin(); });
     }
+}
+
+/// The table's multipliers of every wheel type, each turned on by one segment.
+std::string wheelsTurnedByOneSegment(Machine machine)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row :
+         engine::split(sandbox::Machine::of(machine).properties()["WHEEL_TYPE_MULTIPLIERS"].text(), "\t")) {
+        std::vector<std::string> fields = engine::split(row, ",");
+        std::rotate(fields.begin() + 1, fields.begin() + 2, fields.end());
+        rows.push_back(engine::join(fields, ","));
+    }
+    return engine::join(rows, "\t");
+}
+
+/// Newer properties that come while the wheel turns put their multipliers on it, so that each arrow still points at
+/// what its seat is paid.
+TEST_P(WheelShowScenario, TheTurningWheelShowsTheMultipliersOfNewerProperties)
+{
+    table().propertyChanges.emplace_back("WHEEL_TYPE_MULTIPLIERS", wheelsTurnedByOneSegment(GetParam()));
+    sitDown();
+    fillTheTable();
+    sandbox::Table& full = table();
+    full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = 49};
+    sandbox::Seat& star = *houseSeats().front();
+    for (sandbox::Seat& each : full.seats()) {
+        each.bank = 2.5;
+        each.scatters = each.number % 11;
+    }
+    star.scatters = sandbox::SCATTERS_TO_UNLOCK;
+    full.landScatters(star, 1);
+    game.advance(20s);
+    full.landScatters(star, 3);
+    for (sandbox::Seat& each : full.seats()) {
+        if (!full.show().inBonus() && each.player->house) {
+            full.landScatters(each, 3);
+        }
+    }
+    game.waitUntilShown("bonusWheel", 120s);
+    Services::dispatcher().dispatch(ResumeButtonPressed{});
+    EXPECT_EQ(checkEdgeWinners(), isCarnival() ? 9 : 4);
+    game.advanceUntil([&] { return !game.shows("wheelRound") && canSpin(); });
+    expectToFollowTheServer();
 }
 
 TEST_P(WheelShowScenario, TheStarPlayerIsToldSoAndCelebrated)

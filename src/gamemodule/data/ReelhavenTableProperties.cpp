@@ -38,11 +38,13 @@ constexpr std::array RANGES{
     // A machine has a few dozen symbols. A code names no symbol outside them, but one far beyond is no code at all.
     engine::Range{.field = "WHEEL_SYMBOL", .lowest = 0, .highest = 999},
     engine::Range{.field = "JOKER_SYMBOL", .lowest = 0, .highest = 999},
+    // Every machine has five reels, each spinning its own strip: with any other number of strips a reel would be left
+    // without one, or a strip would be on no reel.
     engine::Range{.field = "REELS", .lowest = -999, .highest = 999},
-    engine::Range{.field = "REELS strips", .lowest = 1, .highest = 16, .whole = true},
+    engine::Range{.field = "REELS strips", .lowest = 5, .highest = 5, .whole = true},
     engine::Range{.field = "REELS strip length", .lowest = 1, .highest = 1'000, .whole = true},
     engine::Range{.field = "REELS_PHASE_2", .lowest = -999, .highest = 999},
-    engine::Range{.field = "REELS_PHASE_2 strips", .lowest = 1, .highest = 16, .whole = true},
+    engine::Range{.field = "REELS_PHASE_2 strips", .lowest = 5, .highest = 5, .whole = true},
     engine::Range{.field = "REELS_PHASE_2 strip length", .lowest = 1, .highest = 1'000, .whole = true},
 
     // What a line of up to five of a symbol pays, in bets per line.
@@ -51,9 +53,10 @@ constexpr std::array RANGES{
     engine::Range{.field = "PAYOUTS number of symbols", .lowest = 1, .highest = 5},
     engine::Range{.field = "PAYOUTS payout", .lowest = 0, .highest = 1'000'000},
 
-    // A wheel has 32 segments, each a multiple of the bank.
+    // A wheel has 32 segments, each a multiple of the bank, and a type gives one multiplier to each: with fewer some
+    // segments would show nothing, and more would never be shown.
     engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS rows", .lowest = 1, .highest = 16, .whole = true},
-    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS segments", .lowest = 0, .highest = 64, .whole = true},
+    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS segments", .lowest = 32, .highest = 32, .whole = true},
     engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS", .lowest = 0, .highest = 1'000'000},
 
     engine::Range{.field = "PRIZE_BALLS rows", .lowest = 0, .highest = 64, .whole = true},

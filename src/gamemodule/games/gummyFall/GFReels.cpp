@@ -15,6 +15,7 @@
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/services/Services.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -109,14 +110,21 @@ void GFReels::stopReelsSpin(std::function<void()> onAllStopped)
         after(_dropSchedule, HAND_OVER, [this] { handOverToWinlines(); });
     }
 
+    _stopStarted = engine::now();
+    _onAllStopped = std::move(onAllStopped);
+    armEndOfSpin();
+}
+
+void GFReels::armEndOfSpin()
+{
     // Ending before the hand-over would throw the result away unseen.
-    const Seconds end = _minSpinTime - HEAD_START > HAND_OVER ? _minSpinTime - HEAD_START : HAND_OVER;
+    const Seconds end = std::max(_minSpinTime - HEAD_START, HAND_OVER);
     _endOfSpin.cancel();
-    _endOfSpin = after(lifetime(), end, [this, onAllStopped = std::move(onAllStopped)] {
+    _endOfSpin = after(lifetime(), std::max(_stopStarted + end - engine::now(), Seconds(0)), [this] {
         _result.reset();
         winlinesResultReceived(std::nullopt, false);
         _spinInProgress = false;
-        onAllStopped();
+        std::exchange(_onAllStopped, nullptr)();
     });
 }
 
@@ -125,6 +133,12 @@ void GFReels::followTableProperties(const ITableProperties& properties)
     // A table that leaves the time out has none: the drop takes as long as it must to show the result.
     const double millis = properties.minReelSpinTimeInPhase1();
     _minSpinTime = engine::Milliseconds(std::isfinite(millis) ? millis : 0);
+
+    // An end that the older time armed is due when the newer one says, counted from the same stop, so that a time that
+    // was far too long does not hold the reels after a good one has come.
+    if (_endOfSpin.active()) {
+        armEndOfSpin();
+    }
 }
 
 void GFReels::winlinesResultReceived(const WinningLines& lines, bool bigWin)

@@ -47,6 +47,7 @@ public:
 private:
     engine::SpritePtr addWindowLayer(Sprite& parent) const;
     void addTapArea();
+    void armEndOfSpin();
     void buildGrid(const std::optional<StopPositions>& positions);
     void dropResultIn();
     void handOverToWinlines();
@@ -71,6 +72,10 @@ private:
 
     engine::ChildLifetime _dropSchedule{lifetime()};
     engine::Handle _endOfSpin;
+
+    /// Of the last stop, from which its end is counted.
+    engine::Seconds _stopStarted{};
+    std::function<void()> _onAllStopped;
 };
 
 }

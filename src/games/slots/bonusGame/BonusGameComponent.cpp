@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.hpp"
 #include "engine/tween/Tween.hpp"
+#include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "gamemodule/services/RHSoundManager.hpp"
 #include "games/slots/bonusGame/BonusArrow.hpp"
 #include "games/slots/bonusGame/BonusGameComplete.hpp"
@@ -9,10 +10,12 @@
 #include "games/slots/bonusGame/Celebration.hpp"
 #include "games/slots/bonusGame/EdgeWinnerScoreboard.hpp"
 #include "games/slots/bonusGame/WheelPlaces.hpp"
+#include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/leaderboard/ISlotsGizmo.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
 #include "games/slots/reels/ScreenTransition.hpp"
 #include "games/trellion/resources/GameArea.hpp"
+#include "infrastructure/services/Services.hpp"
 
 #include <algorithm>
 #include <numbers>
@@ -49,6 +52,22 @@ BonusGameComponent::BonusGameComponent(const ITableProperties& tableProperties)
 {
     setName("wheelRound");
     setVisible(false);
+    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
+                                                       [this](const TablePropertiesReceivedMessage& message) {
+                                                           if (message.tableProperties) {
+                                                               followTableProperties(*message.tableProperties);
+                                                           }
+                                                       });
+}
+
+void BonusGameComponent::followTableProperties(const ITableProperties& tableProperties)
+{
+    // A wheel built from older multipliers would point the arrows at figures that the table no longer has, so it is
+    // built again however far it has turned.
+    _wheelTypes = tableProperties.wheelTypeMultiplers();
+    if (_wheel) {
+        _wheel->followWheelTypes(_wheelTypes);
+    }
 }
 
 void BonusGameComponent::init(std::shared_ptr<Leaderboard> leaderboard, std::string_view wheelType,

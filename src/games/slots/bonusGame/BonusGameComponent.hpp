@@ -30,6 +30,9 @@ public:
 private:
     void onDispose() override;
 
+    /// What the round shows of the table's properties follows a newer set of them.
+    void followTableProperties(const ITableProperties& tableProperties);
+
     /// Null if the player has no part in the round.
     const BonusRoundWinData* ownWin() const;
     void gatherPlayers();

@@ -60,6 +60,8 @@ BonusWheel::BonusWheel(std::vector<BonusWheelType> wheelTypes)
 
 void BonusWheel::setWheelType(std::string_view type)
 {
+    _type = type;
+    _ring->disposeChildren();
     const auto wheel = std::ranges::find(_wheelTypes.rbegin(), _wheelTypes.rend(), type, &BonusWheelType::type);
     for (std::size_t i = 0; i < SEGMENT_COUNT && wheel != _wheelTypes.rend(); ++i) {
         // A segment's picture lies before its angle, so each shows the multiplier before its own number.
@@ -73,6 +75,14 @@ void BonusWheel::setWheelType(std::string_view type)
         segment->setWidth(RADIUS);
         segment->setScaleY(segment->scaleX());
         segment->setRotation(360 * DEGREE * static_cast<double>(i) / SEGMENT_COUNT);
+    }
+}
+
+void BonusWheel::followWheelTypes(std::vector<BonusWheelType> wheelTypes)
+{
+    _wheelTypes = std::move(wheelTypes);
+    if (_type) {
+        setWheelType(std::string(*_type));
     }
 }
 

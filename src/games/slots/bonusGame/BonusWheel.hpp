@@ -16,6 +16,9 @@ public:
     /// Builds the segments. Those for which the table gives no multiplier stay blank.
     void setWheelType(std::string_view type);
 
+    /// Builds the segments again from newer multipliers, also while the wheel turns.
+    void followWheelTypes(std::vector<BonusWheelType> wheelTypes);
+
     /// A turn has 96 stop positions. The callback does not come once the wheel is disposed.
     void spin(std::uint32_t finalStoppingPosition, std::function<void()> onStopped);
     void bounceChair();
@@ -24,6 +27,9 @@ public:
 
 private:
     std::vector<BonusWheelType> _wheelTypes;
+
+    /// None until the segments are built.
+    std::optional<std::string> _type;
     std::shared_ptr<StarPlayer> _starPlayer;
     engine::SpritePtr _ring;
     AnimationPtr _chair;

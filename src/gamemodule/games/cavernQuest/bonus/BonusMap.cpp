@@ -39,6 +39,12 @@ double offTheScreen()
     return std::trunc(1.5 * GameArea::stageHeight());
 }
 
+/// A long figure shrinks to the width of the result lines.
+void fitResult(AnimatedNumber& number)
+{
+    number.applyScale(RESULT_WIDTH / std::max(number.finalWidth(), RESULT_WIDTH));
+}
+
 /// Dips, overshoots and settles.
 Ease showAndHideEase()
 {
@@ -126,6 +132,21 @@ void BonusMap::reveal(std::size_t destination)
     pulse(*icon, 0.8, _route);
 }
 
+void BonusMap::followResults(const std::string& bonusBank, const std::string& multiplier)
+{
+    for (const auto& [line, text] :
+         {std::pair(&_resultLines[0], &bonusBank), std::pair(&_resultLines[1], &multiplier)}) {
+        if (!line->number || text->empty()) {
+            continue;
+        }
+        line->text = *text;
+        if (line->shown) {
+            line->number->setTextWithoutAnimation(line->text);
+            fitResult(*line->number);
+        }
+    }
+}
+
 void BonusMap::showResults(const std::string& bonusBank, const std::string& multiplier, const std::string& total)
 {
     _route.cancelAll();
@@ -144,16 +165,21 @@ void BonusMap::showResults(const std::string& bonusBank, const std::string& mult
         Seconds delay;
     };
     double y = -110;
-    for (const Line& line :
-         {Line{"bonusbank", bonusBank, 0.8s}, Line{"multiplier", multiplier, 1.5s}, Line{"total", total, 2.2s}}) {
+    const std::array lines{Line{"bonusbank", bonusBank, 0.8s}, Line{"multiplier", multiplier, 1.5s},
+                           Line{"total", total, 2.2s}};
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
         if (!line.text.empty()) {
             addCentredPicture(*this, "text_" + line.name, {-170, y});
             const auto number = add<AnimatedNumber>(AnimatedNumber::CQ_YELLOW);
             number->setName(line.name);
             number->setPosition(190, y);
-            after(lifetime(), line.delay, [number = number.get(), text = line.text] {
-                number->animateInAndStay(text, 0);
-                number->applyScale(RESULT_WIDTH / std::max(number->finalWidth(), RESULT_WIDTH));
+            _resultLines[index] = {number, line.text};
+            after(lifetime(), line.delay, [this, index] {
+                ResultLine& shown = _resultLines[index];
+                shown.shown = true;
+                shown.number->animateInAndStay(shown.text, 0);
+                fitResult(*shown.number);
             });
         }
         y += RESULT_LINE_HEIGHT;

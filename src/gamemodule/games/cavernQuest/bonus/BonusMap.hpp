@@ -8,6 +8,8 @@
 
 namespace reelhaven {
 
+class AnimatedNumber;
+
 /// The parchment that shows the way to each round of the quest, and at the end what the player has won. Its origin is
 /// its centre.
 class BonusMap final : public engine::Sprite {
@@ -23,10 +25,19 @@ public:
     /// An empty text leaves its line out.
     void showResults(const std::string& bonusBank, const std::string& multiplier, const std::string& total);
 
+    /// The bonus bank and the multiplier of newer properties, on the lines that the results show.
+    void followResults(const std::string& bonusBank, const std::string& multiplier);
+
     void show();
     void hide(engine::Seconds delay = {});
 
 private:
+    struct ResultLine {
+        std::shared_ptr<AnimatedNumber> number;
+        std::string text;
+        bool shown = false;
+    };
+
     struct Destination {
         std::string iconBase;
         engine::ImagePtr icon;
@@ -40,6 +51,9 @@ private:
     engine::SpritePtr _routeDots;
     std::size_t _bonusGameRevealed = 0;
     bool _playerIsObserver = false;
+
+    /// The bonus bank, the multiplier and the total, once the results are shown.
+    std::array<ResultLine, 3> _resultLines;
 
     /// The dots and the pulse.
     engine::ChildLifetime _route{lifetime()};

@@ -7,7 +7,9 @@
 #include "gamemodule/games/cavernQuest/bonus/BonusMap.hpp"
 #include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "gamemodule/games/cavernQuest/bonus/RoundTypes.hpp"
+#include "games/slots/commands/TableCommands.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"
+#include "infrastructure/services/Services.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,29 @@ CQBonusGame::CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRounds
 {
     setName("bonusGame");
     setVisible(false);
+    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
+                                                       [this](const TablePropertiesReceivedMessage& message) {
+                                                           if (message.tableProperties) {
+                                                               followTableProperties(message.tableProperties);
+                                                           }
+                                                       });
+}
+
+void CQBonusGame::followTableProperties(TablePropertiesPtr tableProperties)
+{
+    // The times and multipliers that the quest took from the older properties follow the newer ones: a cooldown of
+    // minutes that was armed before a good set came would hold the table for all of it.
+    _tableProperties = std::move(tableProperties);
+    if (_currentRound) {
+        const CQBonusGameProperties properties = propertiesOf(_currentRoundType);
+        _currentRound->followMultipliers(properties.losingMultiplier, properties.winningMultiplier);
+    }
+    if (_results && _finished.promise().pending()) {
+        armSettlement();
+    }
+    if (const BonusGameResultsPlayer* own = ownResult(); own && _finalResultsShown) {
+        showOwnResult(*own, true);
+    }
 }
 
 void CQBonusGame::standDown()
@@ -137,27 +162,30 @@ Promise<> CQBonusGame::notifyBonusGameResults(const BonusGameResultsCommand& res
             _currentRound->notifyBonusGameComplete();
         }
     }
-    const Seconds cooldown = tableTime(_tableProperties->millisBonusRoundCooldown());
-    const Seconds settlement = tableTime(_tableProperties->millisWheelOfFortuneSettlement());
-    after(lifetime(), cooldown, [this, results] { showFinalResults(results); });
-
-    const Deferred<> finished;
-    after(lifetime(), cooldown + settlement, [finished] { finished.resolve(); });
-    return finished.promise();
+    _results = results;
+    _resultsArrival = now();
+    armSettlement();
+    return _finished.promise();
 }
 
-void CQBonusGame::showFinalResults(const BonusGameResultsCommand& results)
+void CQBonusGame::armSettlement()
 {
-    const BonusGameResultsPlayer* own = nullptr;
-    for (const auto* group : {&results.losers, &results.winners}) {
-        for (const BonusGameResultsPlayer& entry : *group) {
-            if (hasOwnSeat({entry.seatNumber})) {
-                own = &entry;
-            }
-        }
+    _settlement.cancelAll();
+    const Seconds cooldown = tableTime(_tableProperties->millisBonusRoundCooldown());
+    const Seconds settlement = tableTime(_tableProperties->millisWheelOfFortuneSettlement());
+    const Seconds elapsed = now() - _resultsArrival;
+    if (!_finalResultsShown) {
+        after(_settlement, std::max(cooldown - elapsed, Seconds(0)), [this] { showFinalResults(); });
     }
-    if (own) {
-        showOwnResult(*own);
+    after(_settlement, std::max(cooldown + settlement - elapsed, Seconds(0)),
+          [finished = _finished] { finished.resolve(); });
+}
+
+void CQBonusGame::showFinalResults()
+{
+    _finalResultsShown = true;
+    if (const BonusGameResultsPlayer* own = ownResult()) {
+        showOwnResult(*own, false);
     }
     Tween(*_gameContainer, FADE_OUT_TIME).to(ALPHA, 0).delay(FADE_OUT_DELAY).start(lifetime());
     if (_currentRound) {
@@ -165,16 +193,34 @@ void CQBonusGame::showFinalResults(const BonusGameResultsCommand& results)
     }
 }
 
-void CQBonusGame::showOwnResult(const BonusGameResultsPlayer& entry)
+const BonusGameResultsPlayer* CQBonusGame::ownResult() const
+{
+    const BonusGameResultsPlayer* own = nullptr;
+    if (_results) {
+        for (const auto* group : {&_results->losers, &_results->winners}) {
+            for (const BonusGameResultsPlayer& entry : *group) {
+                if (hasOwnSeat({entry.seatNumber})) {
+                    own = &entry;
+                }
+            }
+        }
+    }
+    return own;
+}
+
+void CQBonusGame::showOwnResult(const BonusGameResultsPlayer& entry, bool again)
 {
     const CQBonusGameProperties properties = propertiesOf(entry.bonusRoundType);
     const double multiplier = entry.isWinner ? properties.winningMultiplier : properties.losingMultiplier;
     const std::string total = amountText(roundHalfUp(entry.winnings));
-    if (multiplier > 0) {
-        _map->showResults(amountText(roundHalfUp(10 * entry.winnings / multiplier) / 10), multiplierText(multiplier),
-                          total);
+    const auto [bonusBank, multiplierShown] =
+        multiplier > 0
+            ? std::pair(amountText(roundHalfUp(10 * entry.winnings / multiplier) / 10), multiplierText(multiplier))
+            : std::pair(std::string(), std::string());
+    if (again) {
+        _map->followResults(bonusBank, multiplierShown);
     } else {
-        _map->showResults("", "", total);
+        _map->showResults(bonusBank, multiplierShown, total);
     }
 }
 

@@ -34,8 +34,15 @@ private:
     void show(std::size_t roundNumber);
     void afterIntroduction(std::function<void()> step);
     void startRound(const std::string& type, const SeatNumbers& participants, engine::Seconds timeRemaining);
-    void showFinalResults(const BonusGameResultsCommand& results);
-    void showOwnResult(const BonusGameResultsPlayer& entry);
+    void followTableProperties(TablePropertiesPtr tableProperties);
+
+    /// Arms the show of the final results and the end of the quest, counted from the results' arrival.
+    void armSettlement();
+    void showFinalResults();
+
+    /// Null if the player has no part in the results.
+    const BonusGameResultsPlayer* ownResult() const;
+    void showOwnResult(const BonusGameResultsPlayer& entry, bool again);
 
     bool hasOwnSeat(const SeatNumbers& seats) const;
 
@@ -54,6 +61,13 @@ private:
     std::shared_ptr<BonusMap> _map;
     std::shared_ptr<CQBonusRound> _currentRound;
     std::string _currentRoundType;
+
+    /// Kept from their arrival, when the settlement is counted from.
+    std::optional<BonusGameResultsCommand> _results;
+    engine::Seconds _resultsArrival{};
+    bool _finalResultsShown = false;
+    engine::Deferred<> _finished;
+    engine::ChildLifetime _settlement{lifetime()};
 
     /// Pending while the map introduces a round.
     engine::Promise<> _introductionComplete = engine::Promise<>::resolved();

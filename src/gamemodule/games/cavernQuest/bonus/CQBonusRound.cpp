@@ -312,12 +312,19 @@ void CQBonusRound::showSelection(std::size_t seat, std::size_t option)
 
 void CQBonusRound::notifyRoundResults(std::int32_t losingOption, const RoundResults& results)
 {
+    followMultipliers(results.losingMultiplier, results.winningMultiplier);
     _countdown->hide();
     if (const auto option = checkedIndex(losingOption, _scene.optionCount)) {
         after(lifetime(), RESULTS_DELAY, [this, option, results] { showRoundResults(*option, results); });
     } else {
         conclude(RESULTS_DELAY, std::nullopt, results);
     }
+}
+
+void CQBonusRound::followMultipliers(double losingMultiplier, double winningMultiplier)
+{
+    _losingMultiplier = losingMultiplier;
+    _winningMultiplier = winningMultiplier;
 }
 
 void CQBonusRound::playResultSoundAfter(Seconds delay, const RoundResults& results)
@@ -334,10 +341,9 @@ void CQBonusRound::conclude(Seconds delay, std::optional<std::size_t> losingOpti
         for (std::size_t option = 0; option < _scene.optionCount; ++option) {
             if (option == losingOption) {
                 removeLosers(option);
-                showMultiplier(MULTIPLIER_DELAY, option, results.losingMultiplier, AnimatedNumber::CQ_WHITE);
+                showMultiplier(MULTIPLIER_DELAY, option, false, AnimatedNumber::CQ_WHITE);
             } else if (results.lastRound) {
-                showMultiplier(VANISH_TIME + MULTIPLIER_DELAY, option, results.winningMultiplier,
-                               AnimatedNumber::CQ_YELLOW);
+                showMultiplier(VANISH_TIME + MULTIPLIER_DELAY, option, true, AnimatedNumber::CQ_YELLOW);
             }
         }
         if (_allowedToPlay) {
@@ -360,16 +366,19 @@ void CQBonusRound::removeLosers(std::size_t option)
     }
 }
 
-void CQBonusRound::showMultiplier(Seconds delay, std::size_t option, double multiplier, const NumberStyle& style)
+void CQBonusRound::showMultiplier(Seconds delay, std::size_t option, bool winning, const NumberStyle& style)
 {
-    const bool known = multiplier > 0;
-    if (!known || seatsOn(option).empty()) {
+    if (seatsOn(option).empty()) {
         return;
     }
-    after(lifetime(), delay, [this, option, multiplier, style] {
-        const auto number = add<AnimatedNumber>(style);
-        number->setPosition(getGizmoIdealPosition(0, option, 0, 1));
-        number->animateInAndFade(multiplierText(multiplier), true);
+    // Read when it is shown, so that newer properties in the meantime have their say.
+    after(lifetime(), delay, [this, option, winning, style] {
+        const double multiplier = winning ? _winningMultiplier : _losingMultiplier;
+        if (multiplier > 0) {
+            const auto number = add<AnimatedNumber>(style);
+            number->setPosition(getGizmoIdealPosition(0, option, 0, 1));
+            number->animateInAndFade(multiplierText(multiplier), true);
+        }
     });
 }
 

@@ -67,6 +67,9 @@ public:
     /// A seat that the table does not have, or an option that the round does not have, is ignored.
     void notifySelectionWasMade(std::int32_t seatNumber, std::int32_t option);
     void notifyRoundResults(std::int32_t losingOption, const RoundResults& results);
+
+    /// Multipliers that newer table properties give. Those still to be shown show these.
+    void followMultipliers(double losingMultiplier, double winningMultiplier);
     void notifyBonusGameComplete();
 
 protected:
@@ -128,11 +131,15 @@ private:
     void selectOption(std::size_t option);
     void showSelection(std::size_t seat, std::size_t option);
     void removeLosers(std::size_t option);
-    void showMultiplier(engine::Seconds delay, std::size_t option, double multiplier, const NumberStyle& style);
+    void showMultiplier(engine::Seconds delay, std::size_t option, bool winning, const NumberStyle& style);
     void showOutcome(bool playerIsWinner);
 
     RoundPlayers _players;
     RoundScene _scene;
+
+    /// Of the newest properties, once the round has its results.
+    double _losingMultiplier = 0;
+    double _winningMultiplier = 0;
     bool _allowedToPlay = false;
     bool _serverConfirmedOwnSelection = false;
     std::array<std::optional<std::size_t>, SEAT_COUNT> _seatSelections;

@@ -12,6 +12,7 @@
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "games/slots/bonusGame/BonusGameComplete.hpp"
 #include "games/slots/bonusGame/Celebration.hpp"
+#include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/playerFeedback/PlayerFeedbackComponent.hpp"
 #include "games/trellion/localisation/Language.hpp"
 #include "games/trellion/resources/GameArea.hpp"
@@ -79,6 +80,25 @@ GFBonusGame::GFBonusGame(TablePropertiesPtr tableProperties, std::shared_ptr<Pla
     _panel->addEventListener(GFSelectionPanelButton::SELECTED, this, &GFBonusGame::onSelected);
     _gizmoLayer = add<Sprite>();
     SoundManager::getInstance().playSound(RHSoundManager::GUMMY_FALL_BONUS_SELECTION_START);
+    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
+                                                       [this](const TablePropertiesReceivedMessage& message) {
+                                                           if (message.tableProperties) {
+                                                               followTableProperties(message.tableProperties);
+                                                           }
+                                                       });
+}
+
+void GFBonusGame::followTableProperties(TablePropertiesPtr tableProperties)
+{
+    _tableProperties = std::move(tableProperties);
+    for (const auto& [held, colour] : _balls) {
+        if (const auto ball = held.lock()) {
+            ball->setPrize(prizeOf(colour));
+        }
+    }
+    for (const auto& board : _boards) {
+        board->followPrizes([this](std::string_view colour) { return prizeOf(std::string(colour)); });
+    }
 }
 
 void GFBonusGame::init(GFBonusGameDetails details, std::function<void()> onComplete)
@@ -242,6 +262,7 @@ void GFBonusGame::releaseBall(const std::string& colour)
     const Point middle{(target.x + hole.x) / 2, (target.y + hole.y + 50) / 2 - std::abs(target.x) / 2.5};
 
     const auto ball = add<GFBall>(colour);
+    _balls.emplace_back(ball, colour);
     ball->setPrize(prizeOf(colour));
     ball->setBallX(hole.x);
     ball->setBallY(hole.y - 40);

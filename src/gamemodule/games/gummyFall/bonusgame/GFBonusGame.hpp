@@ -62,6 +62,9 @@ private:
     };
 
     void onDispose() override;
+
+    /// The prizes of newer table properties, also on the balls that are out and on the rewards that they have given.
+    void followTableProperties(TablePropertiesPtr tableProperties);
     GFScoreBoard* boardOfSeat(double seatNumber) const;
     void openSelection();
     void showRoleBanner();
@@ -85,6 +88,9 @@ private:
     std::function<void()> _onComplete;
     std::vector<BorrowedGizmo> _borrowed;
     std::set<std::size_t> _ownLuckyPositions;
+
+    /// Those released, with their colours.
+    std::vector<std::pair<std::weak_ptr<GFBall>, std::string>> _balls;
     bool _resultsReceived = false;
     engine::ChildLifetime _opening{lifetime()};
 };

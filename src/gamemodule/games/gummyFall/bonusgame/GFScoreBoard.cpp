@@ -29,6 +29,8 @@ constexpr engine::Seconds GROWING = 0.5s;
 constexpr engine::Seconds SETTLING = 0.3s;
 constexpr engine::Seconds GAIN_SHOWN = 0.4s;
 
+constexpr engine::Property REWARD = engine::propertyOf<&GFScoreBoard::tweeningReward, &GFScoreBoard::setTweeningReward>;
+
 std::string bankForm(double bank)
 {
     const std::string text = ScoreFigures::format(bank);
@@ -100,10 +102,20 @@ void GFScoreBoard::update(std::size_t slot, std::string_view colour, double priz
         });
     }
     _reward += gain;
-    Tween(*this, 0.6s)
-        .to(engine::propertyOf<&GFScoreBoard::tweeningReward, &GFScoreBoard::setTweeningReward>, _reward)
-        .delay(GROWING + SETTLING + GAIN_SHOWN)
-        .start(lifetime());
+    _landed.emplace_back(colour);
+    _count = Tween(*this, 0.6s).to(REWARD, _reward).delay(GROWING + SETTLING + GAIN_SHOWN).start(lifetime());
+}
+
+void GFScoreBoard::followPrizes(const std::function<double(std::string_view colour)>& prizeOf)
+{
+    double reward = 0;
+    for (const std::string& colour : _landed) {
+        reward += prizeOf(colour) * _bonusBank;
+    }
+    _reward = reward;
+    // A count still to run would end on the older figure.
+    _count.cancel();
+    _count = Tween(*this, 0.6s).to(REWARD, _reward).start(lifetime());
 }
 
 void GFScoreBoard::setTweeningReward(double reward)

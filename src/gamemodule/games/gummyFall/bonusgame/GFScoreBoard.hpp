@@ -23,6 +23,9 @@ public:
     /// A ball has landed. It only matters in one of the board's lucky slots.
     void update(std::size_t slot, std::string_view colour, double prize);
 
+    /// Counts the reward again from the balls that have landed, at newer prizes.
+    void followPrizes(const std::function<double(std::string_view colour)>& prizeOf);
+
     /// The reward as it is shown while it counts up.
     double tweeningReward() const { return _shownReward; }
     void setTweeningReward(double reward);
@@ -37,6 +40,10 @@ private:
     double _reward = 0;
     double _shownReward = 0;
     std::set<std::size_t> _luckyPositions;
+
+    /// The colours of the balls that have landed in the lucky slots.
+    std::vector<std::string> _landed;
+    engine::Handle _count;
     std::vector<engine::ImagePtr> _marks;
     TextFieldPtr _bankText;
     TextFieldPtr _rewardText;
