@@ -290,6 +290,25 @@ TEST_P(WheelShowScenario, AnEarlyNewGameLetsTheRoundEndAndOneWithoutARoundRestor
     }
 }
 
+TEST_P(WheelShowScenario, ANewGameThatComesWithAWheelRoundThatTheSpinHoldsWaitsForTheRound)
+{
+    sitDown();
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    game.advanceUntil([&] { return canSpin(); }, 60s);
+    // The spin, the wheel round and the next game come to the player all at once, as after a stream that was silent.
+    server.muteStream(true);
+    const long betsBefore = bets();
+    game.tap("spinButton");
+    game.advanceUntil([&] { return bets() > betsBefore; });
+    letTheHouseQualify(2);
+    waitForStage(Stage::Bonus);
+    table().startGame();
+    server.muteStream(false);
+    game.waitUntilShown("bonusResult", 60s);
+    expectPlayResumes();
+}
+
 TEST_P(WheelShowScenario, ASpunWheelDuringTheRevealOrOnSeatsThatAreNotThereHarmsNothing)
 {
     sitDown();

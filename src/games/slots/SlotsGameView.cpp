@@ -335,6 +335,15 @@ bool SlotsGameView::holdDuringSpin(std::function<void()> replay)
     return true;
 }
 
+bool SlotsGameView::waitsBehindHeldMessages(std::function<void()> replay)
+{
+    if (_msgsQueueToProcessAfterSpinEnds.empty()) {
+        return false;
+    }
+    _msgsQueueToProcessAfterSpinEnds.push_back(std::move(replay));
+    return true;
+}
+
 void SlotsGameView::onStopReelSpin()
 {
     processMessagesAfterSpinStops();

@@ -127,6 +127,11 @@ protected:
         return holdDuringSpin([view = static_cast<View*>(this), handler, message] { (view->*handler)(message); });
     }
 
+    /// For a message that is handled at once even during a spin, such as the start of a new game: when the spin holds
+    /// messages that came before it, it waits behind them, so that they are still handled in the order of the table.
+    /// The answer is true if it waits.
+    bool waitsBehindHeldMessages(std::function<void()> replay);
+
     /// For when the game that they belong to is over.
     void dropHeldMessages() { _msgsQueueToProcessAfterSpinEnds.clear(); }
 

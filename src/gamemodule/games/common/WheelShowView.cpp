@@ -51,7 +51,13 @@ void WheelShowView::bonusGameFinished()
 void WheelShowView::listenToTable()
 {
     SlotsGameView::listenToTable();
-    Services::bus().on<GameStartedCommand>(lifetime(), [this] { handleGameStartedCommand(); });
+    // A wheel round that a spin holds back is still to be shown when the next game starts, and that start must come
+    // after it: the round would otherwise wait for ever for a start that has been and gone.
+    Services::bus().on<GameStartedCommand>(lifetime(), [this] {
+        if (!waitsBehindHeldMessages([this] { handleGameStartedCommand(); })) {
+            handleGameStartedCommand();
+        }
+    });
 }
 
 void WheelShowView::handleGameStartedCommand()
