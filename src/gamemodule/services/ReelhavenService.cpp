@@ -11,6 +11,7 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
+#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -36,16 +37,18 @@ constexpr struct {
     engine::Range level;
     engine::Range chipReward;
 } LEVEL_UP_RANGES{
-    // A ladder of levels runs into some hundreds, and a badge shows five digits at most.
-    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // The levels of every reader: no player is at level 0.
+    .level = playerLevelRange("level"),
     // The reward is kept in 32 bits.
     .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
 };
 
-/// A figure that is no number reads as 0; one that is must make sense.
+/// A figure is cut to a whole one, and one that is no number reads as 0. Either must then make sense for the field, so
+/// a level that is no number is as damaged as a level of 0.
 std::int32_t figureAt(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    return engine::toInt32(range.checkedIfNumber(fields.amount(position)));
+    const double figure = fields.amount(position);
+    return engine::toInt32(range.checked(std::isnan(figure) ? 0 : std::trunc(figure)));
 }
 
 /// The news has the figures only in its prose: "... level 12 and won a bonus of 5000 chips". Throws an Error for a text
