@@ -1,6 +1,7 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
 #include "gamemodule/data/Fields.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
@@ -115,8 +116,8 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
     } catch (const engine::OutOfRange& damage) {
         // Taken as it stands, one such number would outlast every good set that follows, as a stop scheduled weeks
         // ahead does. The properties in effect stay, and the status is read again from the server.
-        LOG.warn("Dropping the table's properties, since " + damage.field() + " makes no sense",
-                 engine::currentError());
+        LOG.warn(fmt::format("Dropping the table's properties, since {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
         _bus.dispatch(UnreadableUpdateMessage{});
         return;
     }
@@ -138,7 +139,7 @@ void ReelhavenService::processChange(const Change& change)
         // A number that makes no sense is damage on the way: the change is asked for again, from the one before it,
         // and until it comes again nothing of it is kept.
         LOG.warn(fmt::format("Dropping a {} change whose {} makes no sense: {}", change.type.value_or("null"),
-                             damage.field(), damage.message()));
+                             damage.field(), engine::numberToText(damage.value())));
         _lastProcessedIncrement = before;
         _bus.dispatch(UnreadableUpdateMessage{});
     } catch (const UnknownChangeType&) {
@@ -166,8 +167,8 @@ void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)
         _bus.dispatch(levelUp);
     } catch (const engine::OutOfRange& damage) {
         // Damage on the way: the player's item is subscribed afresh, which fetches the balance and the level.
-        LOG.warn(
-            fmt::format("Dropping the news of a level whose {} makes no sense: {}", damage.field(), damage.message()));
+        LOG.warn(fmt::format("Dropping the news of a level whose {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
         _bus.dispatch(UnreadableUpdateMessage{});
     }
 }
