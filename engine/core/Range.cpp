@@ -9,6 +9,7 @@ namespace engine {
 OutOfRange::OutOfRange(std::string field, double value, std::source_location origin)
     : Error(field + " is out of range: " + numberToText(value), origin)
     , _field(std::move(field))
+    , _value(value)
 {
 }
 

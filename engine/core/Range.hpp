@@ -17,10 +17,13 @@ public:
     OutOfRange(std::string field, double value, std::source_location origin = std::source_location::current());
 
     const std::string& field() const { return _field; }
+    /// The value that made no sense, for a warning that names the field in its own words.
+    double value() const { return _value; }
     std::string typeName() const override { return "engine::OutOfRange"; }
 
 private:
     std::string _field;
+    double _value;
 };
 
 /// The values of one field from outside that make sense, both bounds included. A reader keeps its fields' ranges

@@ -110,6 +110,26 @@ TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
     }
 }
 
+TEST(ReplyRanges, APromotionOfMoreThanTenTimesAsManyChipsAgainIsRefused)
+{
+    const auto percentageFor = [](double promoChips) {
+        return ProductService::readCatalogue(product("promoChips", promoChips), "USD")
+            .chipProducts.at(0)
+            .promotion->promoPercentageIncrease;
+    };
+    EXPECT_EQ(percentageFor(50'000), 400U);
+    EXPECT_EQ(percentageFor(110'000), 1'000U);
+    EXPECT_EQ(percentageFor(9'000), 0U);
+    for (const double absurd : {110'010.0, 1e12}) {
+        try {
+            percentageFor(absurd);
+            ADD_FAILURE() << "took " << absurd;
+        } catch (const engine::OutOfRange& damage) {
+            EXPECT_EQ(damage.field(), "promoPercentageIncrease");
+        }
+    }
+}
+
 TEST(ReplyRanges, AListLongerThanAnyScreenShowsIsRefusedWhole)
 {
     const auto products = [](std::size_t count) {

@@ -319,6 +319,11 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
         pushStatus(document(increment, {increment}));
         EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << head;
     }
+    // Each warning names the field and the value once.
+    EXPECT_THAT(log.entries("Dropping a document whose increment"),
+                ElementsAre("Dropping a document whose increment makes no sense: 2147483648",
+                            "Dropping a document whose increment makes no sense: -1",
+                            "Dropping a document whose increment makes no sense: 7.5"));
     // A countdown that has run out before its document was written is no damage.
     ++increment;
     pushStatus(statusWith(fmt::format("500\n{}\nBet\nRaceToSit\t30000\t-500", increment),
@@ -366,6 +371,14 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
     const PlayerPtr player = game.service<PlayerService>().player();
     EXPECT_EQ(player->balance(), 1500);
     EXPECT_EQ(player->level()->currentLevel, 2);
+}
+
+TEST_F(CommunicationScenario, ARefusedPushIsLoggedOnceWithItsFieldAndValue)
+{
+    server.pushToPlayer("PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":10})");
+    advance(0.1s);
+    EXPECT_THAT(log.entries("of type PLAYER_XP"),
+                ElementsAre("Dropping an unreadable update of type PLAYER_XP: level is out of range: 0"));
 }
 
 TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)

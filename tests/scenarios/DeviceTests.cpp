@@ -1,3 +1,5 @@
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Range.hpp"
 #include "games/trellion/promotions/PromotionMessage.hpp"
 #include "games/trellion/push/PushNotificationService.hpp"
 #include "infrastructure/OrvaneError.hpp"
@@ -13,6 +15,8 @@
 #include "sandbox/device/IosDeviceInfo.hpp"
 #include "sandbox/device/StandInPush.hpp"
 #include "tests/support/scenario/Scenario.hpp"
+
+#include <fmt/core.h>
 
 namespace reelhaven {
 
@@ -121,6 +125,31 @@ TEST_F(DeviceScenario, SoundSettingsLastOverARestartAndADamagedRecordGivesTheDef
     EXPECT_FALSE(Services::soundSettings().soundsEnabled());
     EXPECT_TRUE(Services::soundSettings().musicEnabled());
     EXPECT_EQ(Services::soundSettings().effectsVolume(), 0.25);
+}
+
+/// A stored volume outside 0 to 1, or no number, is damage, and the default serves until the player sets one. A volume
+/// outside that range is refused and reaches neither the mixer nor the record.
+TEST_F(DeviceScenario, AnEffectsVolumeThatMakesNoSenseGivesWayToTheDefault)
+{
+    for (const char* stored : {"7", "-0.1", R"("0.2")"}) {
+        runtime.storage.write("gameData", "settings", fmt::format(R"({{"effectsVolume": {}}})", stored));
+        game.start();
+        EXPECT_EQ(Services::soundSettings().effectsVolume(), 0.6) << stored;
+        game.stop();
+    }
+    game.start();
+    SoundSettings& sound = Services::soundSettings();
+    const double mixer = runtime.audio.globalVolume();
+    for (const double absurd : {1.5, -1.0, engine::NOT_A_NUMBER}) {
+        EXPECT_THROW(sound.setEffectsVolume(absurd), engine::OutOfRange);
+    }
+    EXPECT_EQ(runtime.audio.globalVolume(), mixer);
+    EXPECT_EQ(sound.effectsVolume(), 0.6);
+
+    sound.setEffectsVolume(0.4);
+    EXPECT_EQ(runtime.audio.globalVolume(), 0.4);
+    game.restart();
+    EXPECT_EQ(Services::soundSettings().effectsVolume(), 0.4);
 }
 
 TEST_F(DeviceScenario, TrackedEventsAreComposedAndNeverSent)

@@ -9,6 +9,7 @@
 #include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
+#include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
@@ -380,6 +381,21 @@ TEST_F(LobbyScenario, AScheduledMaintenanceTakesThePlaceOfThePromotionCheck)
     game.advance(1s);
     EXPECT_THAT(game.text("MAINTENANCE_POPUP"), HasSubstr("1 h 30 min"));
     EXPECT_EQ(server.count("inGameMessage"), 0);
+}
+
+TEST_F(LobbyScenario, EachMaintenanceWarningComesOnceHoweverOftenThePlayerVisitsTheLobby)
+{
+    server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() +
+                                                                engine::Milliseconds(30min).count());
+    enterLobby();
+    std::vector<std::string> warnings;
+    Services::bus().on<ShowMaintenanceMessage>(
+        owner, [&](const ShowMaintenanceMessage& warning) { warnings.emplace_back(warning.messageType); });
+    game.enter(testing_support::Machine::LuckyDials);
+    game.leaveTable();
+    popups().closeAllPopups();
+    game.advance(26min);
+    EXPECT_THAT(warnings, ElementsAre("MAINTENANCE_STARTS_IN_10_MIN", "MAINTENANCE_STARTS_IN_5_MIN"));
 }
 
 TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)

@@ -26,10 +26,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace reelhaven {
 
 namespace {
 
+using engine::Json;
 using sandbox::Accounts;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -313,6 +316,53 @@ TEST_F(StartUpScenario, AMaintenanceThatIsPutOffIsWarnedOfOnlyAtItsNewInstant)
 
     game.advance(41min);
     EXPECT_THAT(heard, testing::Contains("MAINTENANCE_STARTS_IN_10_MIN"));
+}
+
+/// The server says 0 for no maintenance in a session, as it does to the search for a table, so the player is let in
+/// and warned of nothing, as when it says null. An instant from before this game's time is damage: that log-in is
+/// refused, and the next one, with good data, lets the player in.
+TEST_F(StartUpScenario, ASessionsMaintenanceInstantOfZeroIsNoneAndOneOfOneIsRefused)
+{
+    log.expectError("Failed to login as guest.");
+    log.expectError("Login failed: error code = 4001");
+    log.allowErrors("Device already registered");
+    int damaged = 0;
+    // The registration's session, then the log-in's; or only the log-in's.
+    const auto startWith = [&](const Json& startsAt, int sessions) {
+        damaged = 0;
+        server.setAnswerFilter([&damaged, startsAt, sessions](const sandbox::Request& request, std::string bytes) {
+            const std::string_view path = sessions == 2 ? "registration/guest" : LOG_IN;
+            if (damaged == sessions || !StringUtils::containsAnyOf(request.path(), {path, LOG_IN})) {
+                return bytes;
+            }
+            Json reply = Json::parse(bytes);
+            for (const char* session : {"sessionDetails", "sessionInformation"}) {
+                if (reply.has(session)) {
+                    Json details = reply[session];
+                    reply.set(session, details.set("maintenanceStartsAtMillis", startsAt));
+                    ++damaged;
+                }
+            }
+            return reply.dump();
+        });
+        runtime.storage = {};
+        game.stop();
+        game.setPlatform("ANDROID");
+        start();
+    };
+    for (const Json& none : {Json(0.0), Json()}) {
+        startWith(none, 2);
+        EXPECT_EQ(damaged, 2);
+        EXPECT_THAT(heard, ElementsAre("lobby")) << none.dump();
+        game.advance(10min);
+        EXPECT_EQ(Services::maintenanceService().status(), MaintenanceService::AVAILABLE);
+        EXPECT_TRUE(std::isnan(Services::maintenanceService().maintenanceStartsAtMillis()));
+    }
+
+    startWith(Json(1.0), 1);
+    EXPECT_TRUE(log.contains("maintenanceStartsAtMillis is out of range: 1"));
+    expectToBeAskedAgainAndLetIn();
+    EXPECT_FALSE(Services::maintenanceService().isGameDisabled());
 }
 
 TEST_F(StartUpScenario, AGuestLogInThatFailsKeepsTheLobbyClosed)

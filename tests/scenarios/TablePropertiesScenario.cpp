@@ -146,6 +146,10 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     damageFirstStatus("MILLIS_REEL_SPINNED", "2147483648");
     askForTheFirstStatusAgain();
     EXPECT_TRUE(table().propertyChanges.empty());
+    // The warning names the field and the value once.
+    EXPECT_THAT(
+        log.entries("Dropping the table's properties"),
+        testing::ElementsAre("Dropping the table's properties, since MILLIS_REEL_SPINNED makes no sense: 2147483648"));
     expectToFollowTheServer();
 }
 

@@ -18,6 +18,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -204,20 +205,25 @@ TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)
 TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
 {
     log.expectError("A list is missing");
-    std::vector<int> figures;
-    game.container().bus().on<PlayerLevelUpMessage>(owner, [&](const PlayerLevelUpMessage& levelUp) {
-        figures = {levelUp.level, levelUp.chipReward};
-    });
-    for (const char* prose : {"you reached level 12 and won a bonus of 5000 chips", "you reached level 13",
-                              "you reached level 2147483648 and won a bonus of 5000 chips",
-                              "you reached level 14 and won a bonus of -5000 chips"}) {
+    std::vector<std::pair<int, int>> levelUps;
+    game.container().bus().on<PlayerLevelUpMessage>(
+        owner, [&](const PlayerLevelUpMessage& levelUp) { levelUps.emplace_back(levelUp.level, levelUp.chipReward); });
+    // The figures are cut to whole ones. No player is at level 0, nor at one that is no number, which would read as 0.
+    for (const char* prose :
+         {"you reached level 12 and won a bonus of 5000 chips", "you reached level 15.9 and won a bonus of 7.5 chips",
+          "you reached level 13", "you reached level 2147483648 and won a bonus of 5000 chips",
+          "you reached level 100000 and won a bonus of 5000 chips", "you reached level 0 and won a bonus of 5000 chips",
+          "you reached level twelve and won a bonus of 5000 chips",
+          "you reached level 14 and won a bonus of -5000 chips"}) {
         server.pushToPlayer(
             "NEWS_EVENT",
             Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
     }
     game.advance(1s);
-    EXPECT_THAT(figures, ElementsAre(12, 5000));
-    EXPECT_EQ(log.count("Dropping the news of a level whose"), 2);
+    EXPECT_THAT(levelUps, ElementsAre(Pair(12, 5000), Pair(15, 7)));
+    EXPECT_EQ(log.count("Dropping the news of a level whose"), 5);
+    EXPECT_THAT(log.entries("Dropping the news of a level whose"),
+                testing::Contains("Dropping the news of a level whose chip reward makes no sense: -5000"));
 }
 
 TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothing)

@@ -53,4 +53,15 @@ int LogWatch::count(std::string_view text) const
         std::ranges::count_if(_entries, [&](const Entry& entry) { return engine::contains(entry.text, text); }));
 }
 
+std::vector<std::string> LogWatch::entries(std::string_view text) const
+{
+    std::vector<std::string> texts;
+    for (const Entry& entry : _entries) {
+        if (engine::contains(entry.text, text)) {
+            texts.push_back(entry.text);
+        }
+    }
+    return texts;
+}
+
 }

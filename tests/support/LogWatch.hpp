@@ -25,6 +25,9 @@ public:
     int count(std::string_view text) const;
     bool contains(std::string_view text) const { return count(text) > 0; }
 
+    /// The texts of those entries, whole, in the order in which they came.
+    std::vector<std::string> entries(std::string_view text) const;
+
 private:
     struct Entry {
         bool isFault;

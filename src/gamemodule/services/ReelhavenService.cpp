@@ -1,6 +1,7 @@
 #include "gamemodule/services/ReelhavenService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
 #include "gamemodule/data/Fields.hpp"
 #include "gamemodule/data/ReelhavenTableProperties.hpp"
@@ -11,6 +12,7 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
+#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -36,16 +38,18 @@ constexpr struct {
     engine::Range level;
     engine::Range chipReward;
 } LEVEL_UP_RANGES{
-    // A ladder of levels runs into some hundreds, and a badge shows five digits at most.
-    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // The levels of every reader: no player is at level 0.
+    .level = playerLevelRange("level"),
     // The reward is kept in 32 bits.
     .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
 };
 
-/// A figure that is no number reads as 0; one that is must make sense.
+/// A figure is cut to a whole one, and one that is no number reads as 0. Either must then make sense for the field, so
+/// a level that is no number is as damaged as a level of 0.
 std::int32_t figureAt(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    return engine::toInt32(range.checkedIfNumber(fields.amount(position)));
+    const double figure = fields.amount(position);
+    return engine::toInt32(range.checked(std::isnan(figure) ? 0 : std::trunc(figure)));
 }
 
 /// The news has the figures only in its prose: "... level 12 and won a bonus of 5000 chips". Throws an Error for a text
@@ -112,8 +116,8 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
     } catch (const engine::OutOfRange& damage) {
         // Taken as it stands, one such number would outlast every good set that follows, as a stop scheduled weeks
         // ahead does. The properties in effect stay, and the status is read again from the server.
-        LOG.warn("Dropping the table's properties, since " + damage.field() + " makes no sense",
-                 engine::currentError());
+        LOG.warn(fmt::format("Dropping the table's properties, since {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
         _bus.dispatch(UnreadableUpdateMessage{});
         return;
     }
@@ -135,7 +139,7 @@ void ReelhavenService::processChange(const Change& change)
         // A number that makes no sense is damage on the way: the change is asked for again, from the one before it,
         // and until it comes again nothing of it is kept.
         LOG.warn(fmt::format("Dropping a {} change whose {} makes no sense: {}", change.type.value_or("null"),
-                             damage.field(), damage.message()));
+                             damage.field(), engine::numberToText(damage.value())));
         _lastProcessedIncrement = before;
         _bus.dispatch(UnreadableUpdateMessage{});
     } catch (const UnknownChangeType&) {
@@ -163,8 +167,8 @@ void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)
         _bus.dispatch(levelUp);
     } catch (const engine::OutOfRange& damage) {
         // Damage on the way: the player's item is subscribed afresh, which fetches the balance and the level.
-        LOG.warn(
-            fmt::format("Dropping the news of a level whose {} makes no sense: {}", damage.field(), damage.message()));
+        LOG.warn(fmt::format("Dropping the news of a level whose {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
         _bus.dispatch(UnreadableUpdateMessage{});
     }
 }

@@ -1,6 +1,7 @@
 #include "infrastructure/amqp/ServerMessageDispatcher.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Error.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -29,8 +30,9 @@ bool ServerMessageDispatcher::onMessage(const std::string& contentType, const st
     std::shared_ptr<const ServerMessage> message;
     try {
         message = _parser.parse(contentType, body);
-    } catch (const engine::Error&) {
-        LOG.warn("Dropping an unreadable update of type " + contentType, engine::currentError());
+    } catch (const engine::Error& error) {
+        // The error's message says what is wrong, and names the field and the value of a number out of range.
+        LOG.warn("Dropping an unreadable update of type " + contentType + ": " + error.message());
         return false;
     }
     LOG.debug("onMessage invoked. message=" + (message ? message->toString() : "null"));

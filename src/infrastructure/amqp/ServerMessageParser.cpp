@@ -7,6 +7,7 @@
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
+#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
@@ -37,9 +38,8 @@ constexpr struct {
     engine::Range points;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
-    // Levels are cut to whole ones. Every player starts at level 1, a ladder of levels runs into some hundreds, and a
-    // badge shows five digits at most.
-    .level = {.field = "level", .lowest = 1, .highest = 99'999},
+    // The levels of every reader. A level is cut to a whole one before it is checked.
+    .level = playerLevelRange("level"),
     // Experience grows with the chips bet, and stays far below what any balance can hold.
     .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
     .instant = maintenanceInstantRange("countdown"),
@@ -58,11 +58,11 @@ double numberOf(const Json& value, const engine::Range& range)
 }
 
 /// A count that is null or no number reads as 0, which must then make sense for the field: a level of 0 would hold
-/// the player to the lowest bets until the level changed.
+/// the player to the lowest bets until the level changed. A count is cut to a whole one first.
 std::uint32_t countOf(const Json& value, const engine::Range& range)
 {
     const double number = value.isNone() ? 0 : value.number();
-    return engine::toUint32(range.checked(std::isnan(number) ? 0 : number));
+    return engine::toUint32(range.checked(std::isnan(number) ? 0 : std::trunc(number)));
 }
 
 /// The member that makes a reader's message, without which the body is another message's.

@@ -91,6 +91,7 @@ void MaintenanceService::callOffOtherWarnings()
     if (_startsAtMillis != _warnedMillis) {
         _warnings.cancelAll();
         _warnedMillis = _startsAtMillis;
+        _armed = false;
     }
 }
 
@@ -103,9 +104,10 @@ void MaintenanceService::armWarnings()
 {
     callOffOtherWarnings();
     const engine::Milliseconds left = timeLeft();
-    if (!std::isfinite(left.count()) || left <= 0ms) {
+    if (_armed || !std::isfinite(left.count()) || left <= 0ms) {
         return;
     }
+    _armed = true;
     for (const Warning& warning : WARNINGS) {
         if (left >= warning.lead) {
             engine::after(_warnings, left - warning.lead,

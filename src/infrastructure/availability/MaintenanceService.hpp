@@ -33,8 +33,9 @@ public:
     double maintenanceStartsAtMillis() const { return _startsAtMillis; }
     void setMaintenanceStartsAtMillis(double millis);
 
-    /// Each time that it answers true it also arms a further set of warnings. The warnings belong to the instant: once
-    /// another instant, or none, takes its place, those armed for it are called off.
+    /// When it answers true it also arms the warnings of the instant, unless they are armed already, so that asking
+    /// again, as each visit to the lobby does, warns the player no more often. The warnings belong to the instant:
+    /// once another instant, or none, takes its place, those armed for it are called off and the new one's are armed.
     bool isMaintenanceScheduled();
     bool isGameDisabled() const { return _status == DISABLED; }
 
@@ -53,6 +54,7 @@ private:
     double _startsAtMillis = engine::NOT_A_NUMBER;
     engine::ChildLifetime _warnings{lifetime()};
     double _warnedMillis = engine::NOT_A_NUMBER;
+    bool _armed = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
@@ -236,7 +237,8 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
     } catch (const engine::OutOfRange& damage) {
         // Well formed, but damaged all the same. As with a document that cannot be read, nothing of its head and none
         // of its changes are kept, and its item is subscribed afresh and the changes asked for again.
-        LOG.warn(fmt::format("Dropping a document whose {} makes no sense: {}", damage.field(), damage.message()));
+        LOG.warn(fmt::format("Dropping a document whose {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
         _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
     } catch (const engine::Error& error) {

@@ -1,5 +1,6 @@
 #include "infrastructure/login/LoginHelper.hpp"
 
+#include "engine/core/Numbers.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/availability/CountdownMessage.hpp"
 #include "infrastructure/availability/MaintenanceInstant.hpp"
@@ -31,6 +32,17 @@ using PendingLogin = engine::Deferred<LoginSuccess>;
 
 /// The one number of a log-in's session, which every log-in reads.
 constexpr engine::Range RANGES[]{maintenanceInstantRange("maintenanceStartsAtMillis")};
+
+/// The instant at which the session says a maintenance starts, or NaN for none. The server says 0, as it does to the
+/// search for a table, or nothing when none is scheduled, so only another number is an instant.
+double maintenanceStartOf(const Json& session)
+{
+    const Json& startsAt = session["maintenanceStartsAtMillis"];
+    if (!startsAt.isNone() && startsAt.number() == 0) {
+        return engine::NOT_A_NUMBER;
+    }
+    return checkedMemberIfGiven(RANGES, session, "maintenanceStartsAtMillis");
+}
 
 void refuse(const PendingLogin& result, const std::string& provider, const std::string& reason)
 {
@@ -107,7 +119,7 @@ LoginSuccess LoginHelper::processSessionDetails(const Json& session, const std::
                          .newPlayer = session["newPlayer"].truthy()};
     const engine::OptionalText key = session["encodedSession"].optionalText();
     // Checked before anything is kept, so that a session with damage in it changes nothing.
-    const double maintenanceStart = checkedMemberIfGiven(RANGES, session, "maintenanceStartsAtMillis");
+    const double maintenanceStart = maintenanceStartOf(session);
 
     Services::sessionService().storeSessionDetails(key);
     Services::playerService().playerChanged(success.playerId, success.name, success.newPlayer, provider, guest);

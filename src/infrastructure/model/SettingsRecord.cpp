@@ -40,6 +40,11 @@ void SettingsRecord::open()
     }
 }
 
+engine::Json SettingsRecord::defaultOf(std::string_view key)
+{
+    return defaultSettings()[key];
+}
+
 void SettingsRecord::set(std::string_view key, engine::Json value)
 {
     _values.set(key, std::move(value));

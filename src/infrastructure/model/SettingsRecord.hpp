@@ -21,6 +21,9 @@ public:
 
     const engine::Json& get(std::string_view key) const { return _values[key]; }
 
+    /// What a new installation holds under the key, which also stands in for a stored value that is damaged.
+    static engine::Json defaultOf(std::string_view key);
+
     /// Writes the record at once.
     void set(std::string_view key, engine::Json value);
 

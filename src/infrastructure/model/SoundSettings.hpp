@@ -18,7 +18,8 @@ class SoundSettings final : public engine::Service {
 public:
     SoundSettings(GlobalVars& globalVars, engine::Audio& audio);
 
-    /// From 0 to 1. Setting it also sets the mixer's volume.
+    /// From 0 to 1; a stored volume outside that reads as the default. Setting it also sets the mixer's volume, and a
+    /// volume outside that range throws engine::OutOfRange and changes nothing.
     double effectsVolume() const;
     void setEffectsVolume(double volume);
 

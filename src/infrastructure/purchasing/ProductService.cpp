@@ -11,6 +11,7 @@
 #include "infrastructure/util/StringUtils.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reelhaven {
 
@@ -22,13 +23,16 @@ namespace {
 constexpr OrvaneLogger LOG("ProductService");
 
 /// A package sells chips for money: neither can be 0, and a store lists a handful of packages, at prices that a person
-/// pays. The promotion's id is a 32-bit number on the wire.
+/// pays. The promotion's id is a 32-bit number on the wire. The extra chips that a promotion gives, in percent of the
+/// package's, are worked out from two of these numbers: the stores' promotions give up to 400 % more, and one that
+/// gave more than ten times as many again would be no price that a store asks.
 constexpr engine::Range RANGES[]{
     {.field = "chipProducts", .lowest = 0, .highest = 100, .whole = true},
     {.field = "chips", .lowest = 1, .highest = 1e12},
     {.field = "price", .lowest = 0.01, .highest = 10'000},
     {.field = "promoChips", .lowest = 1, .highest = 1e12},
     {.field = "promoId", .lowest = 0, .highest = 4'294'967'295, .whole = true},
+    {.field = "promoPercentageIncrease", .lowest = 0, .highest = 1'000},
 };
 
 bool isNumber(const Json& value)
@@ -55,10 +59,12 @@ std::optional<Promotion> readPromotion(const Json& entry)
         return std::nullopt;
     }
     const double promoChips = checkedMemberIfGiven(RANGES, entry, "promoChips");
-    const double percentage = (promoChips / entry["chips"].number() - 1) * 100;
+    // Without promoted chips there is no extra, nor with fewer chips than the package's.
+    const double extra = std::isnan(promoChips) ? 0 : std::max((promoChips / entry["chips"].number() - 1) * 100, 0.0);
     return Promotion{.promoId = static_cast<std::uint32_t>(checkedMember(RANGES, entry, "promoId")),
                      .promoChips = promoChips,
-                     .promoPercentageIncrease = percentage > 0 ? engine::toUint32(percentage) : 0};
+                     .promoPercentageIncrease =
+                         engine::toUint32(rangeOf(RANGES, "promoPercentageIncrease").checked(extra))};
 }
 
 const char* currencySymbol(const engine::OptionalText& code)
