@@ -756,9 +756,15 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     EXPECT_EQ(buddies.size(), 5);
     EXPECT_EQ(askedForAll(), 1);
 
-    // A relationship push asks for the names again, and leaves a buddy's record as it was.
+    // A relationship push renames a buddy and asks for the names again, whose answer brings the server's name back.
     server.forgetRequests();
-    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"nickname": "Renamed", "relationshipType": "FRIEND"}})");
+    server.hang("buddiesNames").once();
+    const std::string endless(100'000, 'x');
+    server.pushToPlayer("PLAYER_RELATIONSHIP",
+                        R"({"108": {"nickname": ")" + endless + R"(", "relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(store.getBuddy("108")->playerName, endless);
+    server.release();
     game.advance(1s);
     EXPECT_EQ(server.count("buddiesNames"), 1);
     EXPECT_EQ(askedForAll(), 0);
@@ -821,6 +827,31 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
     EXPECT_THAT(names, ElementsAre("al", "Honey", "Ingrid", "Pixel"));
     EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions,
                 ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
+}
+
+TEST_F(SocialScenario, TheCommunityModelTakesAFriendsNameAgainFromHerNextStatus)
+{
+    startInLobby();
+    auto& community = game.service<CommunityService>();
+    const std::string id = player("Honey").id;
+    const auto name = [&community, &id] {
+        for (const FriendPtr& online : community.sortedFriendList()) {
+            if (online->playerId.get() == id) {
+                return online->name.get();
+            }
+        }
+        return std::string("none");
+    };
+    ASSERT_EQ(name(), "Honey");
+    const std::string endless(100'000, 'x');
+    server.pushToPlayer("PLAYER_STATUS", R"({")" + id + R"(": {"online": true, "nickname": ")" + endless + R"("}})");
+    game.advance(1s);
+    EXPECT_EQ(name(), endless);
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + id + R"(": {"nickname": "Honey", "relationshipType": "FRIEND",
+                                                            "status": {"online": true}}})");
+    game.advance(1s);
+    EXPECT_EQ(name(), "Honey");
+    EXPECT_EQ(community.onlineFriendsCount().get(), 4);
 }
 
 TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
