@@ -25,10 +25,10 @@ namespace {
 /// the log-in that mends it builds the views afresh.
 constexpr engine::Seconds RETRY_INTERVAL{30};
 
-void askAgainLater(Node& asker, std::function<void()> ask)
+void askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
 {
     if (!Services::sessionService().sessionLost()) {
-        engine::after(asker.lifetime(), RETRY_INTERVAL, std::move(ask));
+        engine::after(owner, RETRY_INTERVAL, std::move(ask));
     }
 }
 
@@ -109,7 +109,8 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
     engine::Promise<GiftLists> gifts = loadActiveGifts();
-    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); });
+    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); })
+        .fail(lifetime(), [this] { askAgainLater(lifetime(), [this] { reloadGifts(); }); });
     return gifts;
 }
 
@@ -132,7 +133,8 @@ void GiftingMediator::answerGifts(Node& asker)
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
               })
-        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerGifts(asker); }); });
+        .fail(asker.lifetime(),
+              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerGifts(asker); }); });
 }
 
 void GiftingMediator::answerGiftCount(Node& asker)
@@ -177,7 +179,8 @@ void GiftingMediator::answerBonus(Node& asker)
               [&asker](const BonusStatus& status) {
                   asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
               })
-        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerBonus(asker); }); });
+        .fail(asker.lifetime(),
+              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerBonus(asker); }); });
 }
 
 void GiftingMediator::collectBonus(Node& asker)
