@@ -505,6 +505,31 @@ TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
     expectToFollowTheServer();
 }
 
+TEST_F(SocialScenario, ABuddysGiftingStatusThatCannotBeReadIsAskedForAgainSoonAndTheRowFollowsIt)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("gifting statuses");
+    const auto asked = [this] {
+        return std::ranges::count(server.requests("gifting/status"), "csvPlayerIds=108", &sandbox::Request::body);
+    };
+    // The first answer on her alone is cut short, and the next says that she has had a gift today.
+    server.setAnswerFilter([&asked](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "gifting/status") && request.body == "csvPlayerIds=108") {
+            return asked() == 1 ? bytes.substr(0, bytes.size() / 2) : engine::replaceAll(bytes, "GIFTABLE", "GIFTED");
+        }
+        return bytes;
+    });
+    startInLobby();
+    ASSERT_EQ(asked(), 1);
+    EXPECT_TRUE(enabled("sendTo108/send"));
+
+    game.advance(31s);
+    EXPECT_EQ(asked(), 2);
+    EXPECT_FALSE(enabled("sendTo108/send"));
+    game.advance(60s);
+    EXPECT_EQ(asked(), 2);
+}
+
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 {
     const auto pushRemaining = [this](int count) {

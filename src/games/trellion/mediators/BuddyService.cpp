@@ -108,12 +108,16 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerGiftable, playerId);
-    return whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
-                      [this](const std::vector<GiftableBuddy>& statuses) {
-                          for (const GiftableBuddy& status : statuses) {
-                              recordOf(status.playerId)->giftable = status.eligible();
-                          }
-                      });
+    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
+                                  [this](const std::vector<GiftableBuddy>& statuses) {
+                                      for (const GiftableBuddy& status : statuses) {
+                                          recordOf(status.playerId)->giftable = status.eligible();
+                                      }
+                                  });
+    // Only a status that was stored holds the next question back. After a reply that failed, as one with damage in it
+    // does, the mediator's retry is sent, and so is the next view's question.
+    stored.fail(_requests, [this, playerId] { _requestedPlayerGiftable.erase(playerId); });
+    return stored;
 }
 
 void BuddyService::acceptInvitation(const std::string& playerId)

@@ -1,15 +1,12 @@
 #include "games/trellion/mediators/GiftingMediator.hpp"
 
 #include "engine/container/Wiring.hpp"
-#include "engine/core/Loop.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
-#include "infrastructure/services/Services.hpp"
-#include "infrastructure/session/SessionService.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +16,6 @@ namespace reelhaven {
 using engine::Node;
 
 namespace {
-
-/// A list or a bonus whose reply failed, as one with damage in it does, is asked for again after this time, so that
-/// the view shows what the server holds without waiting for the next screen. A lost session is not asked again here:
-/// the log-in that mends it builds the views afresh.
-constexpr engine::Seconds RETRY_INTERVAL{30};
-
-void askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
-{
-    if (!Services::sessionService().sessionLost()) {
-        engine::after(owner, RETRY_INTERVAL, std::move(ask));
-    }
-}
 
 int countOf(const GiftLists& gifts)
 {
