@@ -94,8 +94,11 @@ TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
         of("pageSize", readPage, 20, COUNT_DAMAGE),
         of("pageIndex", readPage, 3, COUNT_DAMAGE),
         of("pageCount", readPage, 4, COUNT_DAMAGE),
-        of("balanceSnapshot", readPresence, 150'000, CHIPS_DAMAGE),
-        of("level", readPresence, 12, COUNT_DAMAGE),
+        // A player's numbers have the ranges of every other reader of a balance, a level and a count of buddies.
+        of("balanceSnapshot", readPresence, 150'000, {-1, 1e308, "lots", 2e14}),
+        of("level", readPresence, 12, {-1, 2147483648.0, 1e308, "many", 0.5, 0, 100'000}),
+        of("friends", readPresence, 25, {-1, 2147483648.0, 1e308, "many", 0.5, 10'001}),
+        of("pageSize", readPage, 10'000, {10'001}),
     };
     for (const Field& field : fields) {
         EXPECT_NO_THROW(field.read(field.good)) << field.field;
