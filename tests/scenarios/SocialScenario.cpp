@@ -756,6 +756,20 @@ TEST_F(SocialScenario, AnInvitationIsSentAndItsRejectionShown)
     EXPECT_THAT(game.text("ERROR"), HasSubstr("nobody"));
 }
 
+TEST_F(SocialScenario, AnInvitationAnswerThatCountsMoreSentThanMakesSenseSaysNoneWasSent)
+{
+    log.allowErrors("Failed to send invitations.");
+    server.answer("inviteViaEmail", R"({"successful": 1e308, "rejections": []})").once();
+    startInLobby();
+    PopupManager::getInstance().addPopup(PopupManager::ENTER_EMAIL);
+    game.advance(1s);
+    game.tap("textbox_email");
+    game.type("ann@example.org");
+    use("button_send");
+    EXPECT_TRUE(log.contains("successful"));
+    EXPECT_THAT(game.texts(), AllOf(Contains("Invitation error."), Not(Contains("Invitation sent."))));
+}
+
 TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)
 {
     startInLobby();

@@ -97,10 +97,7 @@ Promise<GiftLists> GiftingService::completeGifts(const Json& reply)
     const auto lists = std::make_shared<GiftLists>();
     lists->appToUserGifts = readAppGifts(reply["appToUserGifts"]);
     for (const Json& gift : giftsIn(reply["userToUserGifts"])) {
-        lists->userToUserGifts.push_back({.giftId = gift["giftId"].textOr(""),
-                                          .sendingPlayerId = gift["sender"].textOr(""),
-                                          .expiryMillis = gift["expiry"].text(),
-                                          .acknowledged = gift["acknowledged"].truthy()});
+        lists->userToUserGifts.push_back(Gift::fromObject(gift));
     }
 
     const engine::Deferred<GiftLists> completed;
