@@ -107,9 +107,9 @@ TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
         of("promoId", readProduct, 7, {-1, 4294967296.0, 1.5}),
         of("amount", readAppGift, 2'500, CHIPS_DAMAGE),
         of("expiryEpochSecond", readAppGift, 1'900'000'000, {-1, 2147483648000.0, 1e308}),
-        // An expiry is the server's text, and one that holds a number holds an instant before the year 2100.
-        of("expiry", readOldAppGift, "1900000000000", {"-1", "1e308", "9e15"}),
-        of("expiry", readPlayerGift, "1900000000000", {"-1", "1e308", "9e15"}),
+        // An expiry is the server's text, and one that holds a number holds an instant of the next few centuries.
+        of("expiry", readOldAppGift, "9000000000000", {"-1", "1e308", "9e15"}),
+        of("expiry", readPlayerGift, "9000000000000", {"-1", "1e308", "9e15"}),
         of("successful", readInvitations, 1, COUNT_DAMAGE),
         of("collectionsRemainingForCurrentPeriod", readCollectionStatus, 3, COUNT_DAMAGE),
         of("giftsWaitingToBeCollected", readCollectionStatus, 5, COUNT_DAMAGE),

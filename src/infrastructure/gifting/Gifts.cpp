@@ -15,7 +15,9 @@ constexpr engine::Range GIFT_FIELDS[]{
     // Instants up to the year 2100. One long past is no harm: the gift has expired, the period is over. The old
     // form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
     {.field = "expiryEpochSecond", .lowest = 0, .highest = 4.1e9},
-    {.field = "expiry", .lowest = 0, .highest = 4.1e12},
+    // The old form's text is of milliseconds, and a server may write one far off for a gift that does not expire: one
+    // past the year 2286 is damage all the same.
+    {.field = "expiry", .lowest = 0, .highest = 1e13},
     {.field = "endOfGiftingPeriod", .lowest = 0, .highest = 4.1e12},
     // More gifts than a list can scroll through in a sitting are damage.
     {.field = "gifts", .lowest = 0, .highest = 500, .whole = true},
