@@ -137,6 +137,33 @@ TEST(PlayerBuddies, EachRecountReversesTheRequestsAndThoseAtATable)
     EXPECT_EQ(buddies.offlineBuddiesCount(), 2);
 }
 
+TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetailsAndTheNamesMendOnlyTheName)
+{
+    const std::string endless(100'000, 'x');
+    const PlayerLocation table{.id = "7"};
+    PlayerBuddies buddies;
+    buddies.addBuddy({.playerId = "108", .playerName = endless, .relationshipType = "INVITATION_RECEIVED"});
+    buddies.addBuddy({.playerId = "104", .playerName = "Honey", .relationshipType = "FRIEND"});
+    buddies.getBuddy("108")->giftable = true;
+
+    buddies.addBuddy({.playerId = "108", .playerName = "Ingrid", .location = table, .relationshipType = "FRIEND"});
+    EXPECT_THAT(buddies.buddyIds(), ElementsAre("108", "104"));
+    const PlayerDetails& ingrid = *buddies.getBuddy("108");
+    EXPECT_EQ(ingrid.playerName, "Ingrid");
+    EXPECT_EQ(ingrid.location, table);
+    EXPECT_TRUE(ingrid.giftable);
+
+    // The names answer tells a name and a friend, and nothing of where the friend is.
+    buddies.addBuddy({.playerId = "108", .playerName = endless, .location = table, .relationshipType = "IGNORED"});
+    buddies.nameBuddy("108", "Ingrid");
+    buddies.nameBuddy("126", "Pixel");
+    EXPECT_THAT(buddies.buddyIds(), ElementsAre("108", "104", "126"));
+    EXPECT_EQ(ingrid.playerName, "Ingrid");
+    EXPECT_EQ(ingrid.relationshipType, "FRIEND");
+    EXPECT_EQ(ingrid.location, table);
+    EXPECT_EQ(buddies.getBuddy("126")->playerName, "Pixel");
+}
+
 TEST(AppToUserGift, IsReadInTheNewFormWithoutAPromotionId)
 {
     const auto gift = AppToUserGift::fromObject(

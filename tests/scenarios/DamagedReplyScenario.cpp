@@ -95,6 +95,55 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     expectToFollowTheServer();
 }
 
+/// The gifting API's answer holds a game gift of fewer than no chips. It is refused like an answer that cannot be read,
+/// so the list fails and is asked for again, instead of being shown whole without that API's gifts until it is next
+/// opened.
+TEST_F(DamagedReplyScenario, AGameGiftBelowZeroFailsTheListWhichIsAskedForAgainAndCollected)
+{
+    log.allowErrors("Unable to load gifts.");
+    damageNext("v1/app-gifts", "amount", -1);
+    startInLobby();
+    openGifts();
+    ASSERT_TRUE(_damaged);
+    EXPECT_TRUE(log.contains("amount"));
+    EXPECT_FALSE(game.canTap("gift_lucky-start/collect"));
+
+    game.advance(31s);
+    ASSERT_TRUE(game.canTap("gift_lucky-start/collect"));
+    const double balance = server.player().balance;
+    game.tap("gift_lucky-start/collect");
+    game.advance(2s);
+    EXPECT_EQ(server.player().balance, balance + 2'500);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The gifting API's answer to the list that the news of a gift brings is refused, and that list is asked for again.
+TEST_F(DamagedReplyScenario, TheListThatANewGiftBringsIsAskedForAgainAfterARefusedAnswer)
+{
+    log.allowErrors("Unable to load gifts.");
+    _armed = false;
+    damageNext("v1/app-gifts", "expiryEpochSecond", 1e308);
+    startInLobby();
+    openGifts();
+    const std::string waiting = game.text("gift/counter");
+    _armed = true;
+    server.module<sandbox::Gifting>().deliver(
+        *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name), server.player());
+    game.advance(2s);
+    ASSERT_TRUE(_damaged);
+    EXPECT_FALSE(game.canTap("gift_3/fixed"));
+
+    game.advance(31s);
+    EXPECT_TRUE(game.canTap("gift_3/fixed"));
+    EXPECT_TRUE(game.canTap("gift_lucky-start/collect"));
+    EXPECT_EQ(game.text("gift/counter"), std::to_string(std::stoi(waiting) + 1));
+    sitDown();
+    expectToFollowTheServer();
+}
+
 /// Every configuration says that the game is available and holds a maintenance instant of 0, which a server may leave
 /// there when none is scheduled. It is not read, so it stops no start.
 TEST_F(DamagedReplyScenario, AMaintenanceInstantBesideAnAvailableGameStopsNoStart)

@@ -505,6 +505,31 @@ TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
     expectToFollowTheServer();
 }
 
+TEST_F(SocialScenario, ABuddysGiftingStatusThatCannotBeReadIsAskedForAgainSoonAndTheRowFollowsIt)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("gifting statuses");
+    const auto asked = [this] {
+        return std::ranges::count(server.requests("gifting/status"), "csvPlayerIds=108", &sandbox::Request::body);
+    };
+    // The first answer on her alone is cut short, and the next says that she has had a gift today.
+    server.setAnswerFilter([&asked](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "gifting/status") && request.body == "csvPlayerIds=108") {
+            return asked() == 1 ? bytes.substr(0, bytes.size() / 2) : engine::replaceAll(bytes, "GIFTABLE", "GIFTED");
+        }
+        return bytes;
+    });
+    startInLobby();
+    ASSERT_EQ(asked(), 1);
+    EXPECT_TRUE(enabled("sendTo108/send"));
+
+    game.advance(31s);
+    EXPECT_EQ(asked(), 2);
+    EXPECT_FALSE(enabled("sendTo108/send"));
+    game.advance(60s);
+    EXPECT_EQ(asked(), 2);
+}
+
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 {
     const auto pushRemaining = [this](int count) {
@@ -731,6 +756,20 @@ TEST_F(SocialScenario, AnInvitationIsSentAndItsRejectionShown)
     EXPECT_THAT(game.text("ERROR"), HasSubstr("nobody"));
 }
 
+TEST_F(SocialScenario, AnInvitationAnswerThatCountsMoreSentThanMakesSenseSaysNoneWasSent)
+{
+    log.allowErrors("Failed to send invitations.");
+    server.answer("inviteViaEmail", R"({"successful": 1e308, "rejections": []})").once();
+    startInLobby();
+    PopupManager::getInstance().addPopup(PopupManager::ENTER_EMAIL);
+    game.advance(1s);
+    game.tap("textbox_email");
+    game.type("ann@example.org");
+    use("button_send");
+    EXPECT_TRUE(log.contains("successful"));
+    EXPECT_THAT(game.texts(), AllOf(Contains("Invitation error."), Not(Contains("Invitation sent."))));
+}
+
 TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)
 {
     startInLobby();
@@ -756,9 +795,15 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     EXPECT_EQ(buddies.size(), 5);
     EXPECT_EQ(askedForAll(), 1);
 
-    // A relationship push asks for the names again, and leaves a buddy's record as it was.
+    // A relationship push renames a buddy and asks for the names again, whose answer brings the server's name back.
     server.forgetRequests();
-    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"108": {"nickname": "Renamed", "relationshipType": "FRIEND"}})");
+    server.hang("buddiesNames").once();
+    const std::string endless(100'000, 'x');
+    server.pushToPlayer("PLAYER_RELATIONSHIP",
+                        R"({"108": {"nickname": ")" + endless + R"(", "relationshipType": "FRIEND"}})");
+    game.advance(1s);
+    EXPECT_EQ(store.getBuddy("108")->playerName, endless);
+    server.release();
     game.advance(1s);
     EXPECT_EQ(server.count("buddiesNames"), 1);
     EXPECT_EQ(askedForAll(), 0);
@@ -821,6 +866,31 @@ TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
     EXPECT_THAT(names, ElementsAre("al", "Honey", "Ingrid", "Pixel"));
     EXPECT_THAT(community.getRelatedPlayerStatus("9").allowedActions,
                 ElementsAre("ADD_FRIEND", "IGNORE", "PRIVATE_CHAT"));
+}
+
+TEST_F(SocialScenario, TheCommunityModelTakesAFriendsNameAgainFromHerNextStatus)
+{
+    startInLobby();
+    auto& community = game.service<CommunityService>();
+    const std::string id = player("Honey").id;
+    const auto name = [&community, &id] {
+        for (const FriendPtr& online : community.sortedFriendList()) {
+            if (online->playerId.get() == id) {
+                return online->name.get();
+            }
+        }
+        return std::string("none");
+    };
+    ASSERT_EQ(name(), "Honey");
+    const std::string endless(100'000, 'x');
+    server.pushToPlayer("PLAYER_STATUS", R"({")" + id + R"(": {"online": true, "nickname": ")" + endless + R"("}})");
+    game.advance(1s);
+    EXPECT_EQ(name(), endless);
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + id + R"(": {"nickname": "Honey", "relationshipType": "FRIEND",
+                                                            "status": {"online": true}}})");
+    game.advance(1s);
+    EXPECT_EQ(name(), "Honey");
+    EXPECT_EQ(community.onlineFriendsCount().get(), 4);
 }
 
 TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)

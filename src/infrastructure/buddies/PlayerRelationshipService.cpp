@@ -4,6 +4,7 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
+#include "infrastructure/player/BuddyCountRange.hpp"
 #include "infrastructure/util/RangeTable.hpp"
 
 #include <cmath>
@@ -18,10 +19,10 @@ constexpr OrvaneLogger LOG("PlayerRelationshipService");
 
 /// A page of buddies: no player has more buddies than a list can hold, so neither pages nor their sizes go beyond.
 constexpr engine::Range RANGES[]{
-    {.field = "pageSize", .lowest = 0, .highest = 10'000, .whole = true},
-    {.field = "pageIndex", .lowest = 0, .highest = 10'000, .whole = true},
-    {.field = "pageCount", .lowest = 0, .highest = 10'000, .whole = true},
-    {.field = "buddies", .lowest = 0, .highest = 10'000, .whole = true},
+    buddyCountRange("pageSize"),
+    buddyCountRange("pageIndex"),
+    buddyCountRange("pageCount"),
+    buddyCountRange("buddies"),
 };
 
 std::int32_t pageNumber(const engine::Json& reply, std::string_view field)

@@ -88,7 +88,7 @@ void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
 {
     std::set<std::string> named;
     for (const auto& [id, name] : buddyNamesIn(reply)) {
-        _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
+        _playerBuddies.nameBuddy(id, name);
         named.insert(id);
     }
     // The answer names every friend, so one that the last answer named and this one does not has been removed by a

@@ -17,7 +17,23 @@ void PlayerBuddies::addBuddy(const PlayerDetails& details)
     if (!isBuddy(details.playerId)) {
         _buddies[details.playerId] = details;
         _buddyIds.push_back(details.playerId);
+        return;
     }
+    // The newer record is the server's later word on the member, so it mends what an earlier, damaged one set.
+    PlayerDetails& stored = _buddies.at(details.playerId);
+    const bool giftable = stored.giftable;
+    stored = details;
+    stored.giftable = giftable;
+}
+
+void PlayerBuddies::nameBuddy(const std::string& playerId, const std::string& name)
+{
+    if (PlayerDetails* known = isBuddy(playerId) ? &_buddies.at(playerId) : nullptr) {
+        known->playerName = name;
+        known->relationshipType = PlayerDetails::FRIEND;
+        return;
+    }
+    addBuddy({.playerId = playerId, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
 }
 
 void PlayerBuddies::removeBuddy(const std::string& playerId)

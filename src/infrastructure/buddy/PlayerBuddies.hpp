@@ -10,8 +10,12 @@ namespace reelhaven {
 /// counts are those of the last recount.
 class PlayerBuddies {
 public:
-    /// Leaves a player who is already a member as they are.
+    /// A member who is already one takes over everything of the record but the giftable flag, and keeps its place.
     void addBuddy(const PlayerDetails& details);
+
+    /// A friend as the server names them: a member who is already one takes the name and is a friend, and keeps
+    /// whatever else is known of them.
+    void nameBuddy(const std::string& playerId, const std::string& name);
     void removeBuddy(const std::string& playerId);
 
     /// Null, with a warning, for a player who is no member.

@@ -43,11 +43,19 @@ FriendPtr Friend::create(const RelatedPlayerStatus& status, double lastChat, std
     auto made = std::make_shared<Friend>();
     made->playerId.set(status.playerId);
     made->name.set(status.nickname.value_or(""));
-    made->firstName.set(engine::split(made->name.get(), " ").front());
     made->lastChat.set(lastChat);
     made->avatarUrl.set(std::move(avatarUrl));
-    made->moveTo(status.location);
+    made->takeDetails(status);
     return made;
+}
+
+void Friend::takeDetails(const RelatedPlayerStatus& status)
+{
+    if (status.nickname) {
+        name.set(*status.nickname);
+    }
+    firstName.set(engine::split(name.get(), " ").front());
+    moveTo(status.location);
 }
 
 void Friend::moveTo(const std::optional<PlayerLocation>& table)

@@ -61,6 +61,9 @@ struct Friend {
     bool currentlyPlaying() const { return location.get().has_value(); }
     void moveTo(const std::optional<PlayerLocation>& table);
 
+    /// Takes the name, when the status gives one, and the table of a newer status.
+    void takeDetails(const RelatedPlayerStatus& status);
+
     /// The first message replaces whatever the transcript held.
     void addChatMessage(std::string paragraph);
 };

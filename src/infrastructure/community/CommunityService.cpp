@@ -102,7 +102,7 @@ void CommunityService::fileDetails(const RelatedPlayerStatus& status, const Json
     }
 
     if (detail.relationshipType == RelatedPlayerStatus::INVITATION_RECEIVED) {
-        _receivedInvitations.try_emplace(id, detail);
+        _receivedInvitations.insert_or_assign(id, detail);
     } else {
         _receivedInvitations.erase(id);
     }
@@ -239,10 +239,13 @@ FriendPtr CommunityService::friendOf(const std::string& playerId) const
 void CommunityService::addFriend(const RelatedPlayerStatus& status)
 {
     const std::string& id = status.playerId;
-    if (!_friends.contains(id)) {
-        const double lastChat = engine::textToNumber(_storage.read("lastChat" + id, "lastChat").value_or("0"));
-        _friends[id] = Friend::create(status, std::isnan(lastChat) ? 0 : lastChat, getPictureUrl(id));
+    if (const FriendPtr known = friendOf(id)) {
+        // The record is kept for its chat, and takes the newer word on the friend, which mends a damaged name.
+        known->takeDetails(status);
+        return;
     }
+    const double lastChat = engine::textToNumber(_storage.read("lastChat" + id, "lastChat").value_or("0"));
+    _friends[id] = Friend::create(status, std::isnan(lastChat) ? 0 : lastChat, getPictureUrl(id));
 }
 
 }

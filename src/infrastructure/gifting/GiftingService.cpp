@@ -97,10 +97,7 @@ Promise<GiftLists> GiftingService::completeGifts(const Json& reply)
     const auto lists = std::make_shared<GiftLists>();
     lists->appToUserGifts = readAppGifts(reply["appToUserGifts"]);
     for (const Json& gift : giftsIn(reply["userToUserGifts"])) {
-        lists->userToUserGifts.push_back({.giftId = gift["giftId"].textOr(""),
-                                          .sendingPlayerId = gift["sender"].textOr(""),
-                                          .expiryMillis = gift["expiry"].text(),
-                                          .acknowledged = gift["acknowledged"].truthy()});
+        lists->userToUserGifts.push_back(Gift::fromObject(gift));
     }
 
     const engine::Deferred<GiftLists> completed;
@@ -145,7 +142,14 @@ Promise<> GiftingService::addNewAppGifts(const std::shared_ptr<GiftLists>& lists
         lists->appToUserGifts.insert(lists->appToUserGifts.begin(), gifts.begin(), gifts.end());
         over.resolve();
     };
-    const auto onFailure = [over, lists](const engine::ErrorPtr&) {
+    const auto onFailure = [over, lists](const engine::ErrorPtr& error) {
+        // An answer that came but was refused, with a number out of its range or in no form that can be read, holds
+        // gifts that the list would lack until it is asked for again: the load fails, as an unreadable list does.
+        // Only an API that did not answer leaves its gifts out of a list that is whole otherwise.
+        if (codeOf(error) == JSON_PARSING_ERROR) {
+            over.reject(error);
+            return;
+        }
         lists->newAppGiftsListed = false;
         over.resolve();
     };

@@ -15,6 +15,9 @@ constexpr engine::Range GIFT_FIELDS[]{
     // Instants up to the year 2100. One long past is no harm: the gift has expired, the period is over. The old
     // form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
     {.field = "expiryEpochSecond", .lowest = 0, .highest = 4.1e9},
+    // The old form's text is of milliseconds, and a server may write one far off for a gift that does not expire: one
+    // past the year 2286 is damage all the same.
+    {.field = "expiry", .lowest = 0, .highest = 1e13},
     {.field = "endOfGiftingPeriod", .lowest = 0, .highest = 4.1e12},
     // More gifts than a list can scroll through in a sitting are damage.
     {.field = "gifts", .lowest = 0, .highest = 500, .whole = true},
@@ -28,6 +31,27 @@ constexpr engine::Range GIFT_FIELDS[]{
 
 const RangeTable GIFT_RANGES = GIFT_FIELDS;
 
+namespace {
+
+/// An expiry in the text that the server wrote. One that holds a number must hold an instant of the range; one that
+/// holds none is a gift whose expiry is not known.
+std::string expiryTextOf(const engine::Json& gift)
+{
+    std::string expiry = gift["expiry"].text();
+    rangeOf(GIFT_RANGES, "expiry").checkedIfNumber(engine::textToNumber(expiry));
+    return expiry;
+}
+
+}
+
+Gift Gift::fromObject(const engine::Json& object)
+{
+    return {.giftId = object["giftId"].textOr(""),
+            .sendingPlayerId = object["sender"].textOr(""),
+            .expiryMillis = expiryTextOf(object),
+            .acknowledged = object["acknowledged"].truthy()};
+}
+
 AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::string& contentUrl)
 {
     const bool old = !object["promoId"].isNone();
@@ -35,7 +59,7 @@ AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::s
     return {.promoId = object[old ? "promoId" : "id"].textOr(""),
             .gameType = gameType.textOr(""),
             .expiryMillis =
-                old ? object["expiry"].text()
+                old ? expiryTextOf(object)
                     : engine::numberToText(checkedMemberIfGiven(GIFT_RANGES, object, "expiryEpochSecond") * 1000),
             .amount = checkedMemberIfGiven(GIFT_RANGES, object, "amount"),
             .title = object[old ? "title" : "name"].textOr(""),

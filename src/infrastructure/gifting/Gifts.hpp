@@ -20,6 +20,9 @@ struct Gift {
     bool isSenderEligibleForReturnGift = false;
     std::string senderDisplayName;
     std::string senderAvatarUrl;
+
+    /// Reads one gift of the game server's list, without what the sender's gifting status adds.
+    static Gift fromObject(const engine::Json& object);
 };
 
 /// A gift from the game.

@@ -21,10 +21,8 @@ struct Rejection {
 /// The server's answer to an invitation by e-mail.
 class EmailInvitationsResult {
 public:
-    explicit EmailInvitationsResult(engine::Json answer)
-        : _answer(std::move(answer))
-    {
-    }
+    /// Throws an OutOfRange for a count of invitations sent, or of rejections, that makes no sense.
+    explicit EmailInvitationsResult(engine::Json answer);
 
     double successCount() const { return _answer["successful"].number(); }
     bool hasRejections() const { return !_answer["rejections"].items().empty(); }

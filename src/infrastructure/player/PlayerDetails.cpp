@@ -1,6 +1,9 @@
 #include "infrastructure/player/PlayerDetails.hpp"
 
 #include "engine/core/Numbers.hpp"
+#include "infrastructure/game/Chips.hpp"
+#include "infrastructure/game/LevelRange.hpp"
+#include "infrastructure/player/BuddyCountRange.hpp"
 
 #include <fmt/core.h>
 
@@ -9,13 +12,13 @@ namespace reelhaven {
 namespace {
 
 constexpr engine::Range PLAYER_FIELDS[]{
-    // Chips are never owed, and no player holds more than a double counts exactly.
-    {.field = "balance", .lowest = 0, .highest = 1e15},
-    {.field = "balanceSnapshot", .lowest = 0, .highest = 1e15},
-    {.field = "level", .lowest = 0, .highest = 10'000, .whole = true},
-    {.field = "friends", .lowest = 0, .highest = 10'000, .whole = true},
+    // Chips are never owed, and no balance comes to more than any amount of chips may.
+    {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
+    {.field = "balanceSnapshot", .lowest = 0, .highest = MOST_CHIPS},
+    playerLevelRange("level"),
+    buddyCountRange("friends"),
     // Players in one reply: a buddy list at most.
-    {.field = "players", .lowest = 0, .highest = 10'000, .whole = true},
+    buddyCountRange("players"),
 };
 
 /// The last of a player's locations is the current table.

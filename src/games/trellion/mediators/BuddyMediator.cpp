@@ -83,9 +83,14 @@ void BuddyMediator::answerDetails(Node& asker, const std::string& playerId)
 
 void BuddyMediator::answerGiftable(Node& asker, const std::string& playerId)
 {
-    _store.requestPlayerGiftable(playerId).then(asker.lifetime(), [this, &asker, playerId] {
-        asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
-    });
+    _store.requestPlayerGiftable(playerId)
+        .then(asker.lifetime(),
+              [this, &asker, playerId] {
+                  asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
+              })
+        .fail(asker.lifetime(), [this, &asker, playerId] {
+            askAgainLater(asker.lifetime(), [this, &asker, playerId] { answerGiftable(asker, playerId); });
+        });
 }
 
 void BuddyMediator::answerRandomPlayers(Node& asker)

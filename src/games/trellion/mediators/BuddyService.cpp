@@ -17,6 +17,7 @@
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/util/RangeTable.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -29,6 +30,13 @@ using engine::Promise;
 namespace {
 
 constexpr engine::Seconds REQUEST_PAUSE{300};
+
+constexpr engine::Range RANDOM_PLAYER_FIELDS[]{
+    // A list of players to join at their tables, which a screen shows a few of at a time.
+    {.field = "players", .lowest = 0, .highest = 1'000, .whole = true},
+    // The tables at which one player sits: a handful at most, one in each game.
+    {.field = "locations", .lowest = 0, .highest = 100, .whole = true},
+};
 constexpr const char* DETAILS = "name,picture,balance,level,number_of_friends,online,locations";
 
 /// Settles as the request does, once its answer has been stored.
@@ -108,12 +116,16 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerGiftable, playerId);
-    return whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
-                      [this](const std::vector<GiftableBuddy>& statuses) {
-                          for (const GiftableBuddy& status : statuses) {
-                              recordOf(status.playerId)->giftable = status.eligible();
-                          }
-                      });
+    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
+                                  [this](const std::vector<GiftableBuddy>& statuses) {
+                                      for (const GiftableBuddy& status : statuses) {
+                                          recordOf(status.playerId)->giftable = status.eligible();
+                                      }
+                                  });
+    // Only a status that was stored holds the next question back. After a reply that failed, as one with damage in it
+    // does, the mediator's retry is sent, and so is the next view's question.
+    stored.fail(_requests, [this, playerId] { _requestedPlayerGiftable.erase(playerId); });
+    return stored;
 }
 
 void BuddyService::acceptInvitation(const std::string& playerId)
@@ -128,12 +140,22 @@ void BuddyService::rejectInvitation(const std::string& playerId)
     _players.erase(playerId);
 }
 
+const Json& BuddyService::checkedRandomPlayers(const Json& reply)
+{
+    const RangeTable ranges = RANDOM_PLAYER_FIELDS;
+    rangeOf(ranges, "players").checked(static_cast<double>(reply.members().size()));
+    for (const auto& [id, player] : reply.members()) {
+        rangeOf(ranges, "locations").checked(static_cast<double>(player["locations"].items().size()));
+    }
+    return reply;
+}
+
 Promise<Json> BuddyService::getRandomOnlinePlayers()
 {
     const engine::Deferred<Json> result;
     _webApi.execute(
         lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::RANDOM_PLAYERS, {},
-        [result](const Json& reply) { result.resolve(reply); },
+        [result](const Json& reply) { result.resolve(checkedRandomPlayers(reply)); },
         [result](const engine::ErrorPtr& error) { result.reject(error); });
     return result.promise();
 }

@@ -48,7 +48,11 @@ public:
     void acceptInvitation(const std::string& playerId);
     void rejectInvitation(const std::string& playerId);
 
+    /// The players' whole answer, once it holds no more players, and no player more tables, than make sense.
     engine::Promise<engine::Json> getRandomOnlinePlayers();
+
+    /// Throws an OutOfRange for an answer of random players that holds too many of them, or of a player's tables.
+    static const engine::Json& checkedRandomPlayers(const engine::Json& reply);
 
 private:
     void onPlayerLoggedIn(const PlayerLoggedIn& message);

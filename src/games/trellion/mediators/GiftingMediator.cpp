@@ -1,15 +1,12 @@
 #include "games/trellion/mediators/GiftingMediator.hpp"
 
 #include "engine/container/Wiring.hpp"
-#include "engine/core/Loop.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
-#include "infrastructure/services/Services.hpp"
-#include "infrastructure/session/SessionService.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +16,6 @@ namespace reelhaven {
 using engine::Node;
 
 namespace {
-
-/// A list or a bonus whose reply failed, as one with damage in it does, is asked for again after this time, so that
-/// the view shows what the server holds without waiting for the next screen. A lost session is not asked again here:
-/// the log-in that mends it builds the views afresh.
-constexpr engine::Seconds RETRY_INTERVAL{30};
-
-void askAgainLater(Node& asker, std::function<void()> ask)
-{
-    if (!Services::sessionService().sessionLost()) {
-        engine::after(asker.lifetime(), RETRY_INTERVAL, std::move(ask));
-    }
-}
 
 int countOf(const GiftLists& gifts)
 {
@@ -109,7 +94,8 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
     engine::Promise<GiftLists> gifts = loadActiveGifts();
-    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); });
+    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); })
+        .fail(lifetime(), [this] { askAgainLater(lifetime(), [this] { reloadGifts(); }); });
     return gifts;
 }
 
@@ -132,7 +118,8 @@ void GiftingMediator::answerGifts(Node& asker)
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
               })
-        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerGifts(asker); }); });
+        .fail(asker.lifetime(),
+              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerGifts(asker); }); });
 }
 
 void GiftingMediator::answerGiftCount(Node& asker)
@@ -177,7 +164,8 @@ void GiftingMediator::answerBonus(Node& asker)
               [&asker](const BonusStatus& status) {
                   asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
               })
-        .fail(asker.lifetime(), [this, &asker] { askAgainLater(asker, [this, &asker] { answerBonus(asker); }); });
+        .fail(asker.lifetime(),
+              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerBonus(asker); }); });
 }
 
 void GiftingMediator::collectBonus(Node& asker)

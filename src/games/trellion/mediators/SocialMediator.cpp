@@ -1,8 +1,19 @@
 #include "games/trellion/mediators/SocialMediator.hpp"
 
+#include "engine/core/Loop.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
+
 #include <algorithm>
 
 namespace reelhaven {
+
+void SocialMediator::askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
+{
+    if (!Services::sessionService().sessionLost()) {
+        engine::after(owner, RETRY_INTERVAL, std::move(ask));
+    }
+}
 
 void SocialMediator::startObserving(engine::Node& view)
 {

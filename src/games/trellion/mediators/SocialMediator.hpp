@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/display/Node.hpp"
 
 #include <list>
@@ -16,6 +17,14 @@ public:
     void stopObserving(const engine::Node& view);
 
 protected:
+    /// A gift list, a bonus or a gifting status whose reply failed, as one with damage in it does, is asked for again
+    /// after this time, so that the view shows what the server holds without waiting for the next screen.
+    static constexpr engine::Seconds RETRY_INTERVAL{30};
+
+    /// Calls `ask` after the retry interval, while the owner lives. A lost session is not asked again here: the log-in
+    /// that mends it builds the views afresh.
+    static void askAgainLater(engine::Lifetime& owner, std::function<void()> ask);
+
     /// The handler is given the node that asked and, if it takes that, the request's data.
     template <typename Data, typename Handler>
     void listenFor(const engine::EventType<Data>& request, Handler handler)
