@@ -1,5 +1,6 @@
 #include "infrastructure/http/JsonRequest.hpp"
 
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
 #include "infrastructure/http/HttpError.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -32,7 +33,8 @@ void failUndecodable(const HttpRequest& request, const HttpResponse& response, e
 /// threw has kept what it would have set as it was.
 void failOutOfRange(const HttpRequest& request, const engine::OutOfRange& damage)
 {
-    LOG.warn("Dropping a reply whose " + damage.field() + " makes no sense");
+    LOG.warn(fmt::format("Dropping a reply whose {} makes no sense: {}", damage.field(),
+                         engine::numberToText(damage.value())));
     request.failureHandler(makeHttpError(OrvaneErrorCodes::JSON_PARSING_ERROR,
                                          "Error reading json executor. field={" + damage.field() + "}",
                                          engine::currentError()));
