@@ -741,6 +741,33 @@ TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThen
     expectToFollowTheServer();
 }
 
+/// The table's status documents come unreadable four times in a row, so that each fresh subscription of its item waits
+/// twice as long as the one before, and the item drops what it is pushed meanwhile. The damage then ends, and the
+/// player spins while the item still waits: the result asked for must not be lost in that pause.
+TEST_F(DamagedWireScenario, ASpinWhileTheTableItemWaitsOutAPauseGetsItsResult)
+{
+    log.allowErrors("Error decoding document");
+    int unreadable = 4;
+    damage([&unreadable](const std::string& line) -> std::optional<std::string> {
+        if (unreadable == 0 || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+            return std::nullopt;
+        }
+        --unreadable;
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    });
+    game.tap("spinButton");
+    game.advanceUntil([&unreadable] { return unreadable == 0; });
+    waitForSpinToEnd();
+
+    const int asked = countOf("ObserverGetStatus");
+    game.tap("spinButton");
+    game.advance(5s);
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_LE(countOf("ObserverGetStatus"), asked + 3);
+    expectToFollowTheServer();
+}
+
 /// The server ends the stream, and the client connects afresh. In the gap the balance changes and a buddy leaves her
 /// table, and nothing on the fresh connection tells of either.
 TEST_F(DamagedPlayerItemScenario, AFreshConnectionShowsTheBalanceAndTheBuddiesThatTheServerHolds)
