@@ -734,10 +734,12 @@ TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThen
     EXPECT_LE(countOf("ObserverGetStatus"), 2 + 4);
     EXPECT_EQ(log.count("Updates still cannot be read"), 1);
 
+    // Content that is readable again costs no fetch of its own; a table that stays silent is still asked, on its own
+    // timer, whose turn depends on when the last refusal came.
     armed = false;
-    const int asked = countOf("ObserverGetStatus");
+    const int asked = countOf("ObserverGetStatus") - log.count("The table has said nothing");
     game.advance(60s);
-    EXPECT_EQ(countOf("ObserverGetStatus"), asked);
+    EXPECT_EQ(countOf("ObserverGetStatus") - log.count("The table has said nothing"), asked);
     expectToFollowTheServer();
 }
 
