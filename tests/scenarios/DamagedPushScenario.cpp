@@ -734,10 +734,39 @@ TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThen
     EXPECT_LE(countOf("ObserverGetStatus"), 2 + 4);
     EXPECT_EQ(log.count("Updates still cannot be read"), 1);
 
+    // Content that is readable again costs no fetch of its own; a table that stays silent is still asked, on its own
+    // timer, whose turn depends on when the last refusal came.
     armed = false;
-    const int asked = countOf("ObserverGetStatus");
+    const int asked = countOf("ObserverGetStatus") - log.count("The table has said nothing");
     game.advance(60s);
-    EXPECT_EQ(countOf("ObserverGetStatus"), asked);
+    EXPECT_EQ(countOf("ObserverGetStatus") - log.count("The table has said nothing"), asked);
+    expectToFollowTheServer();
+}
+
+/// The table's status documents come unreadable four times in a row, so that each fresh subscription of its item waits
+/// twice as long as the one before, and the item drops what it is pushed meanwhile. The damage then ends, and the
+/// player spins while the item still waits: the result asked for must not be lost in that pause.
+TEST_F(DamagedWireScenario, ASpinWhileTheTableItemWaitsOutAPauseGetsItsResult)
+{
+    log.allowErrors("Error decoding document");
+    int unreadable = 4;
+    damage([&unreadable](const std::string& line) -> std::optional<std::string> {
+        if (unreadable == 0 || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+            return std::nullopt;
+        }
+        --unreadable;
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    });
+    game.tap("spinButton");
+    game.advanceUntil([&unreadable] { return unreadable == 0; });
+    waitForSpinToEnd();
+
+    const int asked = countOf("ObserverGetStatus");
+    game.tap("spinButton");
+    game.advance(5s);
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_LE(countOf("ObserverGetStatus"), asked + 3);
     expectToFollowTheServer();
 }
 

@@ -152,6 +152,17 @@ void PushClient::resubscribe(const PushSubscription& subscription)
     loseTrack(found->second, false);
 }
 
+void PushClient::expectUpdates(const PushSubscription& subscription)
+{
+    const auto found =
+        std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry.second.get() == &subscription; });
+    if (found == _subscriptions.end() || !found->second->_outOfStep || found->second->_leaving) {
+        return;
+    }
+    found->second->_awaited = true;
+    scheduleResubscription();
+}
+
 void PushClient::beginAttempt()
 {
     // Whoever counts the attempts hears of this one before it is sent, and may close the client instead.
@@ -415,7 +426,7 @@ void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription
 Seconds PushClient::resubscriptionDue(const PushSubscription& subscription) const
 {
     Seconds due = _lastResubscription ? *_lastResubscription + _settings.retryTimeout : Seconds();
-    if (subscription._refusals > 1 && subscription._lastFresh) {
+    if (subscription._refusals > 1 && subscription._lastFresh && !subscription._awaited) {
         const unsigned doublings = std::min(subscription._refusals - 1, MAX_PAUSE_DOUBLINGS);
         const Seconds pause = std::min(_settings.retryTimeout * (1U << doublings), MAX_RESUBSCRIPTION_PAUSE);
         due = std::max(due, *subscription._lastFresh + pause);
@@ -456,6 +467,7 @@ void PushClient::resubscribeOutOfStep(Seconds due)
         retired->_confirmed = std::exchange(subscription->_confirmed, false);
         retired->_successor = subscription;
         subscription->_outOfStep = false;
+        subscription->_awaited = false;
         subscription->_lastFresh = now();
         _subscriptions[id] = retired;
         if (retired->_confirmed) {
@@ -577,6 +589,7 @@ void PushClient::dropSession()
         // The next session subscribes every item afresh.
         subscription->_confirmed = false;
         subscription->_outOfStep = false;
+        subscription->_awaited = false;
         subscription->_unknown.assign(subscription->_unknown.size(), false);
         std::ranges::fill(subscription->_values, std::nullopt);
         // Refusals on a connection that has gone say nothing of what the next one brings.

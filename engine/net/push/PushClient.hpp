@@ -55,6 +55,12 @@ public:
     /// leaves them out would bring back, so the item is subscribed afresh.
     void resubscribe(const PushSubscription& subscription);
 
+    /// For a receiver that has asked its server to push what the item keeps. An item that waits to be subscribed afresh
+    /// drops, or cannot read, whatever it is pushed until then, so the answer would be lost in the pause that refusals
+    /// in a row have earned. That pause ends, and the fresh subscription comes as soon as the retry time-out allows. An
+    /// item in step is left alone.
+    void expectUpdates(const PushSubscription& subscription);
+
     /// Carries the new and the previous status.
     Signal<PushStatus, PushStatus> statusChanged;
     Signal<const PushError&> errorOccurred;

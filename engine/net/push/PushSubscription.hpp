@@ -69,6 +69,8 @@ private:
     /// Whether a receiver refused the update being handed over.
     bool _refusedNow = false;
     std::optional<Seconds> _lastFresh;
+    /// The receiver awaits an answer pushed on the item, so no pause for refusals holds back its fresh subscription.
+    bool _awaited = false;
 
     /// Stands for a number that the client has given up for a fresh one, whose item is the successor.
     bool _retired = false;

@@ -4,6 +4,7 @@
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/controlpanel/BetRangeService.hpp"
 #include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
@@ -59,6 +60,8 @@ engine::Promise<> ReelhavenServerSender::placeBet(const CommandWords&)
 
 void ReelhavenServerSender::fetchStatus()
 {
+    // A table item that has refused what it brought may be waiting out a pause, and would drop the answer.
+    Services::communicationService().expectTableStatus();
     sendGameCommand(GameCommandMessage({"ObserverGetStatus", _decoder.lastProcesedIncrement()}))
         .then(lifetime(), [] { LOG.debug("The table's status was asked for"); })
         .fail(lifetime(),

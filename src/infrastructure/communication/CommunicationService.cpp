@@ -120,6 +120,16 @@ engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& 
     return mirror(updated, _subscriptions.update(PlayerAtTableRoutingKey(playerId, tableId)));
 }
 
+void CommunicationService::expectTableStatus()
+{
+    if (!_connection) {
+        return;
+    }
+    if (const auto key = _connection->getRoutingKeyByClass(PlayerAtTableRoutingKey::CHANNEL)) {
+        _connection->expectUpdates(*key);
+    }
+}
+
 void CommunicationService::pauseMessageDelivery()
 {
     _connection ? _messages.pause() : LOG.debug("There is no connection whose delivery could be paused.");

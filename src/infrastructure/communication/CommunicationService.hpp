@@ -34,6 +34,9 @@ public:
     engine::Promise<> updatePlayer(const engine::OptionalText& playerId);
     engine::Promise<> updateTable(const engine::OptionalText& playerId, const engine::OptionalText& tableId);
 
+    /// The table's status has been asked for, and is pushed on the table's item, which must then be listening.
+    void expectTableStatus();
+
     void pauseMessageDelivery();
     void resumeMessageDelivery();
 

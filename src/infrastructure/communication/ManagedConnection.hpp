@@ -29,6 +29,10 @@ public:
     virtual engine::Promise<> subscribeToChannel(const RoutingKey& key) = 0;
     virtual engine::Promise<> unsubscribeFromChannel(const RoutingKey& key) = 0;
 
+    /// An answer has been asked for that the server pushes on the item. An item that waits to be subscribed afresh
+    /// would lose it, so it is subscribed afresh as soon as it may be.
+    virtual void expectUpdates(const RoutingKey& key) = 0;
+
     /// These three know only the subscriptions that the server has confirmed.
     virtual bool hasSubscriptionForClass(std::string_view channel) const = 0;
     virtual std::optional<RoutingKey> getRoutingKeyByClass(std::string_view channel) const = 0;

@@ -133,6 +133,13 @@ engine::Promise<> ManagedLightstreamerConnection::unsubscribeFromChannel(const R
     return unsubscribed.promise();
 }
 
+void ManagedLightstreamerConnection::expectUpdates(const RoutingKey& key)
+{
+    if (const auto found = _subscriptions.find(key.key()); found != _subscriptions.end() && _client) {
+        _client->expectUpdates(*found->second.subscription);
+    }
+}
+
 bool ManagedLightstreamerConnection::hasSubscriptionForClass(std::string_view channel) const
 {
     return getRoutingKeyByClass(channel).has_value();

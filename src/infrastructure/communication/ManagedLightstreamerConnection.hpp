@@ -27,6 +27,7 @@ public:
     void disconnect() override;
     engine::Promise<> subscribeToChannel(const RoutingKey& key) override;
     engine::Promise<> unsubscribeFromChannel(const RoutingKey& key) override;
+    void expectUpdates(const RoutingKey& key) override;
     bool hasSubscriptionForClass(std::string_view channel) const override;
     std::optional<RoutingKey> getRoutingKeyByClass(std::string_view channel) const override;
     std::vector<RoutingKey> getAllRoutingKeys() const override;
