@@ -95,6 +95,33 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     expectToFollowTheServer();
 }
 
+/// The collect's answer gives a countdown of weeks, so it is refused although the server has paid. The bonus status and
+/// the balance are asked for at once, and the row counts down and the chips show as the server says.
+TEST_F(DamagedReplyScenario, ATimedBonusCollectedWithACountdownOfWeeksShowsTheServersCountdownAndBalance)
+{
+    log.allowErrors("bonus status");
+    damageNext("bonus/collect", "milliesToNextBonus", 14 * 24 * 3600 * 1000.0);
+    startInLobby();
+    openGifts();
+    const double balance = server.player().balance;
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    ASSERT_TRUE(_damaged);
+    EXPECT_TRUE(log.contains("milliesToNextBonus"));
+    EXPECT_GT(server.player().balance, balance);
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+
+    // Once the row stops waiting, the server's countdown still holds its button.
+    game.advance(20s);
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
+    EXPECT_EQ(server.count("bonus/collect"), 1);
+    sitDown();
+    expectToFollowTheServer();
+}
+
 /// The gifting API's answer holds a game gift of fewer than no chips. It is refused like an answer that cannot be read,
 /// so the list fails and is asked for again, instead of being shown whole without that API's gifts until it is next
 /// opened.
