@@ -1,8 +1,13 @@
+#include "games/trellion/mediators/BuddyService.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Gifting.hpp"
+#include "sandbox/server/tables/Tables.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <gmock/gmock.h>
@@ -31,11 +36,12 @@ protected:
         game.advance(0.5s);
     }
 
-    /// The next answer from this path has the member set to the value in every object that has it, at any depth. The
-    /// lines of the push streams go through `_lines`, if it is set. Both apply to what is asked for from now on, and
-    /// the answer is damaged only while `_armed`.
-    void damageNext(std::string path, std::string member, Json value)
+    /// The next answers from this path, as many as `replies`, have the member set to the value in every object that
+    /// has it, at any depth. The lines of the push streams go through `_lines`, if it is set. Both apply to what is
+    /// asked for from now on, and the answers are damaged only while `_armed`.
+    void damageNext(std::string path, std::string member, Json value, int replies = 1)
     {
+        _replies = replies;
         server.setAnswerFilter([this, path = std::move(path), member = std::move(member),
                                 value = std::move(value)](const sandbox::Request& request, std::string bytes) {
             if (_lines && engine::contains(request.path(), "lightstreamer/")) {
@@ -43,10 +49,11 @@ protected:
                 std::ranges::for_each(lines, _lines);
                 return engine::join(lines, "\r\n");
             }
-            if (!_armed || _damaged || !engine::contains(request.target, path)) {
+            if (!_armed || _replies == 0 || !engine::contains(request.target, path)) {
                 return bytes;
             }
             _damaged = true;
+            --_replies;
             return withMember(Json::parse(bytes), member, value).dump();
         });
     }
@@ -70,8 +77,23 @@ protected:
         return json;
     }
 
+    /// Spoils the next line of the push streams that holds all of these.
+    void loseNextUpdateWith(std::vector<std::string> words)
+    {
+        // Shared, since each stream answer is given a copy of `_lines`.
+        _lines = [words = std::make_shared<std::vector<std::string>>(std::move(words))](std::string& line) {
+            if (!words->empty() && line.starts_with("U,") &&
+                std::ranges::all_of(*words,
+                                    [&line](const std::string& word) { return engine::contains(line, word); })) {
+                line += "|x";
+                words->clear();
+            }
+        };
+    }
+
     bool _armed = true;
     bool _damaged = false;
+    int _replies = 0;
     std::function<void(std::string& line)> _lines;
 };
 
@@ -91,6 +113,33 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
 
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The collect's answer gives a countdown of weeks, so it is refused although the server has paid. The bonus status and
+/// the balance are asked for at once, and the row counts down and the chips show as the server says.
+TEST_F(DamagedReplyScenario, ATimedBonusCollectedWithACountdownOfWeeksShowsTheServersCountdownAndBalance)
+{
+    log.allowErrors("bonus status");
+    damageNext("bonus/collect", "milliesToNextBonus", 14 * 24 * 3600 * 1000.0);
+    startInLobby();
+    openGifts();
+    const double balance = server.player().balance;
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    ASSERT_TRUE(_damaged);
+    EXPECT_TRUE(log.contains("milliesToNextBonus"));
+    EXPECT_GT(server.player().balance, balance);
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+
+    // Once the row stops waiting, the server's countdown still holds its button.
+    game.advance(20s);
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:"));
+    EXPECT_EQ(server.count("bonus/collect"), 1);
     sitDown();
     expectToFollowTheServer();
 }
@@ -224,6 +273,81 @@ TEST_F(DamagedReplyScenario, ABuddysDetailsBelowZeroAreAskedForAgainByTheRow)
     EXPECT_THAT(game.texts("buddy108/details"), UnorderedElementsAre("25", "Millionaire", "1", "530,050"));
     game.tap("buddy/tab");
     game.advance(0.5s);
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The server's buddies change with no push on them, and both buddy stores are then told of more buddies than anyone
+/// has: one when a request comes, the other at log-in. Both ask again, and follow the server.
+TEST_F(DamagedReplyScenario, BuddyNamesThatCountMoreBuddiesThanAnyoneHasAreAskedForAgainAndFollowed)
+{
+    log.allowErrors("buddy names");
+    startInLobby();
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    sandbox::Player& me = server.player();
+    const std::string honey = std::ranges::find(server.players().all(), "Honey", &sandbox::Player::name)->id;
+    const std::string early = server.players().create({.name = "Early", .avatar = "Cat"}).id;
+    std::erase(me.buddies, honey);
+    me.buddies.push_back(early);
+    const auto follows = [this, &honey, &early] {
+        const BuddyRelationshipService& store = Services::buddyRelationshipService();
+        return std::tuple(store.isBuddy(honey), store.isBuddy(early), game.shows("buddy" + honey),
+                          game.shows("buddy" + early));
+    };
+
+    Json crowd = Json::array();
+    for (int buddy = 0; buddy <= 10'000; ++buddy) {
+        crowd.push(Json::array({std::to_string(buddy + 20'000), "Crowd"}));
+    }
+    damageNext("social/buddiesNames", "buddies", crowd, 2);
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
+    Services::dispatcher().dispatch(PlayerLoggedIn{me.id});
+    game.advance(2s);
+    ASSERT_EQ(_replies, 0);
+    EXPECT_TRUE(log.contains("players"));
+    EXPECT_EQ(follows(), std::tuple(true, false, true, false));
+
+    const int asked = server.count("buddiesNames");
+    game.advance(30s);
+    EXPECT_EQ(follows(), std::tuple(false, true, false, true));
+    game.advance(60s);
+    EXPECT_EQ(server.count("buddiesNames"), asked + 2);
+    game.tap("buddy/tab");
+    game.advance(0.5s);
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// Updates of the player's item are lost, among them a buddy's leaving her table, and the buddy stores ask where their
+/// buddies are, while the answers give a level below one. The side panel's store asks again, and no longer places her
+/// at the table.
+TEST_F(DamagedReplyScenario, BuddiesPresenceWithALevelBelowOneIsAskedForAgainAfterLostUpdates)
+{
+    log.allowErrors("player details");
+    _armed = false;
+    // Both stores ask with these details, and the player's own are not asked for again so soon.
+    damageNext("number_of_friends%2Conline%2Clocations", "level", -1, std::numeric_limits<int>::max());
+    startInLobby();
+    sandbox::Player& ingrid = *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name);
+    const auto seated = [&ingrid] {
+        return std::pair(Services::buddyRelationshipService().getBuddy(ingrid.id)->location.has_value(),
+                         Services::buddyService().getPlayerDetails(ingrid.id)->location.has_value());
+    };
+    ASSERT_EQ(seated(), std::pair(true, true));
+
+    _armed = true;
+    loseNextUpdateWith({ingrid.id, "online"});
+    server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
+    game.advance(12s);
+    _armed = false;
+    ASSERT_TRUE(_damaged);
+    EXPECT_TRUE(log.contains("level"));
+    // The profile's store is told where she is by the relationships that come again with the stream.
+    EXPECT_TRUE(seated().second);
+
+    game.advance(30s);
+    EXPECT_EQ(seated(), std::pair(false, false));
     sitDown();
     expectToFollowTheServer();
 }

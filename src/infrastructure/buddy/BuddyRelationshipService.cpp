@@ -1,6 +1,7 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -78,8 +79,12 @@ void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& messa
 engine::AnyPromise BuddyRelationshipService::requestNames()
 {
     const engine::Promise<engine::Json> names = _players.requestBuddiesNames();
-    names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [] {
+    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again; one retry
+    // waits at a time. The presence that a reload wants stays wanted until an answer comes.
+    names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [this] {
         LOG.debug("Buddies names error!");
+        _namesRetry.cancel();
+        _namesRetry = SocialMediator::askAgainLater(_requests, [this] { requestNames(); });
     });
     return names;
 }
@@ -113,19 +118,26 @@ void BuddyRelationshipService::refreshPresence()
     if (ids.empty()) {
         return;
     }
-    _players.requestPlayerDetails(ids, PRESENCE).then(_requests, [this](const engine::Json& reply) {
-        for (const engine::Json& entry : reply.items()) {
-            const engine::OptionalText id = entry["playerId"].optionalText();
-            if (id && isBuddy(*id)) {
-                // Read as a presence change, which leaves the member's relationship as it is.
-                const engine::OptionalText relationship = _playerBuddies.getBuddy(*id)->relationshipType;
-                _playerBuddies.updateBuddy(PlayerDetails::fromObject(*id, entry).value());
-                _playerBuddies.getBuddy(*id)->relationshipType = relationship;
-            }
-        }
-        _playerBuddies.updateBuddiesCounts();
-        announceChange();
-    });
+    _players.requestPlayerDetails(ids, PRESENCE)
+        .then(_requests,
+              [this](const engine::Json& reply) {
+                  for (const engine::Json& entry : reply.items()) {
+                      const engine::OptionalText id = entry["playerId"].optionalText();
+                      if (id && isBuddy(*id)) {
+                          // Read as a presence change, which leaves the member's relationship as it is.
+                          const engine::OptionalText relationship = _playerBuddies.getBuddy(*id)->relationshipType;
+                          _playerBuddies.updateBuddy(PlayerDetails::fromObject(*id, entry).value());
+                          _playerBuddies.getBuddy(*id)->relationshipType = relationship;
+                      }
+                  }
+                  _playerBuddies.updateBuddiesCounts();
+                  announceChange();
+              })
+        // This answer mends presence changes that were lost, so a refused one would leave them lost.
+        .fail(_requests, [this] {
+            _presenceRetry.cancel();
+            _presenceRetry = SocialMediator::askAgainLater(_requests, [this] { refreshPresence(); });
+        });
 }
 
 void BuddyRelationshipService::handlePlayerStatusMessage(const CommunityStatusMessage& message)

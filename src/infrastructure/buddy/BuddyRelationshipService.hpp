@@ -79,6 +79,10 @@ private:
 
     /// The members and then their presence again, after updates of the player's item may have been lost.
     PacedFetch _reload;
+
+    /// The names or the presence again, after an answer that failed.
+    engine::Handle _namesRetry;
+    engine::Handle _presenceRetry;
 };
 
 }

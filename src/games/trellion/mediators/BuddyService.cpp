@@ -4,6 +4,7 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
+#include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -168,6 +169,7 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
         _players.clear();
         _requestedPlayerDetails.clear();
         _requestedPlayerGiftable.clear();
+        _namesRetryWithPresence = false;
     }
     loadBuddies(false);
 }
@@ -184,26 +186,36 @@ void BuddyService::onUpdatesLost(const PushUpdatesLostMessage& message)
 
 Promise<> BuddyService::loadBuddies(bool withPresence)
 {
-    return whenStored(_requests, _playerService.requestBuddiesNames(), [this, withPresence](const Json& reply) {
-        std::set<std::string> named;
-        for (const auto& [id, name] : buddyNamesIn(reply)) {
-            PlayerDetails& buddy = *recordOf(id);
-            buddy.playerName = name;
-            buddy.relationshipType = PlayerDetails::FRIEND;
-            named.insert(id);
-        }
-        // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
-        for (const BuddyPtr& buddy : getAllBuddies()) {
-            if (!named.contains(buddy->playerId)) {
-                recordOf(buddy->playerId)->relationshipType.reset();
-                _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
+    Promise<> stored =
+        whenStored(_requests, _playerService.requestBuddiesNames(), [this, withPresence](const Json& reply) {
+            std::set<std::string> named;
+            for (const auto& [id, name] : buddyNamesIn(reply)) {
+                PlayerDetails& buddy = *recordOf(id);
+                buddy.playerName = name;
+                buddy.relationshipType = PlayerDetails::FRIEND;
+                named.insert(id);
             }
-        }
-        _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
-        if (withPresence) {
-            refreshPresence();
-        }
+            // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
+            for (const BuddyPtr& buddy : getAllBuddies()) {
+                if (!named.contains(buddy->playerId)) {
+                    recordOf(buddy->playerId)->relationshipType.reset();
+                    _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
+                }
+            }
+            _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
+            if (withPresence) {
+                refreshPresence();
+            }
+        });
+    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again. One retry
+    // waits at a time, and it fetches the presence too if any load that failed was to.
+    stored.fail(_requests, [this, withPresence] {
+        _namesRetryWithPresence = _namesRetryWithPresence || withPresence;
+        _namesRetry.cancel();
+        _namesRetry = SocialMediator::askAgainLater(
+            _requests, [this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
     });
+    return stored;
 }
 
 void BuddyService::refreshPresence()
@@ -217,18 +229,26 @@ void BuddyService::refreshPresence()
     for (const BuddyPtr& buddy : listed) {
         ids.push_back(buddy->playerId);
     }
-    _playerService.requestPlayerDetails(ids, DETAILS).then(_requests, [this, listed](const Json& reply) {
-        // The answer is the whole of each player's state, so a player that it places at no table sits at none.
-        for (const Json& entry : reply.items()) {
-            if (const engine::OptionalText id = entry["playerId"].optionalText()) {
-                recordOf(*id)->location.reset();
-            }
-        }
-        storeDetails(reply);
-        for (const BuddyPtr& buddy : listed) {
-            _dispatcher.dispatch(ClientMessage(PLAYER_STATUS_CHANGED, BuddyPtr(buddy)));
-        }
-    });
+    _playerService.requestPlayerDetails(ids, DETAILS)
+        .then(_requests,
+              [this, listed](const Json& reply) {
+                  // The answer is the whole of each player's state, so a player that it places at no table sits at
+                  // none.
+                  for (const Json& entry : reply.items()) {
+                      if (const engine::OptionalText id = entry["playerId"].optionalText()) {
+                          recordOf(*id)->location.reset();
+                      }
+                  }
+                  storeDetails(reply);
+                  for (const BuddyPtr& buddy : listed) {
+                      _dispatcher.dispatch(ClientMessage(PLAYER_STATUS_CHANGED, BuddyPtr(buddy)));
+                  }
+              })
+        // This answer mends presence changes that were lost, so a refused one would leave them lost.
+        .fail(_requests, [this] {
+            _presenceRetry.cancel();
+            _presenceRetry = SocialMediator::askAgainLater(_requests, [this] { refreshPresence(); });
+        });
 }
 
 void BuddyService::onPlayerBalanceMessage(const PlayerBalanceMessage& message)

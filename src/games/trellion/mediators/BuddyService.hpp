@@ -87,6 +87,11 @@ private:
 
     /// The whole list and presence again, after updates of the player's item may have been lost.
     PacedFetch _reload;
+
+    /// The names or the presence again, after an answer that failed.
+    engine::Handle _namesRetry;
+    bool _namesRetryWithPresence = false;
+    engine::Handle _presenceRetry;
 };
 
 }

@@ -173,7 +173,11 @@ void GiftingMediator::collectBonus(Node& asker)
     _bonus.collectBonus()
         .then(lifetime(), [this] { _players.requestLatestBalance(); })
         .then(asker.lifetime(),
-              [&asker](const BonusStatus& status) { asker.dispatchEvent(GiftEvent::BONUS_GIFT_COLLECTED, status); });
+              [&asker](const BonusStatus& status) { asker.dispatchEvent(GiftEvent::BONUS_GIFT_COLLECTED, status); })
+        // A refused answer may come after the server has paid, so the countdown and the balance are both the server's
+        // again rather than the row's guess.
+        .fail(lifetime(), [this] { _players.requestLatestBalance(); })
+        .fail(asker.lifetime(), [this, &asker] { answerBonus(asker); });
 }
 
 engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()

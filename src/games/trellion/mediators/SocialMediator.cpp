@@ -8,11 +8,12 @@
 
 namespace reelhaven {
 
-void SocialMediator::askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
+engine::Handle SocialMediator::askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
 {
-    if (!Services::sessionService().sessionLost()) {
-        engine::after(owner, RETRY_INTERVAL, std::move(ask));
+    if (Services::sessionService().sessionLost()) {
+        return {};
     }
+    return engine::after(owner, RETRY_INTERVAL, std::move(ask));
 }
 
 void SocialMediator::startObserving(engine::Node& view)

@@ -16,15 +16,15 @@ public:
     void startObserving(engine::Node& view);
     void stopObserving(const engine::Node& view);
 
-protected:
-    /// A gift list, a bonus or a gifting status whose reply failed, as one with damage in it does, is asked for again
-    /// after this time, so that the view shows what the server holds without waiting for the next screen.
+    /// A social reply that failed, as one with damage in it does, is asked for again after this time, so that what the
+    /// player sees follows the server without waiting for the next screen or push. The buddy stores share it.
     static constexpr engine::Seconds RETRY_INTERVAL{30};
 
     /// Calls `ask` after the retry interval, while the owner lives. A lost session is not asked again here: the log-in
-    /// that mends it builds the views afresh.
-    static void askAgainLater(engine::Lifetime& owner, std::function<void()> ask);
+    /// that mends it builds the views afresh. The handle calls off a retry that a newer one replaces.
+    static engine::Handle askAgainLater(engine::Lifetime& owner, std::function<void()> ask);
 
+protected:
     /// The handler is given the node that asked and, if it takes that, the request's data.
     template <typename Data, typename Handler>
     void listenFor(const engine::EventType<Data>& request, Handler handler)
