@@ -168,7 +168,7 @@ TEST_F(TableProtocolScenario, AChangeThatActsOnASeatItDoesNotNameIsRefusedAndNot
         EXPECT_THAT(decode(line), IsEmpty()) << line;
         EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
     }
-    EXPECT_EQ(log.count("seat is out of range: NaN"), std::size(unnamed));
+    EXPECT_EQ(log.count("change whose seat makes no sense: NaN"), std::size(unnamed));
     // The star seat that a round names again acts on nobody, and an empty list of seats names none.
     EXPECT_THAT(decode("SelectLuckyPosition Tombs  5|"), ElementsAre(HasSubstr("starPlayerSeat=0")));
     EXPECT_THAT(decode("SelectLuckyPositions "),
