@@ -359,16 +359,28 @@ TEST_F(PurchaseScenario, TheSpinOfferComesOnceIn23HoursWhenChipsAreLow)
     EXPECT_TRUE(offered(20'000, 82'800'000));
 }
 
-TEST_F(PurchaseScenario, AKeptOfferTimeThatIsNoInstantHoldsNoOfferBack)
+TEST_F(PurchaseScenario, AKeptOfferTimeThatIsNoInstantUpToNowHoldsNoOfferBack)
 {
     startInLobby();
-    for (const char* kept : {"1e308", "9000000000000000"}) {
+    const auto offered = [&](const std::string& kept) {
         Services::storageService().store("spin_offer_timestamp", kept);
         Services::dispatcher().dispatch(BetPlacedCommand{.stake = 50, .newBalance = 20'000});
         game.advance(1s);
-        EXPECT_THAT(stack(), ElementsAre(Type::OFFER_POPUP)) << kept;
+        const bool shown = !stack().empty();
         popups().closeAllPopups();
+        return shown;
+    };
+    const auto fromNow = [](double millis) { return engine::numberToText(engine::epochMillis() + millis); };
+    constexpr double DAY = 86'400'000;
+    // A time decades ahead, as damage or a clock set right since leave behind, is as good as none.
+    for (const char* kept : {"1e308", "9000000000000000", "4e12"}) {
+        EXPECT_TRUE(offered(kept)) << kept;
     }
+    EXPECT_TRUE(offered(fromNow(DAY + 1)));
+    EXPECT_TRUE(offered(fromNow(30 * DAY)));
+    // A clock may have been set back a little since the offer: up to a day ahead, the time still holds it back.
+    EXPECT_FALSE(offered(fromNow(1)));
+    EXPECT_FALSE(offered(fromNow(DAY)));
 }
 
 TEST_F(PurchaseScenario, TheAdServicesAreStartedAndAnswer)

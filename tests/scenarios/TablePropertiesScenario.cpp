@@ -61,6 +61,12 @@ TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
         {"ALLOWED_UNIT_STAKES", "1,2,2147483648", "ALLOWED_UNIT_STAKES"},
         {"ALLOWED_UNIT_STAKES", "1,,5", "ALLOWED_UNIT_STAKES"},
         {"ALLOWED_UNIT_STAKES", "1,2,5,100000000", ""},
+        // Each step is a larger bet than the one before it.
+        {"ALLOWED_UNIT_STAKES", "100000,10,1", "ALLOWED_UNIT_STAKES rise"},
+        {"ALLOWED_UNIT_STAKES", "1,5,2,10", "ALLOWED_UNIT_STAKES rise"},
+        {"ALLOWED_UNIT_STAKES", "5,5,5", "ALLOWED_UNIT_STAKES rise"},
+        {"ALLOWED_UNIT_STAKES", "1,2.9,2", "ALLOWED_UNIT_STAKES rise"},
+        {"ALLOWED_UNIT_STAKES", "1,2.5,3", ""},
         {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL"},
         {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS"},
         {"REELS", "1" + std::string(1000, ',') + "\t1\t1\t1\t1", "REELS strip length"},
@@ -192,7 +198,7 @@ TEST_F(GummyFallPropertiesScenario, AnEndOfTheDropAlreadyArmedFollowsTheSpinTime
     expectToFollowTheServer();
 }
 
-TEST_F(TablePropertiesScenario, ABetOfNothingOrOfBillionsIsRefusedAndTheGoodLadderTaken)
+TEST_F(TablePropertiesScenario, ALadderWithABetOfNothingOrOfBillionsOrThatDoesNotRiseIsRefusedAndTheGoodOneTaken)
 {
     struct Case {
         const char* stakes;
@@ -202,7 +208,8 @@ TEST_F(TablePropertiesScenario, ABetOfNothingOrOfBillionsIsRefusedAndTheGoodLadd
     };
     game.start();
     for (const auto& [stakes, step, totalBet] :
-         {Case{"0,0,0,10,20,0,0,0,0,5000,10000,20000,0", "0", "20"}, Case{"1,2,5,10,2147483648", "4", "400"}}) {
+         {Case{"0,0,0,10,20,0,0,0,0,5000,10000,20000,0", "0", "20"}, Case{"1,2,5,10,2147483648", "4", "400"},
+          Case{"100000,10,1", "0", "20"}, Case{"5,5,5", "2", "100"}}) {
         Services::storageService().store(BetRangeService::LAST_BET_INDEX, step);
         damageFirstStatus("ALLOWED_UNIT_STAKES", stakes);
         sitDown();

@@ -168,7 +168,7 @@ TEST_F(TableProtocolScenario, AChangeThatActsOnASeatItDoesNotNameIsRefusedAndNot
         EXPECT_THAT(decode(line), IsEmpty()) << line;
         EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
     }
-    EXPECT_EQ(log.count("whose seat makes no sense: NaN"), std::size(unnamed));
+    EXPECT_EQ(log.count("change whose seat makes no sense: NaN"), std::size(unnamed));
     // The star seat that a round names again acts on nobody, and an empty list of seats names none.
     EXPECT_THAT(decode("SelectLuckyPosition Tombs  5|"), ElementsAre(HasSubstr("starPlayerSeat=0")));
     EXPECT_THAT(decode("SelectLuckyPositions "),
@@ -263,20 +263,25 @@ TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothin
 
 TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
 {
-    const ReelhavenTableProperties given(Json::object({{"ALLOWED_UNIT_STAKES", "10,2.5"},
+    const ReelhavenTableProperties given(Json::object({{"ALLOWED_UNIT_STAKES", "2.5,10"},
                                                        {"REELS", "1,2\t-3\t4\t5\t"},
                                                        {"MILLIS_REEL_SPINNED", 1800},
                                                        {"PRIZE_BALLS", "red,1,500\tblue,1,250x\tred,1,7"},
                                                        {"BONUS_GAME_GAMES_IN_ROUNDS", "1:Boulder,Spikes\tChalice"}}));
-    EXPECT_THAT(given.allowedUnitStakes(), ElementsAre(10, 2));
+    // A stake is cut to its whole part.
+    EXPECT_THAT(given.allowedUnitStakes(), ElementsAre(2, 10));
     EXPECT_EQ(given.reelSymbols(), (ReelSymbols{{1, 2}, {-3}, {4}, {5}, {0}}));
     EXPECT_EQ(given.minReelSpinTimeInPhase1(), 1800);
     EXPECT_THAT(given.ballPrizes(), ElementsAre(std::pair("blue", 250), std::pair("red", 7)));
     EXPECT_THAT(given.bonusGameGamesInRounds(), ElementsAre(ElementsAre("Boulder", "Spikes"), ElementsAre("Chalice")));
     // The log shows what was made of the texts.
     EXPECT_THAT(given.toString(),
-                AllOf(StartsWith("ReelhavenTableProperties \n"), HasSubstr("\nallowedUnitStakes=10,2\n"),
+                AllOf(StartsWith("ReelhavenTableProperties \n"), HasSubstr("\nallowedUnitStakes=2,10\n"),
                       HasSubstr("\nreelSymbols=1,2 / -3 / 4 / 5 / 0\n"), HasSubstr("\nballPrizes=blue:250 red:7\n")));
+
+    // The steps must rise, on the stakes as they are read: on a falling ladder the plus button would lower the bet.
+    EXPECT_THROW(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "10,2.5"}})), engine::OutOfRange);
+    EXPECT_THROW(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "2,2.5"}})), engine::OutOfRange);
 
     // Only the stakes must be there: without them the ladder would be one step of 0, on which no bet reaches a table.
     EXPECT_THROW(ReelhavenTableProperties(Json::object()), engine::OutOfRange);

@@ -20,6 +20,9 @@ constexpr std::array RANGES{
     // Bets per line. The balance is held in whole chips up to 2^32, and 20 lines of a larger bet could never be paid.
     engine::Range{.field = "ALLOWED_UNIT_STAKES", .lowest = 1, .highest = 100'000'000},
     engine::Range{.field = "ALLOWED_UNIT_STAKES steps", .lowest = 1, .highest = 100, .whole = true},
+    // Each step is a larger bet than the one below it, as the plus button and the steps kept for new players count on:
+    // on a falling ladder plus would lower the bet, and on a flat one it would do nothing.
+    engine::Range{.field = "ALLOWED_UNIT_STAKES rise", .lowest = 1, .highest = 100'000'000},
 
     // A reel that must spin for more than a minute, or a show that waits for more than five, is no table's setting.
     engine::Range{.field = "MILLIS_REEL_SPINNED", .lowest = 0, .highest = 60'000},
@@ -235,6 +238,11 @@ ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties)
     const Fields steps(_properties["ALLOWED_UNIT_STAKES"].text(), ",");
     _allowedUnitStakes = always.wholes(rangeOf("ALLOWED_UNIT_STAKES"), steps);
     always.count(rangeOf("ALLOWED_UNIT_STAKES steps"), steps.size());
+    // The order is that of the stakes as read, so that "2.5,2" is as flat as the ladder that it makes.
+    for (std::size_t step = 1; step < _allowedUnitStakes.size(); ++step) {
+        rangeOf("ALLOWED_UNIT_STAKES rise")
+            .checked(static_cast<double>(_allowedUnitStakes[step]) - static_cast<double>(_allowedUnitStakes[step - 1]));
+    }
 
     _reelSymbols =
         stripsOf(_properties["REELS"], {rangeOf("REELS"), rangeOf("REELS strips"), rangeOf("REELS strip length")});

@@ -2,6 +2,8 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Range.hpp"
 #include "gamemodule/popups/OfferPopup.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
@@ -9,7 +11,6 @@
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/payments/PaymentsService.hpp"
 #include "infrastructure/storage/StorageService.hpp"
-#include "infrastructure/util/RangeTable.hpp"
 
 #include <fmt/core.h>
 
@@ -21,10 +22,16 @@ constexpr OrvaneLogger LOG("SpecialOfferMediator");
 
 constexpr int LOBBY_OFFER_LEVEL = 5;
 
-/// When an offer was last made, as kept on the device: an instant up to the year 2100.
-constexpr engine::Range RANGES[]{
-    {.field = "offer timestamp", .lowest = 0, .highest = 4.1e12},
-};
+/// How far ahead of the clock a kept time may be: a clock set back a little since, or a move across time zones on a
+/// device that keeps local time, puts it ahead by hours.
+constexpr double CLOCK_SLACK = 86'400'000;
+
+/// When an offer was last made, as kept on the device: an instant from 1970 to a day after now. A time further ahead
+/// is damage, or was written by a clock that has since been set right, and would hold the offer back until it came.
+engine::Range keptTimeRange(double now)
+{
+    return {.field = "offer timestamp", .lowest = 0, .highest = now + CLOCK_SLACK};
+}
 
 }
 
@@ -77,12 +84,13 @@ bool SpecialOfferMediator::isDue(const std::string& timestampKey, double occurre
         return true;
     }
     // A time that makes no sense would hold the offer back for good, for nothing but an offer writes it again.
-    if (!rangeOf(RANGES, "offer timestamp").holds(lastTime)) {
-        LOG.warn(fmt::format("Passing over the {} kept, which is no instant: {}", timestampKey,
+    const double now = engine::epochMillis();
+    if (!keptTimeRange(now).holds(lastTime)) {
+        LOG.warn(fmt::format("Passing over the {} kept, which is no instant up to now: {}", timestampKey,
                              engine::numberToText(lastTime)));
         return true;
     }
-    return lastTime + occurrence <= engine::epochMillis();
+    return lastTime + occurrence <= now;
 }
 
 void SpecialOfferMediator::makeOffer(const std::string& productId, const std::string& timestampKey)
