@@ -270,6 +270,9 @@ TEST_F(SpinScenario, AStopLeftFromBeforeDoesNotEndTheNextSpinsWait)
     log.expectError("Unable to bet");
     server.pushToPlayer("ERROR", R"({"message":{"message":"Unable to bet, betting is not allowed now"}})");
     game.advance(0.1s);
+    // The refusal also has the table asked for its properties again.
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus"));
+    server.forgetRequests();
     spinIntoASilentServer();
 }
 

@@ -198,6 +198,54 @@ TEST_F(GummyFallPropertiesScenario, AnEndOfTheDropAlreadyArmedFollowsTheSpinTime
     expectToFollowTheServer();
 }
 
+/// A ladder that still rises, but with one step of the wrong size, passes for good. The table refuses a bet on that
+/// step, and the game asks it for its properties again by itself, no more often than every half minute: the table's
+/// own ladder moves the bet to the nearest step that it allows, and the stay goes on from where it was.
+TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAgain)
+{
+    const std::string wrongLadder = "1,2,7,10,20,50,200,500,2000,5000,10000,20000,50000";
+    log.allowErrors("Unhandled game error: Unable to bet, betting is not allowed without a seat and a valid stake");
+    game.start();
+    Services::storageService().store(BetRangeService::LAST_BET_INDEX, "2");
+    damageFirstStatus("ALLOWED_UNIT_STAKES", wrongLadder);
+    // The first answer to the ask is wrong the same way.
+    damageFirstStatus("ALLOWED_UNIT_STAKES", wrongLadder);
+    sitDown();
+    ASSERT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 7u);
+    const double balance = server.player().balance;
+    const auto asks = [&] { return std::ranges::count(server.commandWords(), "InitialGetStatus"); };
+
+    for (int taps = 0; taps < 2; ++taps) {
+        game.tap("spinButton");
+        waitForSpinToEnd();
+        EXPECT_EQ(lastBet(), "7");
+    }
+    EXPECT_EQ(asks(), 1);
+    EXPECT_TRUE(table().propertyChanges.empty());
+
+    game.advance(30s);
+    game.tap("spinButton");
+    waitForSpinToEnd();
+    EXPECT_EQ(asks(), 2);
+    EXPECT_EQ(server.player().balance, balance);
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
+
+    spin();
+    EXPECT_EQ(lastBet(), "5");
+    EXPECT_NE(server.player().balance, balance);
+    game.advance(3s);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    expectToFollowTheServer();
+
+    // A first status that nobody has asked for is still damage, and none of its properties is taken.
+    damageFirstStatus("ALLOWED_UNIT_STAKES", wrongLadder);
+    table().sendInitialStatus(server.player());
+    game.advance(2s);
+    EXPECT_EQ(log.entries("Dropping an INITIAL_GAME_STATUS").size(), 1u);
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
+    expectToFollowTheServer();
+}
+
 TEST_F(TablePropertiesScenario, ALadderWithABetOfNothingOrOfBillionsOrThatDoesNotRiseIsRefusedAndTheGoodOneTaken)
 {
     struct Case {

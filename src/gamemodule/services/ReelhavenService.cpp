@@ -8,6 +8,7 @@
 #include "gamemodule/popups/error/RHErrorPopup.hpp"
 #include "gamemodule/services/ChangeTypes.hpp"
 #include "games/slots/commands/TableCommands.hpp"
+#include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -16,9 +17,12 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace reelhaven {
@@ -31,6 +35,20 @@ void showError(void (RHErrorPopup::*state)())
     if (const auto popup = PopupManager::getInstance().addPopupOnce<RHErrorPopup>(PopupManager::ERROR)) {
         (*popup.*state)();
     }
+}
+
+/// The table refuses a bet for a stake or a count of lines that its properties do not allow, or for a seat that the
+/// player does not have, with a text that begins so.
+constexpr std::string_view BET_REFUSED = "Unable to bet";
+
+/// Refusals that say nothing of the stake: the table takes no bets at the moment, and takes them again by itself.
+constexpr std::array<std::string_view, 2> BETTING_PAUSED{"Unable to bet, betting is not allowed in the",
+                                                         "Unable to bet, your wheel spin is not complete"};
+
+bool refusesTheStake(std::string_view text)
+{
+    return text.starts_with(BET_REFUSED) &&
+           std::ranges::none_of(BETTING_PAUSED, [text](std::string_view paused) { return text.starts_with(paused); });
 }
 
 /// What the news of a level may say and still make sense. A number outside its range is damage.
@@ -105,6 +123,12 @@ void ReelhavenService::handleErrorMessage(const ErrorMessage& message)
         _bus.dispatch(BetFailedCommand{.errorMsg = text, .tableClosed = true});
     } else {
         LOG.error("Unhandled game error: " + text);
+        if (_ownSeat && refusesTheStake(text)) {
+            // The properties in effect may have come damaged in a way that their reader cannot tell, such as a ladder
+            // that still rises with a step of the wrong size, and they come only with the stay's first status. The
+            // player would bet in vain until leaving the table, so the table is asked for them again.
+            Services::playNowOperation().requestTableProperties();
+        }
     }
 }
 

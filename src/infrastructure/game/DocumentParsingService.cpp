@@ -110,6 +110,17 @@ bool DocumentParsingService::processGameStatus(const GameStatus& status)
     return true;
 }
 
+engine::Json DocumentParsingService::tablePropertiesOf(const GameStatusMessage& message) const
+{
+    try {
+        // The key is misspelt on the wire.
+        return _json.decode(message.data.text())["tableProperies"];
+    } catch (const engine::Error& error) {
+        LOG.warn("The table's properties cannot be read: " + error.message());
+        return {};
+    }
+}
+
 void DocumentParsingService::onUnreadableUpdate()
 {
     if (_announcingProperties) {

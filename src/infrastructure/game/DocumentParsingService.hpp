@@ -35,6 +35,10 @@ public:
     /// with them the rest of the document.
     bool processGameStatus(const GameStatus& status);
 
+    /// The table properties of a status document and nothing else of it: neither its balance nor its increment is kept,
+    /// and nothing is announced. None if the document cannot be read or carries none.
+    engine::Json tablePropertiesOf(const GameStatusMessage& message) const;
+
 private:
     void onGameStatus(const GameStatusMessage& message);
     void onDeactivate();

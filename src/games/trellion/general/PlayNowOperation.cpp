@@ -1,6 +1,7 @@
 #include "games/trellion/general/PlayNowOperation.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
 #include "games/trellion/general/GameStartError.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -31,6 +32,9 @@ constexpr unsigned MAX_LOCATE_RETRIES = 3;
 constexpr unsigned MAX_STATUS_ATTEMPTS = 3;
 constexpr engine::Milliseconds TABLE_TIMEOUT{20'000};
 constexpr engine::Milliseconds STATUS_TIMEOUT{9'000};
+
+/// The table is asked for its properties again no more often than this, however many bets it refuses meanwhile.
+constexpr engine::Seconds TABLE_PROPERTIES_PAUSE = 30s;
 
 std::string_view clientIdOf(std::string_view gameType)
 {
@@ -155,6 +159,21 @@ void PlayNowOperation::requestInitialGameStatus()
     });
 }
 
+void PlayNowOperation::requestTableProperties()
+{
+    // Before the stay's own first status has come, that status brings the properties.
+    const bool stayHasBegun = _initialStatus && !_initialStatusDue && _table.isPlayerAtTable();
+    if (!stayHasBegun || _tablePropertiesPause.active()) {
+        return;
+    }
+    _tablePropertiesPause = engine::after(lifetime(), TABLE_PROPERTIES_PAUSE, [this] { _tablePropertiesPause = {}; });
+    LOG.warn("The table refuses bets that its properties allow, and is asked for them again");
+    _tablePropertiesDue = true;
+    // The sender tries again by itself; an ask that fails for good leaves the properties in effect until the next one.
+    Services::serverSender().sendInitialStatusRequest().fail(
+        _start, [](const ErrorPtr& cause) { LOG.warn("Could not ask the table for its properties", cause); });
+}
+
 void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 {
     // A status that nobody awaits is taken for damage: the status after the initial one is the only one that names
@@ -167,6 +186,10 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
         return;
     }
     if (!std::exchange(_initialStatusDue, false)) {
+        if (std::exchange(_tablePropertiesDue, false)) {
+            followTablePropertiesOf(message);
+            return;
+        }
         LOG.warn("Dropping an INITIAL_GAME_STATUS that came after the one asked for");
         Services::dispatcher().dispatch(UnreadableUpdateMessage{});
         return;
@@ -194,6 +217,19 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
     } else {
         wait.resolve();
     }
+}
+
+void PlayNowOperation::followTablePropertiesOf(const GameStatusMessage& message)
+{
+    // The stay goes on through its changes, which this status would start afresh, with the balance and the increment
+    // of its head: of it only the properties are taken, and they reach the game as any newer set does. The reader
+    // refuses a set that makes no sense, and the properties in effect stay.
+    const engine::Json properties = _parser.tablePropertiesOf(message);
+    if (!properties.isObject()) {
+        LOG.warn("The table's first status, asked for again for its properties, brings none");
+        return;
+    }
+    Services::dispatcher().dispatch(TablePropertiesMessage{properties});
 }
 
 void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
@@ -271,6 +307,7 @@ void PlayNowOperation::onGameStartedChange()
 void PlayNowOperation::callOffStart()
 {
     _start.cancelAll();
+    _tablePropertiesDue = false;
     if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
         wait->abort();
     }

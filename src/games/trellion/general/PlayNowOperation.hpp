@@ -48,6 +48,10 @@ public:
     void startGame(JoinMode joinMode);
     void requestInitialGameStatus();
 
+    /// Asks the table of a stay that has begun for its first status again, for the table properties alone: the table
+    /// refuses bets that the properties in effect allow. It asks no more often than once in a while.
+    void requestTableProperties();
+
     engine::Promise<> join() { return seatOnPosition(0); }
     engine::Promise<> seatOnPosition(int seat);
     engine::Promise<> waitForNextGameToStart();
@@ -68,6 +72,7 @@ private:
     void onTableTaken(JoinMode joinMode);
     void handleInitialGameStatus(const GameStatusMessage& message);
     void onInitialStatusFailed(const engine::ErrorPtr& error);
+    void followTablePropertiesOf(const GameStatusMessage& message);
     void joinAfterBonusGame();
     void onGameStartedChange();
     void callOffStart();
@@ -95,6 +100,9 @@ private:
     /// Whether the initial status asked for last has yet to come. The wait itself stays after its answer, for a late
     /// failure of the join that it leads to.
     bool _initialStatusDue = false;
+    /// Whether the first status asked for again for its properties has yet to come, in the stay under way.
+    bool _tablePropertiesDue = false;
+    engine::Handle _tablePropertiesPause;
     std::optional<engine::Deferred<>> _nextGame;
     unsigned _statusAttempts = 0;
 
