@@ -89,6 +89,26 @@ protected:
     }
 
     long bets() const { return std::ranges::count(server.commandWords(), "Bet"); }
+
+    /// A full table whose every seat has a bank races, with this star first, to a wheel that stops here.
+    void playAFullShowTo(int stop, sandbox::Seat& star)
+    {
+        sandbox::Table& full = table();
+        full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = stop};
+        for (sandbox::Seat& each : full.seats()) {
+            each.bank = 2.5;
+            each.scatters = (each.number + stop) % 11;
+        }
+        star.scatters = sandbox::SCATTERS_TO_UNLOCK;
+        full.landScatters(star, 1);
+        game.advance(20s);
+        full.landScatters(star, 3);
+        for (sandbox::Seat& each : full.seats()) {
+            if (!full.show().inBonus() && each.player->house) {
+                full.landScatters(each, 3);
+            }
+        }
+    }
 };
 
 TEST_P(WheelShowScenario, AShowThatOvertakesTheTablesFirstStatusIsIgnored)
@@ -127,23 +147,8 @@ TEST_P(WheelShowScenario, EverySeatsArrowPointsAtWhatItIsPaid)
 {
     sitDown();
     fillTheTable();
-    sandbox::Table& full = table();
     for (const int stop : {0, 49, 95}) {
-        full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = stop};
-        sandbox::Seat& star = *houseSeats().at(stop % 7);
-        for (sandbox::Seat& each : full.seats()) {
-            each.bank = 2.5;
-            each.scatters = (each.number + stop) % 11;
-        }
-        star.scatters = sandbox::SCATTERS_TO_UNLOCK;
-        full.landScatters(star, 1);
-        game.advance(20s);
-        full.landScatters(star, 3);
-        for (sandbox::Seat& each : full.seats()) {
-            if (!full.show().inBonus() && each.player->house) {
-                full.landScatters(each, 3);
-            }
-        }
+        playAFullShowTo(stop, *houseSeats().at(stop % 7));
         EXPECT_EQ(checkEdgeWinners(), isCarnival() ? 9 : 4);
         game.advanceUntil([&] { return !game.shows("wheelRound") && canSpin(); });
     }
@@ -169,22 +174,7 @@ TEST_P(WheelShowScenario, TheTurningWheelShowsTheMultipliersOfNewerProperties)
     table().propertyChanges.emplace_back("WHEEL_TYPE_MULTIPLIERS", wheelsTurnedByOneSegment(GetParam()));
     sitDown();
     fillTheTable();
-    sandbox::Table& full = table();
-    full.fixed = {.wheelType = isCarnival() ? "London" : "FourWay", .wheelStop = 49};
-    sandbox::Seat& star = *houseSeats().front();
-    for (sandbox::Seat& each : full.seats()) {
-        each.bank = 2.5;
-        each.scatters = each.number % 11;
-    }
-    star.scatters = sandbox::SCATTERS_TO_UNLOCK;
-    full.landScatters(star, 1);
-    game.advance(20s);
-    full.landScatters(star, 3);
-    for (sandbox::Seat& each : full.seats()) {
-        if (!full.show().inBonus() && each.player->house) {
-            full.landScatters(each, 3);
-        }
-    }
+    playAFullShowTo(49, *houseSeats().front());
     game.waitUntilShown("bonusWheel", 120s);
     Services::dispatcher().dispatch(ResumeButtonPressed{});
     EXPECT_EQ(checkEdgeWinners(), isCarnival() ? 9 : 4);
