@@ -10,6 +10,7 @@
 #include "games/slots/bonusGame/Celebration.hpp"
 #include "games/slots/bonusGame/EdgeWinnerScoreboard.hpp"
 #include "games/slots/bonusGame/WheelPlaces.hpp"
+#include "games/slots/commands/NewerTableProperties.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/leaderboard/ISlotsGizmo.hpp"
 #include "games/slots/leaderboard/Leaderboard.hpp"
@@ -52,12 +53,8 @@ BonusGameComponent::BonusGameComponent(const ITableProperties& tableProperties)
 {
     setName("wheelRound");
     setVisible(false);
-    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
-                                                       [this](const TablePropertiesReceivedMessage& message) {
-                                                           if (message.tableProperties) {
-                                                               followTableProperties(*message.tableProperties);
-                                                           }
-                                                       });
+    followNewerTableProperties(lifetime(),
+                               [this](TablePropertiesPtr properties) { followTableProperties(*properties); });
 }
 
 void BonusGameComponent::followTableProperties(const ITableProperties& tableProperties)

@@ -7,6 +7,7 @@
 #include "gamemodule/games/cavernQuest/bonus/BonusMap.hpp"
 #include "gamemodule/games/cavernQuest/bonus/QuestPieces.hpp"
 #include "gamemodule/games/cavernQuest/bonus/RoundTypes.hpp"
+#include "games/slots/commands/NewerTableProperties.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "infrastructure/goodies/StringUtils.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -52,12 +53,8 @@ CQBonusGame::CQBonusGame(SeatGizmos gizmos, std::vector<std::string> bonusRounds
 {
     setName("bonusGame");
     setVisible(false);
-    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
-                                                       [this](const TablePropertiesReceivedMessage& message) {
-                                                           if (message.tableProperties) {
-                                                               followTableProperties(message.tableProperties);
-                                                           }
-                                                       });
+    followNewerTableProperties(lifetime(),
+                               [this](TablePropertiesPtr properties) { followTableProperties(std::move(properties)); });
 }
 
 void CQBonusGame::followTableProperties(TablePropertiesPtr tableProperties)

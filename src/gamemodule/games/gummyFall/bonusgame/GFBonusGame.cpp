@@ -12,6 +12,7 @@
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "games/slots/bonusGame/BonusGameComplete.hpp"
 #include "games/slots/bonusGame/Celebration.hpp"
+#include "games/slots/commands/NewerTableProperties.hpp"
 #include "games/slots/commands/TableCommands.hpp"
 #include "games/slots/playerFeedback/PlayerFeedbackComponent.hpp"
 #include "games/trellion/localisation/Language.hpp"
@@ -80,12 +81,8 @@ GFBonusGame::GFBonusGame(TablePropertiesPtr tableProperties, std::shared_ptr<Pla
     _panel->addEventListener(GFSelectionPanelButton::SELECTED, this, &GFBonusGame::onSelected);
     _gizmoLayer = add<Sprite>();
     SoundManager::getInstance().playSound(RHSoundManager::GUMMY_FALL_BONUS_SELECTION_START);
-    Services::bus().on<TablePropertiesReceivedMessage>(lifetime(),
-                                                       [this](const TablePropertiesReceivedMessage& message) {
-                                                           if (message.tableProperties) {
-                                                               followTableProperties(message.tableProperties);
-                                                           }
-                                                       });
+    followNewerTableProperties(lifetime(),
+                               [this](TablePropertiesPtr properties) { followTableProperties(std::move(properties)); });
 }
 
 void GFBonusGame::followTableProperties(TablePropertiesPtr tableProperties)
