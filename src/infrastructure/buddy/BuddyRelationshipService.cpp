@@ -1,7 +1,6 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 
 #include "engine/container/Wiring.hpp"
-#include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -11,6 +10,7 @@
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ engine::AnyPromise BuddyRelationshipService::requestNames()
     names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [this] {
         LOG.debug("Buddies names error!");
         _namesRetry.cancel();
-        _namesRetry = SocialMediator::askAgainLater(_requests, [this] { requestNames(); });
+        _namesRetry = askAgainLater(_requests, [this] { requestNames(); });
     });
     return names;
 }
@@ -136,7 +136,7 @@ void BuddyRelationshipService::refreshPresence()
         // This answer mends presence changes that were lost, so a refused one would leave them lost.
         .fail(_requests, [this] {
             _presenceRetry.cancel();
-            _presenceRetry = SocialMediator::askAgainLater(_requests, [this] { refreshPresence(); });
+            _presenceRetry = askAgainLater(_requests, [this] { refreshPresence(); });
         });
 }
 

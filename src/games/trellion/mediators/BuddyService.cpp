@@ -4,7 +4,6 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
-#include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -18,6 +17,7 @@
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/RangeTable.hpp"
 
 #include <algorithm>
@@ -212,8 +212,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
     stored.fail(_requests, [this, withPresence] {
         _namesRetryWithPresence = _namesRetryWithPresence || withPresence;
         _namesRetry.cancel();
-        _namesRetry = SocialMediator::askAgainLater(
-            _requests, [this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
+        _namesRetry = askAgainLater(_requests, [this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
     });
     return stored;
 }
@@ -247,7 +246,7 @@ void BuddyService::refreshPresence()
         // This answer mends presence changes that were lost, so a refused one would leave them lost.
         .fail(_requests, [this] {
             _presenceRetry.cancel();
-            _presenceRetry = SocialMediator::askAgainLater(_requests, [this] { refreshPresence(); });
+            _presenceRetry = askAgainLater(_requests, [this] { refreshPresence(); });
         });
 }
 

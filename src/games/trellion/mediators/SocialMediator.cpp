@@ -1,20 +1,8 @@
 #include "games/trellion/mediators/SocialMediator.hpp"
 
-#include "engine/core/Loop.hpp"
-#include "infrastructure/services/Services.hpp"
-#include "infrastructure/session/SessionService.hpp"
-
 #include <algorithm>
 
 namespace reelhaven {
-
-engine::Handle SocialMediator::askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
-{
-    if (Services::sessionService().sessionLost()) {
-        return {};
-    }
-    return engine::after(owner, RETRY_INTERVAL, std::move(ask));
-}
 
 void SocialMediator::startObserving(engine::Node& view)
 {

@@ -3,6 +3,7 @@
 #include "engine/container/Service.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/display/Node.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 
 #include <list>
 
@@ -15,14 +16,6 @@ public:
     /// Observing twice does nothing, and a view's disposal ends its observation.
     void startObserving(engine::Node& view);
     void stopObserving(const engine::Node& view);
-
-    /// A social reply that failed, as one with damage in it does, is asked for again after this time, so that what the
-    /// player sees follows the server without waiting for the next screen or push. The buddy stores share it.
-    static constexpr engine::Seconds RETRY_INTERVAL{30};
-
-    /// Calls `ask` after the retry interval, while the owner lives. A lost session is not asked again here: the log-in
-    /// that mends it builds the views afresh. The handle calls off a retry that a newer one replaces.
-    static engine::Handle askAgainLater(engine::Lifetime& owner, std::function<void()> ask);
 
 protected:
     /// The handler is given the node that asked and, if it takes that, the request's data.
