@@ -14,6 +14,11 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 /// Takes one character off the front of a text that is not empty.
 char32_t takeCodePoint(std::string_view& text)
 {
+    // Most texts are plain ASCII, whose every byte is a character of its own.
+    if (const auto first = static_cast<unsigned char>(text.front()); first < 0x80) {
+        text.remove_prefix(1);
+        return first;
+    }
     utf8proc_int32_t codePoint = 0;
     const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                          static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
@@ -46,6 +51,7 @@ bool isUnreserved(char c)
 std::u32string toCodePoints(std::string_view text)
 {
     std::u32string codePoints;
+    codePoints.reserve(text.size());
     while (!text.empty()) {
         codePoints += takeCodePoint(text);
     }
@@ -55,12 +61,17 @@ std::u32string toCodePoints(std::string_view text)
 std::string toUtf8(std::u32string_view codePoints)
 {
     std::string text;
+    text.reserve(codePoints.size());
     for (const char32_t codePoint : codePoints) {
+        if (codePoint < 0x80) {
+            text += static_cast<char>(codePoint);
+            continue;
+        }
         const auto value = static_cast<utf8proc_int32_t>(codePoint);
         std::array<utf8proc_uint8_t, 4> bytes{};
         const auto length = utf8proc_encode_char(
             utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(REPLACEMENT), bytes.data());
-        text.append(bytes.begin(), bytes.begin() + length);
+        text.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Sorting.hpp"
 #include "engine/runtime/Storage.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
@@ -58,7 +59,7 @@ std::vector<FriendPtr> CommunityService::sortedFriendList() const
     for (const auto& [id, record] : _friends) {
         list.push_back(record);
     }
-    std::ranges::stable_sort(list, {}, [](const FriendPtr& record) {
+    engine::stableSortByKey(list, [](const FriendPtr& record) {
         return std::pair(record->lastChat.get(), engine::toLowerCase(record->name.get()));
     });
     return list;

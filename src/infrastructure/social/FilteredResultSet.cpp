@@ -1,5 +1,6 @@
 #include "infrastructure/social/FilteredResultSet.hpp"
 
+#include "engine/core/Sorting.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ const std::vector<ListedPlayer>& FilteredResultSet::visibleItems()
         std::ranges::copy_if(_items, std::back_inserter(_visible.emplace()), [this](const ListedPlayer& player) {
             return !_filter || (player.displayName && sortKeyOf(player).starts_with(engine::toLowerCase(*_filter)));
         });
-        std::ranges::stable_sort(*_visible, {}, sortKeyOf);
+        engine::stableSortByKey(*_visible, sortKeyOf);
     }
     return *_visible;
 }

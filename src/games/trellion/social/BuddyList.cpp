@@ -1,6 +1,7 @@
 #include "games/trellion/social/BuddyList.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "engine/core/Sorting.hpp"
 #include "infrastructure/buddy/RelationshipStatusEnum.hpp"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void BuddyList::sortList()
     }
     std::erase_if(_elements, [](const RowPtr& row) { return row->disposed(); });
 
-    std::ranges::stable_sort(_elements, {}, [this](const RowPtr& row) {
+    engine::stableSortByKey(_elements, [this](const RowPtr& row) {
         return std::pair(chapterOf(*row), engine::toUpperCase(asBuddyRow(row).buddy()->playerName.value_or("")));
     });
     for (const RowPtr& row : _elements) {

@@ -1,12 +1,11 @@
 #include "games/trellion/social/GiftList.hpp"
 
+#include "engine/core/Sorting.hpp"
 #include "games/trellion/social/AppToUserGiftListElement.hpp"
 #include "games/trellion/social/BonusGiftElement.hpp"
 #include "games/trellion/social/SendGiftListElement.hpp"
 #include "games/trellion/social/UserToUserGiftListElement.hpp"
 #include "infrastructure/buddy/RelationshipStatusEnum.hpp"
-
-#include <algorithm>
 
 namespace reelhaven {
 
@@ -133,7 +132,7 @@ void GiftList::setGiftsRemainingToCollectToday(int count)
 
 void GiftList::sortElements()
 {
-    std::ranges::stable_sort(_elements, {}, sortKeyOf);
+    engine::stableSortByKey(_elements, sortKeyOf);
     showNewOrder();
 }
 
