@@ -67,11 +67,13 @@ TEST_F(GameStatusSequencing, OnlyTheSameChangeAtTheSameTableIsPassedOver)
 }
 
 // One change damaged far ahead, in a document whose head says the same, would hide every change after it. Documents
-// that keep coming behind it, in the server's order, show that it was not the server's, and sequencing goes on.
+// that keep coming behind it, with changes after the first of them, show that it was not the server's, and sequencing
+// goes on from there.
 TEST_F(GameStatusSequencing, ChangesThatKeepComingBehindAChangeDamagedFarAheadAreHandedOver)
 {
     receive(10, {{10, "Joined"}});
     receive(2147483647, {{2147483647, "Won"}});
+    receive(11, {});
     receive(11, {});
     receive(12, {{12, "Spun"}});
     receive(13, {{13, "Won"}});

@@ -57,12 +57,15 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 _dispatcher.dispatch(UnreadableUpdateMessage{});
                 return;
             }
-            if (!_behind || *_behind > message.increment) {
+            const bool goesOn =
+                _behind && *_behind <= message.increment &&
+                std::ranges::any_of(changes, [this](const Change& change) { return change.increment > *_behind; });
+            if (!goesOn) {
                 _behind = message.increment;
                 return;
             }
-            // A second document behind, and not older than the first: the server's changes go on below what the game
-            // was given, which a damaged change set far ahead, with a head that said the same. Sequencing goes on
+            // A second document behind brings changes after the first: the server's changes go on below what the
+            // game was given, which a damaged change set far ahead, with a head that said the same. Sequencing goes on
             // from the first of the two.
             LOG.warn(fmt::format("The changes up to {} were not the server's, going on from {}",
                                  engine::numberToText(_lastHandedOver), engine::numberToText(*_behind)));

@@ -45,7 +45,7 @@ private:
     double _lastTableId = NOTHING_YET;
 
     /// The increment of the last document, if it came behind what the game has been given and was passed over as a
-    /// repeat. A repeat comes now and then; documents that keep coming behind, in the server's order, show instead
+    /// repeat. A repeat comes now and then; a later document behind that brings changes after this one shows instead
     /// that a change the game was given was damaged far ahead, and would hide every later one.
     std::optional<double> _behind;
 
