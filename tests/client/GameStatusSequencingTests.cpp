@@ -66,5 +66,35 @@ TEST_F(GameStatusSequencing, OnlyTheSameChangeAtTheSameTableIsPassedOver)
     EXPECT_THAT(handedOver, ElementsAre("1GameStarted", "2000000000Won?"));
 }
 
+// One change damaged far ahead, in a document whose head says the same, would hide every change after it. Documents
+// that keep coming behind it, with changes after the first of them, show that it was not the server's, and sequencing
+// goes on from there.
+TEST_F(GameStatusSequencing, ChangesThatKeepComingBehindAChangeDamagedFarAheadAreHandedOver)
+{
+    receive(10, {{10, "Joined"}});
+    receive(2147483647, {{2147483647, "Won"}});
+    receive(11, {});
+    receive(11, {});
+    receive(12, {{12, "Spun"}});
+    receive(13, {{13, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "2147483647Won", "12Spun", "13Won"));
+}
+
+// A document behind what the game has been given is a repeat. So are two that come in an order the server never sent,
+// and one behind after a document that was not.
+TEST_F(GameStatusSequencing, DocumentsBehindThatDoNotGoOnInTheServersOrderAreRepeats)
+{
+    receive(10, {{10, "Joined"}});
+    receive(13, {{11, "Spun"}, {12, "Won"}, {13, "Ended"}});
+    receive(12, {{11, "Spun"}, {12, "Won"}});
+    receive(11, {{11, "Spun"}});
+    receive(14, {{14, "Bet"}});
+    receive(12, {{12, "Won"}});
+    receive(15, {{15, "Spun"}});
+    receive(13, {{13, "Ended"}});
+    receive(16, {{16, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spun", "12Won", "13Ended", "14Bet", "15Spun", "16Won"));
+}
+
 }
 }

@@ -273,6 +273,24 @@ TEST_F(StartUpScenario, ASilentServerIsGivenUpOnAndItsLateAnswerOpensNothing)
     EXPECT_EQ(server.count(REGISTRATION), 0);
 }
 
+// The first attempt of a start with a session gives up on a configuration that is slow to come, and the next one opens
+// the lobby. When the first answer comes at last, it must not start the connection again: that would end the one that
+// is up, or one that is being brought back.
+TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedStartsNothing)
+{
+    startAsGuest();
+    server.delay(CONFIGURATION, 18s).once();
+    start();
+    game.advance(14s);
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    const int sessions = server.count("create_session");
+
+    game.advance(10s);
+    EXPECT_EQ(server.count(CONFIGURATION), 2);
+    EXPECT_EQ(server.count("create_session"), sessions);
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+}
+
 TEST_F(StartUpScenario, AForcedUpdateStopsTheStartAndARecommendedOneDoesNot)
 {
     remote.setVersions("7.0.26", "7.1");

@@ -119,6 +119,12 @@ BootstrapService::Attempt BootstrapService::pendingAttempt()
 
 void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json& answer)
 {
+    if (!attempt.pending()) {
+        // The attempt has given up waiting, and the next one asks for a configuration of its own. Taken now, this
+        // late answer would start the connection again, and end the one that is up or being brought back.
+        LOG.info("A configuration came after its attempt had ended, and is let go");
+        return;
+    }
     applyAvailability(answer);
 
     // The answer decides, not the service: a scheduled maintenance that has begun does not stop the bootstrap.

@@ -55,17 +55,33 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 LOG.warn(fmt::format("A document at {} holds changes after {}", message.increment,
                                      engine::numberToText(_lastHandedOver)));
                 _dispatcher.dispatch(UnreadableUpdateMessage{});
+                return;
             }
-            return;
+            const bool goesOn =
+                _behind && *_behind <= message.increment &&
+                std::ranges::any_of(changes, [this](const Change& change) { return change.increment > *_behind; });
+            if (!goesOn) {
+                _behind = message.increment;
+                return;
+            }
+            // A second document behind brings changes after the first: the server's changes go on below what the
+            // game was given, which a damaged change set far ahead, with a head that said the same. Sequencing goes on
+            // from the first of the two.
+            LOG.warn(fmt::format("The changes up to {} were not the server's, going on from {}",
+                                 engine::numberToText(_lastHandedOver), engine::numberToText(*_behind)));
+            _lastHandedOver = *_behind;
+            _lastIncrement = engine::toInt32(*_behind);
+        } else {
+            // Nothing that the game has been given is as new as the increment held, so that came from a document
+            // that was damaged, and would hide every later change. Sequencing starts afresh from this document, as
+            // after the background: from its last game's start on, without what the game has been given already.
+            LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
+                                 engine::numberToText(_lastHandedOver)));
+            _lastIncrement = engine::toInt32(_lastHandedOver);
+            changes = fromLastGameStart(changes);
         }
-        // Nothing that the game has been given is as new as the increment held, so that came from a document that
-        // was damaged, and would hide every later change. Sequencing starts afresh from this document, as after the
-        // background: from its last game's start on, without what the game has been given already.
-        LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
-                             engine::numberToText(_lastHandedOver)));
-        _lastIncrement = engine::toInt32(_lastHandedOver);
-        changes = fromLastGameStart(changes);
     }
+    _behind.reset();
 
     const auto unprocessed = unprocessedOf(changes);
     if (!unprocessed.empty()) {
@@ -113,6 +129,7 @@ void GameStatusService::reset()
     _lastHandedOver = NOTHING_YET;
     _lastTableId = NOTHING_YET;
     _unbacked.clear();
+    _behind.reset();
 }
 
 void GameStatusService::noteTable(const engine::OptionalText& tableId)
@@ -124,6 +141,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
         _lastHandedOver = NOTHING_YET;
         _lastTableId = number;
         _unbacked.clear();
+        _behind.reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/game/IGameStatusService.hpp"
 
+#include <optional>
 #include <span>
 
 namespace reelhaven {
@@ -42,6 +43,11 @@ private:
     /// passed over. They are kept until a document backs them.
     std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
+
+    /// The increment of the last document, if it came behind what the game has been given and was passed over as a
+    /// repeat. A repeat comes now and then; a later document behind that brings changes after this one shows instead
+    /// that a change the game was given was damaged far ahead, and would hide every later one.
+    std::optional<double> _behind;
 
     /// A change is being handed over, and the game has said that it cannot read it.
     bool _handingOver = false;
