@@ -40,6 +40,9 @@ constexpr engine::Seconds OVERDUE_AFTER = 10s;
 constexpr engine::Seconds SILENCE_ALLOWED = 60s;
 constexpr engine::Seconds LONGEST_SILENCE = 300s;
 
+/// The key of a document's table properties, misspelt on the wire.
+constexpr std::string_view TABLE_PROPERTIES = "tableProperies";
+
 void dropEarlierGames(std::vector<Change>& changes)
 {
     const std::size_t kept = fromLastGameStart(changes).size();
@@ -113,8 +116,7 @@ bool DocumentParsingService::processGameStatus(const GameStatus& status)
 engine::Json DocumentParsingService::tablePropertiesOf(const GameStatusMessage& message) const
 {
     try {
-        // The key is misspelt on the wire.
-        return _json.decode(message.data.text())["tableProperies"];
+        return _json.decode(message.data.text())[TABLE_PROPERTIES];
     } catch (const engine::Error& error) {
         LOG.warn("The table's properties cannot be read: " + error.message());
         return {};
@@ -269,8 +271,7 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
 /// Fills the status as it goes, because what was read before a failure stays in effect.
 void DocumentParsingService::readDocument(const engine::Json& document, GameStatus& status)
 {
-    // The key is misspelt on the wire.
-    status.tableProperties = document["tableProperies"];
+    status.tableProperties = document[TABLE_PROPERTIES];
     if (document["warnings"].truthy()) {
         status.warnings = document["warnings"].text();
     }
