@@ -80,8 +80,22 @@ TEST_F(GameStatusSequencing, ChangesThatKeepComingBehindAChangeDamagedFarAheadAr
     EXPECT_THAT(handedOver, ElementsAre("10Joined", "2147483647Won", "12Spun", "13Won"));
 }
 
+// The first true document after a change damaged far ahead is behind it too, and it is the second that shows the
+// damage. The first one's changes are still the server's, and the game must have them, in order. Changes that the game
+// was given before the damaged one, in the same document, are not given again.
+TEST_F(GameStatusSequencing, TheFirstDocumentBehindAChangeDamagedFarAheadIsHandedOverToo)
+{
+    receive(10, {{10, "Joined"}});
+    receive(2147483647, {{11, "Bet"}, {2147483647, "Won"}});
+    receive(12, {{11, "Bet"}, {12, "Spun"}});
+    receive(13, {{13, "Won"}});
+    receive(14, {{14, "Ended"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2147483647Won", "12Spun", "13Won", "14Ended"));
+}
+
 // A document behind what the game has been given is a repeat. So are two that come in an order the server never sent,
-// and one behind after a document that was not.
+// one behind after a document that was not, and repeats in the server's order that bring nothing newer than what the
+// game had been given before its newest change.
 TEST_F(GameStatusSequencing, DocumentsBehindThatDoNotGoOnInTheServersOrderAreRepeats)
 {
     receive(10, {{10, "Joined"}});
@@ -93,7 +107,12 @@ TEST_F(GameStatusSequencing, DocumentsBehindThatDoNotGoOnInTheServersOrderAreRep
     receive(15, {{15, "Spun"}});
     receive(13, {{13, "Ended"}});
     receive(16, {{16, "Won"}});
-    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spun", "12Won", "13Ended", "14Bet", "15Spun", "16Won"));
+    receive(14, {{14, "Bet"}});
+    receive(15, {{15, "Spun"}});
+    receive(16, {{16, "Won"}});
+    receive(17, {{17, "Ended"}});
+    EXPECT_THAT(handedOver,
+                ElementsAre("10Joined", "11Spun", "12Won", "13Ended", "14Bet", "15Spun", "16Won", "17Ended"));
 }
 
 }

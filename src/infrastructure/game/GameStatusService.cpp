@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace reelhaven {
 namespace {
@@ -57,20 +58,21 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 _dispatcher.dispatch(UnreadableUpdateMessage{});
                 return;
             }
-            const bool goesOn =
-                _behind && *_behind <= message.increment &&
-                std::ranges::any_of(changes, [this](const Change& change) { return change.increment > *_behind; });
-            if (!goesOn) {
-                _behind = message.increment;
+            if (!goesOnBehind(message)) {
+                _behind = message;
                 return;
             }
-            // A second document behind brings changes after the first: the server's changes go on below what the
-            // game was given, which a damaged change set far ahead, with a head that said the same. Sequencing goes on
-            // from the first of the two.
+            // A second document behind brings changes that the game has not been given: the server's changes go on
+            // below what the game was given, which a damaged change set far ahead, with a head that said the same.
+            // Sequencing goes on from where the table stood before that change, with the first of the two documents.
             LOG.warn(fmt::format("The changes up to {} were not the server's, going on from {}",
-                                 engine::numberToText(_lastHandedOver), engine::numberToText(*_behind)));
-            _lastHandedOver = *_behind;
-            _lastIncrement = engine::toInt32(*_behind);
+                                 engine::numberToText(_lastHandedOver), engine::numberToText(_handedOverBefore)));
+            const GameStatusChangesMessage first = *std::exchange(_behind, std::nullopt);
+            _lastHandedOver = _handedOverBefore;
+            _lastIncrement = engine::toInt32(_handedOverBefore);
+            if (std::cmp_less_equal(_lastIncrement, first.increment) && !handOver(first, *first.changes)) {
+                return;
+            }
         } else {
             // Nothing that the game has been given is as new as the increment held, so that came from a document
             // that was damaged, and would hide every later change. Sequencing starts afresh from this document, as
@@ -81,6 +83,22 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
             changes = fromLastGameStart(changes);
         }
     }
+    handOver(message, changes);
+}
+
+bool GameStatusService::goesOnBehind(const GameStatusChangesMessage& message) const
+{
+    // A repeat brings nothing newer than what the game had been given before its newest change, even when repeats
+    // come in the server's order. After a change damaged far ahead, the server's next documents do.
+    if (!_behind || std::cmp_greater(_behind->increment, message.increment)) {
+        return false;
+    }
+    const double mark = std::max(static_cast<double>(_behind->increment), _handedOverBefore);
+    return std::ranges::any_of(*message.changes, [mark](const Change& change) { return change.increment > mark; });
+}
+
+bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::span<const Change> changes)
+{
     _behind.reset();
 
     const auto unprocessed = unprocessedOf(changes);
@@ -101,7 +119,7 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 // The game found damage in the change and kept nothing of it. The document's item is subscribed
                 // afresh and its changes asked for again, and they must not be taken for ones that have been handled.
                 _lastIncrement = reached;
-                return;
+                return false;
             }
             if (!change.isIncrementBacked && !std::isnan(change.increment)) {
                 if (_unbacked.size() == MAX_UNBACKED) {
@@ -111,7 +129,10 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
             }
         }
         if (change.isIncrementBacked) {
-            _lastHandedOver = std::max(_lastHandedOver, change.increment);
+            if (change.increment > _lastHandedOver) {
+                _handedOverBefore = _lastHandedOver;
+                _lastHandedOver = change.increment;
+            }
             reached = std::max(reached, engine::toInt32(change.increment));
         }
     }
@@ -121,12 +142,14 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
         _dispatcher.dispatch(AllowedActionsMessage{first.allowedActions(), first.iAmPlayer});
     }
     _lastIncrement = engine::toInt32(message.increment);
+    return true;
 }
 
 void GameStatusService::reset()
 {
     _lastIncrement = NOTHING_YET;
     _lastHandedOver = NOTHING_YET;
+    _handedOverBefore = NOTHING_YET;
     _lastTableId = NOTHING_YET;
     _unbacked.clear();
     _behind.reset();
@@ -139,6 +162,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
     if (number != _lastTableId) {
         _lastIncrement = NOTHING_YET;
         _lastHandedOver = NOTHING_YET;
+        _handedOverBefore = NOTHING_YET;
         _lastTableId = number;
         _unbacked.clear();
         _behind.reset();

@@ -2,6 +2,7 @@
 
 #include "engine/container/Service.hpp"
 #include "infrastructure/game/Change.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/IGameStatusService.hpp"
 
 #include <optional>
@@ -26,6 +27,9 @@ private:
 
     void reset();
     void noteTable(const engine::OptionalText& tableId);
+    bool goesOnBehind(const GameStatusChangesMessage& message) const;
+    /// Hands over those of the changes that the game has not been given; false if it refused one.
+    bool handOver(const GameStatusChangesMessage& message, std::span<const Change> changes);
     std::span<const Change> unprocessedOf(std::span<const Change> changes) const;
     void announceTimeout(const Change& first) const;
     bool wasHandedOverUnbacked(const Change& change) const;
@@ -38,16 +42,20 @@ private:
     /// document's increment, which one damaged line can set to anything, it shows what the server has really said.
     double _lastHandedOver = NOTHING_YET;
 
+    /// The newest change that the game had been given before the one that is now newest: where the table stood,
+    /// should that one prove to be damage.
+    double _handedOverBefore = NOTHING_YET;
+
     /// The changes that the game has been given although their document did not reach them. Neither they nor the
     /// increment held can tell where the table stands, so a later document may bring them again, and then they are
     /// passed over. They are kept until a document backs them.
     std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
 
-    /// The increment of the last document, if it came behind what the game has been given and was passed over as a
-    /// repeat. A repeat comes now and then; a later document behind that brings changes after this one shows instead
-    /// that a change the game was given was damaged far ahead, and would hide every later one.
-    std::optional<double> _behind;
+    /// The last document, if it came behind what the game has been given and was passed over as a repeat. A repeat
+    /// comes now and then; a later document behind that brings changes newer still shows instead that a change the
+    /// game was given was damaged far ahead, and would hide every later one. Then this one is handed over first.
+    std::optional<GameStatusChangesMessage> _behind;
 
     /// A change is being handed over, and the game has said that it cannot read it.
     bool _handingOver = false;

@@ -1,6 +1,7 @@
 #include "games/trellion/mediators/GiftingMediator.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Sorting.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
@@ -26,7 +27,7 @@ int countOf(const GiftLists& gifts)
 template <typename AnyGift>
 std::vector<AnyGift> takeExpired(std::vector<AnyGift>& gifts)
 {
-    std::ranges::stable_sort(gifts, {}, [](const AnyGift& gift) {
+    engine::stableSortByKey(gifts, [](const AnyGift& gift) {
         const double expiry = engine::textToNumber(gift.expiryMillis);
         return std::isnan(expiry) ? std::numeric_limits<double>::infinity() : expiry;
     });
