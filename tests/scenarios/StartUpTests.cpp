@@ -3,6 +3,7 @@
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/configuration/ClientMetadata.hpp"
 #include "infrastructure/configuration/ConfigurationLoader.hpp"
+#include "infrastructure/configuration/ConfigurationService.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/facebook/FacebookMessage.hpp"
 #include "infrastructure/forceupdate/ClientUpgradeMessage.hpp"
@@ -23,6 +24,7 @@
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "tests/support/scenario/Outcome.hpp"
 #include "tests/support/scenario/Scenario.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
 
 #include <fmt/core.h>
 
@@ -274,9 +276,9 @@ TEST_F(StartUpScenario, ASilentServerIsGivenUpOnAndItsLateAnswerOpensNothing)
 }
 
 // The first attempt of a start with a session gives up on a configuration that is slow to come, and the next one opens
-// the lobby. When the first answer comes at last, it must not start the connection again: that would end the one that
-// is up, or one that is being brought back.
-TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedStartsNothing)
+// the lobby. When the first answer comes at last, it is still taken in and starts the connection again, but the attempt
+// that asked for it is over: the lobby is not announced a second time.
+TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedIsTakenInAndSettlesNothing)
 {
     startAsGuest();
     server.delay(CONFIGURATION, 18s).once();
@@ -284,10 +286,12 @@ TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedStartsNoth
     game.advance(14s);
     EXPECT_THAT(heard, ElementsAre("lobby"));
     const int sessions = server.count("create_session");
+    remote.set("latest-version", "7.5");
 
     game.advance(10s);
     EXPECT_EQ(server.count(CONFIGURATION), 2);
-    EXPECT_EQ(server.count("create_session"), sessions);
+    EXPECT_EQ(Services::configurationService().latestVersion(), "7.5");
+    EXPECT_EQ(server.count("create_session"), sessions + 1);
     EXPECT_THAT(heard, ElementsAre("lobby"));
 }
 
@@ -634,6 +638,58 @@ TEST_F(StartUpScenario, NoSecretReachesTheLogOrTheServersErrorLog)
             EXPECT_THAT(report.text("ctx"), testing::Not(testing::HasSubstr(secret)));
         }
     }
+}
+
+/// The stream drops while the player sits at the table, and while it is being brought back, the configuration that the
+/// first attempt of the start gave up on comes at last and starts the connection afresh.
+class LateConfigurationScenario : public testing_support::TableScenario {
+protected:
+    void SetUp() override
+    {
+        log.expectError("Lightstreamer disconnected unexpectedly");
+        // The session is stored before, so that the late answer is for the session that the game still holds.
+        game.start();
+        server.hang(CONFIGURATION).once();
+        game.launch();
+        game.advance(25s);
+        sitDown();
+    }
+
+    /// The stream stays away until the configuration comes, and the connection that it starts finds the stream back,
+    /// or not.
+    void cutAReconnectionShort(bool streamComesBack)
+    {
+        server.fail("create_session");
+        server.dropStream();
+        game.advance(3s);
+        ASSERT_TRUE(game.showsText("Please wait while we try to reconnect you"));
+        if (streamComesBack) {
+            server.behave();
+        }
+        server.release();
+        game.waitUntilTappable("ERROR/button_confirm");
+    }
+};
+
+TEST_F(LateConfigurationScenario, TheStartThatCutsAReconnectionShortSaysThatItIsBack)
+{
+    cutAReconnectionShort(true);
+    EXPECT_TRUE(game.showsText("Success!"));
+    game.tap("ERROR/button_confirm");
+    expectToFollowTheServer();
+}
+
+TEST_F(LateConfigurationScenario, TheStartThatCutsAReconnectionShortOffersARetryWhenItFails)
+{
+    log.expectError("Bootstrap failure: error code = 2003");
+    cutAReconnectionShort(false);
+    EXPECT_TRUE(game.showsText("Unable to connect"));
+    server.behave();
+    game.tap("ERROR/button_confirm");
+    game.waitUntilTappable("ERROR/button_confirm");
+    EXPECT_TRUE(game.showsText("Success!"));
+    game.tap("ERROR/button_confirm");
+    expectToFollowTheServer();
 }
 
 }

@@ -120,10 +120,7 @@ BootstrapService::Attempt BootstrapService::pendingAttempt()
 void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json& answer)
 {
     if (!attempt.pending()) {
-        // The attempt has given up waiting, and the next one asks for a configuration of its own. Taken now, this
-        // late answer would start the connection again, and end the one that is up or being brought back.
-        LOG.info("A configuration came after its attempt had ended, and is let go");
-        return;
+        LOG.info("A configuration came after its attempt had ended: it is taken in, and settles nothing");
     }
     applyAvailability(answer);
 
