@@ -93,6 +93,30 @@ TEST_F(GameStatusSequencing, TheFirstDocumentBehindAChangeDamagedFarAheadIsHande
     EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2147483647Won", "12Spun", "13Won", "14Ended"));
 }
 
+// While the game waits behind such a change, it asks for the table's status, and the answers and repeats that come are
+// behind too. None of them may take the place of the true document that came first.
+TEST_F(GameStatusSequencing, AnAnswerBehindAChangeDamagedFarAheadDoesNotPushOutTheTrueDocumentBeforeIt)
+{
+    receive(10, {{10, "Joined"}});
+    receive(2147483647, {{2147483647, "Won"}});
+    receive(11, {{11, "Spun"}});
+    receive(11, {});
+    receive(10, {{10, "Joined"}});
+    receive(12, {{12, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "2147483647Won", "11Spun", "12Won"));
+}
+
+// The damaged change can be a true one under a wrong number. When it comes again under its own, the game has had it.
+TEST_F(GameStatusSequencing, AChangeDamagedFarAheadThatComesAgainUnderItsOwnNumberIsNotHandedOverTwice)
+{
+    receive(10, {{10, "Joined"}});
+    receive(2147483647, {{11, "Bet"}, {2147483647, "Won"}});
+    receive(12, {{11, "Bet"}, {12, "Won"}});
+    receive(13, {{13, "Ended"}});
+    receive(14, {{14, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2147483647Won", "13Ended", "14Won"));
+}
+
 // A document behind what the game has been given is a repeat. So are two that come in an order the server never sent,
 // one behind after a document that was not, and repeats in the server's order that bring nothing newer than what the
 // game had been given before its newest change.
@@ -113,6 +137,20 @@ TEST_F(GameStatusSequencing, DocumentsBehindThatDoNotGoOnInTheServersOrderAreRep
     receive(17, {{17, "Ended"}});
     EXPECT_THAT(handedOver,
                 ElementsAre("10Joined", "11Spun", "12Won", "13Ended", "14Bet", "15Spun", "16Won", "17Ended"));
+}
+
+// Changes that came unbacked, and that a later document backed, have been given as well: their repeats are no more
+// than repeats.
+TEST_F(GameStatusSequencing, RepeatsOfChangesThatCameUnbackedAreRepeats)
+{
+    receive(10, {{10, "Joined"}});
+    receive(10, {{11, "Spun"}, {12, "Won"}});
+    receive(13, {{13, "Ended"}});
+    receive(11, {{11, "Spun"}});
+    receive(12, {{11, "Spun"}, {12, "Won"}});
+    receive(13, {{13, "Ended"}});
+    receive(14, {{14, "Bet"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spun?", "12Won?", "13Ended", "14Bet"));
 }
 
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace reelhaven {
@@ -59,7 +60,10 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 return;
             }
             if (!goesOnBehind(message)) {
-                _behind = message;
+                // An answer to a status request, or a repeat, must not take the place of a document that went further.
+                if (!_behind || newestOf(*message.changes) > newestOf(*_behind->changes)) {
+                    _behind = message;
+                }
                 return;
             }
             // A second document behind brings changes that the game has not been given: the server's changes go on
@@ -70,18 +74,24 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
             const GameStatusChangesMessage first = *std::exchange(_behind, std::nullopt);
             _lastHandedOver = _handedOverBefore;
             _lastIncrement = engine::toInt32(_handedOverBefore);
-            if (std::cmp_less_equal(_lastIncrement, first.increment) && !handOver(first, *first.changes)) {
-                return;
+            // The damaged change may have been a true one under a wrong number: then it comes again with its own, in
+            // the first true document.
+            _damaged = std::exchange(_newest, std::nullopt);
+            const bool handedOver =
+                std::cmp_greater(_lastIncrement, first.increment) || handOver(first, *first.changes);
+            _damaged.reset();
+            if (handedOver) {
+                handOver(message, changes);
             }
-        } else {
-            // Nothing that the game has been given is as new as the increment held, so that came from a document
-            // that was damaged, and would hide every later change. Sequencing starts afresh from this document, as
-            // after the background: from its last game's start on, without what the game has been given already.
-            LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
-                                 engine::numberToText(_lastHandedOver)));
-            _lastIncrement = engine::toInt32(_lastHandedOver);
-            changes = fromLastGameStart(changes);
+            return;
         }
+        // Nothing that the game has been given is as new as the increment held, so that came from a document that
+        // was damaged, and would hide every later change. Sequencing starts afresh from this document, as after the
+        // background: from its last game's start on, without what the game has been given already.
+        LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
+                             engine::numberToText(_lastHandedOver)));
+        _lastIncrement = engine::toInt32(_lastHandedOver);
+        changes = fromLastGameStart(changes);
     }
     handOver(message, changes);
 }
@@ -110,7 +120,9 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
         change.isIncrementBacked = change.increment <= message.increment;
-        if (!wasHandedOverUnbacked(change)) {
+        if (_damaged && _damaged->type == change.type && _damaged->details == change.details) {
+            _damaged.reset();
+        } else if (!wasHandedOverUnbacked(change)) {
             _handingOver = true;
             _refused = false;
             _dispatcher.dispatch(change);
@@ -129,10 +141,7 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
             }
         }
         if (change.isIncrementBacked) {
-            if (change.increment > _lastHandedOver) {
-                _handedOverBefore = _lastHandedOver;
-                _lastHandedOver = change.increment;
-            }
+            noteHandedOver(change);
             reached = std::max(reached, engine::toInt32(change.increment));
         }
     }
@@ -145,11 +154,37 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
     return true;
 }
 
+void GameStatusService::noteHandedOver(const Change& change)
+{
+    if (!(change.increment > _lastHandedOver)) {
+        return;
+    }
+    // The game has also been given the changes that no document backed yet.
+    _handedOverBefore = _lastHandedOver;
+    for (const Change& given : _unbacked) {
+        if (given.increment < change.increment) {
+            _handedOverBefore = std::max(_handedOverBefore, given.increment);
+        }
+    }
+    _lastHandedOver = change.increment;
+    _newest = change;
+}
+
+double GameStatusService::newestOf(std::span<const Change> changes)
+{
+    double newest = -std::numeric_limits<double>::infinity();
+    for (const Change& change : changes) {
+        newest = std::max(newest, change.increment);
+    }
+    return newest;
+}
+
 void GameStatusService::reset()
 {
     _lastIncrement = NOTHING_YET;
     _lastHandedOver = NOTHING_YET;
     _handedOverBefore = NOTHING_YET;
+    _newest.reset();
     _lastTableId = NOTHING_YET;
     _unbacked.clear();
     _behind.reset();
@@ -163,6 +198,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
         _lastIncrement = NOTHING_YET;
         _lastHandedOver = NOTHING_YET;
         _handedOverBefore = NOTHING_YET;
+        _newest.reset();
         _lastTableId = number;
         _unbacked.clear();
         _behind.reset();

@@ -28,6 +28,8 @@ private:
     void reset();
     void noteTable(const engine::OptionalText& tableId);
     bool goesOnBehind(const GameStatusChangesMessage& message) const;
+    void noteHandedOver(const Change& change);
+    static double newestOf(std::span<const Change> changes);
     /// Hands over those of the changes that the game has not been given; false if it refused one.
     bool handOver(const GameStatusChangesMessage& message, std::span<const Change> changes);
     std::span<const Change> unprocessedOf(std::span<const Change> changes) const;
@@ -45,6 +47,13 @@ private:
     /// The newest change that the game had been given before the one that is now newest: where the table stood,
     /// should that one prove to be damage.
     double _handedOverBefore = NOTHING_YET;
+
+    /// The change at `_lastHandedOver`.
+    std::optional<Change> _newest;
+
+    /// While sequencing goes on from below a change that proved to be damage: that change, whose content is passed
+    /// over once should it come again under its true number.
+    std::optional<Change> _damaged;
 
     /// The changes that the game has been given although their document did not reach them. Neither they nor the
     /// increment held can tell where the table stands, so a later document may bring them again, and then they are
