@@ -276,8 +276,8 @@ TEST_F(StartUpScenario, ASilentServerIsGivenUpOnAndItsLateAnswerOpensNothing)
 }
 
 // The first attempt of a start with a session gives up on a configuration that is slow to come, and the next one opens
-// the lobby. When the first answer comes at last, it is still taken in and starts the connection again, but the attempt
-// that asked for it is over: the lobby is not announced a second time.
+// the lobby. When the first answer comes at last, it is still taken in, but the attempt that asked for it is over: the
+// lobby is not announced a second time, and the connection that is up is left alone.
 TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedIsTakenInAndSettlesNothing)
 {
     startAsGuest();
@@ -291,7 +291,7 @@ TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedIsTakenInA
     game.advance(10s);
     EXPECT_EQ(server.count(CONFIGURATION), 2);
     EXPECT_EQ(Services::configurationService().latestVersion(), "7.5");
-    EXPECT_EQ(server.count("create_session"), sessions + 1);
+    EXPECT_EQ(server.count("create_session"), sessions);
     EXPECT_THAT(heard, ElementsAre("lobby"));
 }
 
@@ -641,7 +641,8 @@ TEST_F(StartUpScenario, NoSecretReachesTheLogOrTheServersErrorLog)
 }
 
 /// The stream drops while the player sits at the table, and while it is being brought back, the configuration that the
-/// first attempt of the start gave up on comes at last and starts the connection afresh.
+/// first attempt of the start gave up on comes at last. It must not start the connection again: that would cut the
+/// reconnection short, and the player would be left watching its popup.
 class LateConfigurationScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
@@ -655,34 +656,33 @@ protected:
         sitDown();
     }
 
-    /// The stream stays away until the configuration comes, and the connection that it starts finds the stream back,
-    /// or not.
-    void cutAReconnectionShort(bool streamComesBack)
+    /// The stream stays away until the configuration has come, and then comes back, or not.
+    void comeLateDuringAReconnection(bool streamComesBack)
     {
         server.fail("create_session");
         server.dropStream();
         game.advance(3s);
         ASSERT_TRUE(game.showsText("Please wait while we try to reconnect you"));
+        server.release();
+        game.advance(1s);
         if (streamComesBack) {
             server.behave();
         }
-        server.release();
         game.waitUntilTappable("ERROR/button_confirm");
     }
 };
 
-TEST_F(LateConfigurationScenario, TheStartThatCutsAReconnectionShortSaysThatItIsBack)
+TEST_F(LateConfigurationScenario, TheReconnectionGoesOnAndSaysThatItIsBack)
 {
-    cutAReconnectionShort(true);
+    comeLateDuringAReconnection(true);
     EXPECT_TRUE(game.showsText("Success!"));
     game.tap("ERROR/button_confirm");
     expectToFollowTheServer();
 }
 
-TEST_F(LateConfigurationScenario, TheStartThatCutsAReconnectionShortOffersARetryWhenItFails)
+TEST_F(LateConfigurationScenario, TheReconnectionGoesOnAndOffersARetryWhenItFails)
 {
-    log.expectError("Bootstrap failure: error code = 2003");
-    cutAReconnectionShort(false);
+    comeLateDuringAReconnection(false);
     EXPECT_TRUE(game.showsText("Unable to connect"));
     server.behave();
     game.tap("ERROR/button_confirm");

@@ -136,6 +136,12 @@ void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json&
             LOG.info("A session came with the configuration.");
             _session.storeSessionDetails(key);
         }
+        if (!attempt.pending() && (_bootstrapped || (_latestAttempt && _latestAttempt->pending()))) {
+            // A newer attempt is starting the connection, or one has started it and brings it back by itself when it
+            // drops. Started again now, it would cut short whatever of that is under way, and nobody would be told.
+            LOG.info("The late configuration leaves the connection to the start that looks after it");
+            return;
+        }
         startCommunication(attempt, answer);
     } catch (const std::exception&) {
         fail(attempt, BOOTSTRAP_PARSING_ERROR, "Unable to merge base configuration", engine::currentError());

@@ -52,18 +52,12 @@ engine::Promise<> CommunicationService::startServices(bool dispatchProgressUpdat
         LOG.warn("Attempting to start services that are already started.");
         stopServices();
     }
-    // This start cuts short any other that is under way. When that one was bringing the connection back before the
-    // player's eyes, its popup waits to hear how it ends, and only this start can tell it now.
-    const bool takesOver = !dispatchProgressUpdates && _reconnection.has_value();
     try {
-        mirror(started, connectAndResubscribe(dispatchProgressUpdates || takesOver));
+        mirror(started, connectAndResubscribe(dispatchProgressUpdates));
     } catch (...) {
         // Only the bootstrap's settings can throw, and its own watchdog ends that attempt.
         LOG.fatal("Unhandled exception",
                   makeError(UNCAUGHT_ERROR, "Error establishing Lightstreamer subscription", engine::currentError()));
-    }
-    if (takesOver) {
-        announceOutcome(started.promise());
     }
     return started.promise();
 }
@@ -84,32 +78,9 @@ void CommunicationService::restartServices()
         announceFailure(makeError(CONNECTION_CONFIGURATION_UNAVAILABLE, "Connection configuration not available"));
         return;
     }
-    announceOutcome(startServices(true));
-}
-
-void CommunicationService::announceOutcome(const engine::Promise<>& start)
-{
-    _reconnection = start;
-    // A start that another has cut short is aborted and says nothing: the one that cut it short owes the outcome.
-    const auto owed = [this, start] {
-        if (_reconnection != start) {
-            return false;
-        }
-        _reconnection.reset();
-        return true;
-    };
-    start.then(
-        lifetime(),
-        [this, owed] {
-            if (owed()) {
-                _dispatcher.dispatch(ConnectionReestablishedMessage{});
-            }
-        },
-        [this, owed](const engine::ErrorPtr& error) {
-            if (owed()) {
-                announceFailure(error);
-            }
-        });
+    startServices(true).then(
+        lifetime(), [this] { _dispatcher.dispatch(ConnectionReestablishedMessage{}); },
+        [this](const engine::ErrorPtr& error) { announceFailure(error); });
 }
 
 void CommunicationService::invalidateConnection()

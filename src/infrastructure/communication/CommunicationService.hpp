@@ -22,8 +22,7 @@ public:
 
     static void wire(engine::Wiring<CommunicationService>& wiring);
 
-    /// Connects and subscribes the wanted items. A later start aborts one that is still under way, and when that was a
-    /// reconnection that the player was told of, it tells its own attempts and how it ends.
+    /// Connects and subscribes the wanted items. A later start aborts one that is still under way.
     engine::Promise<> startServices(bool dispatchProgressUpdates = false);
     void stopServices();
     void restartServices();
@@ -49,7 +48,6 @@ private:
     void noteGap();
     void announceLostUpdates(const ManagedConnection& connection);
     void announceAttempt(double progress) const;
-    void announceOutcome(const engine::Promise<>& start);
     void announceFailure(const engine::ErrorPtr& error) const;
     void onConnectionDropped(const engine::ErrorPtr& error);
 
@@ -64,9 +62,6 @@ private:
     ConnectivityService& _connectivity;
     ManagedConnectionPtr _connection;
     bool _bootstrapped = false;
-
-    /// The start that owes the player the end of a reconnection they were told of, until it has told it.
-    std::optional<engine::Promise<>> _reconnection;
 
     /// The items that were wanted when the last connection went, whose updates may have been lost in the gap.
     std::vector<RoutingKey> _wantedInGap;
