@@ -115,6 +115,37 @@ TEST_F(GameStatusSequencing, AChangeDamagedFarAheadThatComesAgainUnderItsOwnNumb
     receive(13, {{13, "Ended"}});
     receive(14, {{14, "Won"}});
     EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2147483647Won", "13Ended", "14Won"));
+
+    // Only the first change after where the table stood can be the damaged one: a later one like it is the server's.
+    handedOver.clear();
+    receive(2147483647, {{15, "Bet"}, {2147483647, "Won"}});
+    receive(17, {{16, "Bet"}, {17, "Won"}});
+    receive(19, {{18, "Bet"}, {19, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("15Bet", "2147483647Won", "16Bet", "17Won", "18Bet", "19Won"));
+}
+
+// Two changes damaged far ahead, one unbacked and one backed, leave the game no nearer to where the table stands. The
+// server's next documents still bring it back, with nothing lost.
+TEST_F(GameStatusSequencing, TwoChangesDamagedFarAheadAreBothLeftBehind)
+{
+    receive(10, {{10, "Joined"}});
+    receive(11, {{11, "Bet"}, {2000000000, "Won"}});
+    receive(12, {{12, "Won"}});
+    receive(2147483647, {{13, "Bet"}, {2147483647, "Lost"}});
+    receive(14, {{14, "Spun"}});
+    receive(15, {{15, "Won"}});
+    receive(16, {{16, "Ended"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2000000000Won?", "12Won", "13Bet", "2147483647Lost",
+                                        "14Spun", "15Won", "16Ended"));
+}
+
+// A head damaged alone is left behind from the newest change given, and no change the game has not had is dropped.
+TEST_F(GameStatusSequencing, AHeadDamagedAloneHidesNoChange)
+{
+    receive(10, {{10, "Joined"}});
+    receive(2147483647, {});
+    receive(13, {{10, "Joined"}, {11, "Spun"}, {12, "GameStarted"}, {13, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Spun", "12GameStarted", "13Won"));
 }
 
 // A document behind what the game has been given is a repeat. So are two that come in an order the server never sent,
@@ -145,6 +176,7 @@ TEST_F(GameStatusSequencing, RepeatsOfChangesThatCameUnbackedAreRepeats)
 {
     receive(10, {{10, "Joined"}});
     receive(10, {{11, "Spun"}, {12, "Won"}});
+    receive(12, {});
     receive(13, {{13, "Ended"}});
     receive(11, {{11, "Spun"}});
     receive(12, {{11, "Spun"}, {12, "Won"}});

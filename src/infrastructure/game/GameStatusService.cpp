@@ -23,6 +23,9 @@ constexpr OrvaneLogger LOG("GameStatusService");
 /// are passed over only when a document repeats them soon.
 constexpr std::size_t MAX_UNBACKED = 64;
 
+/// How many of the newest changes given are remembered, to tell a document that repeats them from one that goes on.
+constexpr std::size_t MAX_GIVEN = 256;
+
 }
 
 GameStatusService::GameStatusService(OrvaneMessageDispatcher& dispatcher)
@@ -66,45 +69,58 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 }
                 return;
             }
-            // A second document behind brings changes that the game has not been given: the server's changes go on
-            // below what the game was given, which a damaged change set far ahead, with a head that said the same.
-            // Sequencing goes on from where the table stood before that change, with the first of the two documents.
-            LOG.warn(fmt::format("The changes up to {} were not the server's, going on from {}",
-                                 engine::numberToText(_lastHandedOver), engine::numberToText(_handedOverBefore)));
-            const GameStatusChangesMessage first = *std::exchange(_behind, std::nullopt);
-            _lastHandedOver = _handedOverBefore;
-            _lastIncrement = engine::toInt32(_handedOverBefore);
-            // The damaged change may have been a true one under a wrong number: then it comes again with its own, in
-            // the first true document.
-            _damaged = std::exchange(_newest, std::nullopt);
-            const bool handedOver =
-                std::cmp_greater(_lastIncrement, first.increment) || handOver(first, *first.changes);
-            _damaged.reset();
-            if (handedOver) {
-                handOver(message, changes);
-            }
+            goOnBelowDamage(message);
             return;
         }
         // Nothing that the game has been given is as new as the increment held, so that came from a document that
-        // was damaged, and would hide every later change. Sequencing starts afresh from this document, as after the
-        // background: from its last game's start on, without what the game has been given already.
+        // was damaged, and would hide every later change. Sequencing goes on from the newest change given.
         LOG.warn(fmt::format("The increment {} was not the server's, going on from {}", _lastIncrement,
                              engine::numberToText(_lastHandedOver)));
         _lastIncrement = engine::toInt32(_lastHandedOver);
-        changes = fromLastGameStart(changes);
     }
     handOver(message, changes);
 }
 
 bool GameStatusService::goesOnBehind(const GameStatusChangesMessage& message) const
 {
-    // A repeat brings nothing newer than what the game had been given before its newest change, even when repeats
-    // come in the server's order. After a change damaged far ahead, the server's next documents do.
+    // A repeat brings only changes that the game has been given, even when repeats come in the server's order. After a
+    // change damaged far ahead, the server's next documents bring new ones.
     if (!_behind || std::cmp_greater(_behind->increment, message.increment)) {
         return false;
     }
-    const double mark = std::max(static_cast<double>(_behind->increment), _handedOverBefore);
-    return std::ranges::any_of(*message.changes, [mark](const Change& change) { return change.increment > mark; });
+    return std::ranges::any_of(*message.changes, [this](const Change& change) {
+        return change.increment > _behind->increment && !wasGiven(change.increment);
+    });
+}
+
+void GameStatusService::goOnBelowDamage(const GameStatusChangesMessage& message)
+{
+    // The two documents are the server's, so what the game was given after the first change of theirs that it has
+    // not had cannot be: that was damage, and sequencing goes on from the newest change given before it.
+    const GameStatusChangesMessage first = *std::exchange(_behind, std::nullopt);
+    double firstNew = std::numeric_limits<double>::infinity();
+    for (const auto* changes : {&*first.changes, &*message.changes}) {
+        for (const Change& change : *changes) {
+            if (!std::isnan(change.increment) && !wasGiven(change.increment)) {
+                firstNew = std::min(firstNew, change.increment);
+            }
+        }
+    }
+    const auto damage = std::ranges::lower_bound(_given, firstNew);
+    const double from = damage == _given.begin() ? NOTHING_YET : *std::prev(damage);
+    LOG.warn(fmt::format("The changes up to {} were not the server's, going on from {}",
+                         engine::numberToText(_lastHandedOver), engine::numberToText(from)));
+    _given.erase(damage, _given.end());
+    _lastHandedOver = from;
+    _lastIncrement = engine::toInt32(from);
+    // The newest change given may have been a true one under a wrong number: then it comes again under its own, as
+    // the first new change of the first true document.
+    _damaged = std::exchange(_newest, std::nullopt);
+    const bool handedOver = std::cmp_greater(_lastIncrement, first.increment) || handOver(first, *first.changes);
+    _damaged.reset();
+    if (handedOver) {
+        handOver(message, *message.changes);
+    }
 }
 
 bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::span<const Change> changes)
@@ -117,12 +133,15 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
     }
     // Where the game stands once it has been given a change, should the next one be refused.
     std::int32_t reached = _lastIncrement;
+    const bool givenUnderAWrongNumber = _damaged && !unprocessed.empty() &&
+                                        unprocessed.front().type == _damaged->type &&
+                                        unprocessed.front().details == _damaged->details;
+    bool isFirst = true;
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
         change.isIncrementBacked = change.increment <= message.increment;
-        if (_damaged && _damaged->type == change.type && _damaged->details == change.details) {
-            _damaged.reset();
-        } else if (!wasHandedOverUnbacked(change)) {
+        const bool given = (std::exchange(isFirst, false) && givenUnderAWrongNumber) || wasHandedOverUnbacked(change);
+        if (!given) {
             _handingOver = true;
             _refused = false;
             _dispatcher.dispatch(change);
@@ -140,6 +159,7 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
                 _unbacked.push_back(change);
             }
         }
+        noteGiven(change.increment);
         if (change.isIncrementBacked) {
             noteHandedOver(change);
             reached = std::max(reached, engine::toInt32(change.increment));
@@ -156,18 +176,29 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
 
 void GameStatusService::noteHandedOver(const Change& change)
 {
-    if (!(change.increment > _lastHandedOver)) {
+    if (change.increment > _lastHandedOver) {
+        _lastHandedOver = change.increment;
+        _newest = change;
+    }
+}
+
+void GameStatusService::noteGiven(double increment)
+{
+    if (std::isnan(increment)) {
         return;
     }
-    // The game has also been given the changes that no document backed yet.
-    _handedOverBefore = _lastHandedOver;
-    for (const Change& given : _unbacked) {
-        if (given.increment < change.increment) {
-            _handedOverBefore = std::max(_handedOverBefore, given.increment);
+    const auto place = std::ranges::lower_bound(_given, increment);
+    if (place == _given.end() || *place != increment) {
+        _given.insert(place, increment);
+        if (_given.size() > MAX_GIVEN) {
+            _given.erase(_given.begin());
         }
     }
-    _lastHandedOver = change.increment;
-    _newest = change;
+}
+
+bool GameStatusService::wasGiven(double increment) const
+{
+    return std::ranges::binary_search(_given, increment);
 }
 
 double GameStatusService::newestOf(std::span<const Change> changes)
@@ -183,7 +214,7 @@ void GameStatusService::reset()
 {
     _lastIncrement = NOTHING_YET;
     _lastHandedOver = NOTHING_YET;
-    _handedOverBefore = NOTHING_YET;
+    _given.clear();
     _newest.reset();
     _lastTableId = NOTHING_YET;
     _unbacked.clear();
@@ -197,7 +228,7 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
     if (number != _lastTableId) {
         _lastIncrement = NOTHING_YET;
         _lastHandedOver = NOTHING_YET;
-        _handedOverBefore = NOTHING_YET;
+        _given.clear();
         _newest.reset();
         _lastTableId = number;
         _unbacked.clear();

@@ -28,7 +28,10 @@ private:
     void reset();
     void noteTable(const engine::OptionalText& tableId);
     bool goesOnBehind(const GameStatusChangesMessage& message) const;
+    void goOnBelowDamage(const GameStatusChangesMessage& message);
     void noteHandedOver(const Change& change);
+    void noteGiven(double increment);
+    bool wasGiven(double increment) const;
     static double newestOf(std::span<const Change> changes);
     /// Hands over those of the changes that the game has not been given; false if it refused one.
     bool handOver(const GameStatusChangesMessage& message, std::span<const Change> changes);
@@ -44,9 +47,8 @@ private:
     /// document's increment, which one damaged line can set to anything, it shows what the server has really said.
     double _lastHandedOver = NOTHING_YET;
 
-    /// The newest change that the game had been given before the one that is now newest: where the table stood,
-    /// should that one prove to be damage.
-    double _handedOverBefore = NOTHING_YET;
+    /// The increments of the newest changes that the game has been given, backed or not, in order.
+    std::vector<double> _given;
 
     /// The change at `_lastHandedOver`.
     std::optional<Change> _newest;
@@ -61,9 +63,10 @@ private:
     std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
 
-    /// The last document, if it came behind what the game has been given and was passed over as a repeat. A repeat
-    /// comes now and then; a later document behind that brings changes newer still shows instead that a change the
-    /// game was given was damaged far ahead, and would hide every later one. Then this one is handed over first.
+    /// The document behind what the game has been given that went furthest, of those passed over as repeats since the
+    /// last one taken. A repeat comes now and then; a later document behind that brings a change the game has not had
+    /// shows instead that a change it was given was damaged far ahead, and would hide every later one. Then this one
+    /// is handed over first.
     std::optional<GameStatusChangesMessage> _behind;
 
     /// A change is being handed over, and the game has said that it cannot read it.
