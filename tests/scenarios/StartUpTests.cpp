@@ -295,6 +295,27 @@ TEST_F(StartUpScenario, AConfigurationThatComesAfterItsAttemptHasEndedIsTakenInA
     EXPECT_THAT(heard, ElementsAre("lobby"));
 }
 
+// The late answer of the first attempt comes while the second still waits for its own: it must not start the
+// connection, which the second attempt is about to start, and would then cut short.
+TEST_F(StartUpScenario, AConfigurationThatComesWhileANewerAttemptWaitsLeavesTheStartToIt)
+{
+    startAsGuest();
+    // The newest fault comes first: the first request waits 18 s, the second 10 s.
+    server.delay(CONFIGURATION, 10s).once();
+    server.delay(CONFIGURATION, 18s).once();
+    start();
+    const int sessions = server.count("create_session");
+
+    game.advance(17s);
+    EXPECT_EQ(server.count(CONFIGURATION), 2);
+    EXPECT_EQ(server.count("create_session"), sessions);
+    EXPECT_THAT(heard, IsEmpty());
+
+    game.advance(10s);
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    EXPECT_EQ(server.count("create_session"), sessions + 1);
+}
+
 TEST_F(StartUpScenario, AForcedUpdateStopsTheStartAndARecommendedOneDoesNot)
 {
     remote.setVersions("7.0.26", "7.1");

@@ -139,6 +139,8 @@ void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json&
         if (!attempt.pending() && (_bootstrapped || (_latestAttempt && _latestAttempt->pending()))) {
             // A newer attempt is starting the connection, or one has started it and brings it back by itself when it
             // drops. Started again now, it would cut short whatever of that is under way, and nobody would be told.
+            // The player that comes with a configuration is taken once the connection has started, so that waits for
+            // the newer attempt's own answer too.
             LOG.info("The late configuration leaves the connection to the start that looks after it");
             return;
         }
