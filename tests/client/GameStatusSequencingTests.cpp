@@ -106,22 +106,22 @@ TEST_F(GameStatusSequencing, AnAnswerBehindAChangeDamagedFarAheadDoesNotPushOutT
     EXPECT_THAT(handedOver, ElementsAre("10Joined", "2147483647Won", "11Spun", "12Won"));
 }
 
-// The damaged change can be a true one under a wrong number. When it comes again under its own, the game has had it.
-TEST_F(GameStatusSequencing, AChangeDamagedFarAheadThatComesAgainUnderItsOwnNumberIsNotHandedOverTwice)
+// A change like the damaged one, under a number of its own, is another of the server's: the table can refuse two bets
+// in a row. And a second change damaged far ahead on the first document behind does not keep the game from going on.
+TEST_F(GameStatusSequencing, AChangeLikeTheDamagedOneIsTheServersOwnAndASecondDamageIsLeftBehindToo)
 {
     receive(10, {{10, "Joined"}});
-    receive(2147483647, {{11, "Bet"}, {2147483647, "Won"}});
-    receive(12, {{11, "Bet"}, {12, "Won"}});
-    receive(13, {{13, "Ended"}});
-    receive(14, {{14, "Won"}});
-    EXPECT_THAT(handedOver, ElementsAre("10Joined", "11Bet", "2147483647Won", "13Ended", "14Won"));
+    receive(2147483647, {{2147483647, "BetFailed"}});
+    receive(12, {{12, "BetFailed"}});
+    receive(13, {{13, "Won"}});
+    EXPECT_THAT(handedOver, ElementsAre("10Joined", "2147483647BetFailed", "12BetFailed", "13Won"));
 
-    // Only the first change after where the table stood can be the damaged one: a later one like it is the server's.
     handedOver.clear();
-    receive(2147483647, {{15, "Bet"}, {2147483647, "Won"}});
-    receive(17, {{16, "Bet"}, {17, "Won"}});
-    receive(19, {{18, "Bet"}, {19, "Won"}});
-    EXPECT_THAT(handedOver, ElementsAre("15Bet", "2147483647Won", "16Bet", "17Won", "18Bet", "19Won"));
+    receive(2147483647, {{2147483647, "Won"}});
+    receive(1000000, {{1000000, "Spun"}});
+    receive(14, {{14, "Bet"}});
+    receive(15, {{15, "Spun"}});
+    EXPECT_THAT(handedOver, ElementsAre("2147483647Won", "14Bet", "15Spun"));
 }
 
 // Two changes damaged far ahead, one unbacked and one backed, leave the game no nearer to where the table stands. The

@@ -63,8 +63,9 @@ void GameStatusService::gameStatusChangesMessageHandler(const GameStatusChangesM
                 return;
             }
             if (!goesOnBehind(message)) {
-                // An answer to a status request, or a repeat, must not take the place of a document that went further.
-                if (!_behind || newestOf(*message.changes) > newestOf(*_behind->changes)) {
+                // An answer to a status request, or a repeat, brings nothing new and must not take the place of a
+                // document that did.
+                if (!_behind || bringsNew(*message.changes)) {
                     _behind = message;
                 }
                 return;
@@ -93,6 +94,12 @@ bool GameStatusService::goesOnBehind(const GameStatusChangesMessage& message) co
     });
 }
 
+bool GameStatusService::bringsNew(std::span<const Change> changes) const
+{
+    return std::ranges::any_of(
+        changes, [this](const Change& change) { return !std::isnan(change.increment) && !wasGiven(change.increment); });
+}
+
 void GameStatusService::goOnBelowDamage(const GameStatusChangesMessage& message)
 {
     // The two documents are the server's, so what the game was given after the first change of theirs that it has
@@ -113,11 +120,7 @@ void GameStatusService::goOnBelowDamage(const GameStatusChangesMessage& message)
     _given.erase(damage, _given.end());
     _lastHandedOver = from;
     _lastIncrement = engine::toInt32(from);
-    // The newest change given may have been a true one under a wrong number: then it comes again under its own, as
-    // the first new change of the first true document.
-    _damaged = std::exchange(_newest, std::nullopt);
     const bool handedOver = std::cmp_greater(_lastIncrement, first.increment) || handOver(first, *first.changes);
-    _damaged.reset();
     if (handedOver) {
         handOver(message, *message.changes);
     }
@@ -133,15 +136,10 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
     }
     // Where the game stands once it has been given a change, should the next one be refused.
     std::int32_t reached = _lastIncrement;
-    const bool givenUnderAWrongNumber = _damaged && !unprocessed.empty() &&
-                                        unprocessed.front().type == _damaged->type &&
-                                        unprocessed.front().details == _damaged->details;
-    bool isFirst = true;
     for (Change change : unprocessed) {
         change.isInitialRendering = message.isInitialStatus;
         change.isIncrementBacked = change.increment <= message.increment;
-        const bool given = (std::exchange(isFirst, false) && givenUnderAWrongNumber) || wasHandedOverUnbacked(change);
-        if (!given) {
+        if (!wasHandedOverUnbacked(change)) {
             _handingOver = true;
             _refused = false;
             _dispatcher.dispatch(change);
@@ -161,7 +159,7 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
         }
         noteGiven(change.increment);
         if (change.isIncrementBacked) {
-            noteHandedOver(change);
+            _lastHandedOver = std::max(_lastHandedOver, change.increment);
             reached = std::max(reached, engine::toInt32(change.increment));
         }
     }
@@ -172,14 +170,6 @@ bool GameStatusService::handOver(const GameStatusChangesMessage& message, std::s
     }
     _lastIncrement = engine::toInt32(message.increment);
     return true;
-}
-
-void GameStatusService::noteHandedOver(const Change& change)
-{
-    if (change.increment > _lastHandedOver) {
-        _lastHandedOver = change.increment;
-        _newest = change;
-    }
 }
 
 void GameStatusService::noteGiven(double increment)
@@ -201,21 +191,11 @@ bool GameStatusService::wasGiven(double increment) const
     return std::ranges::binary_search(_given, increment);
 }
 
-double GameStatusService::newestOf(std::span<const Change> changes)
-{
-    double newest = -std::numeric_limits<double>::infinity();
-    for (const Change& change : changes) {
-        newest = std::max(newest, change.increment);
-    }
-    return newest;
-}
-
 void GameStatusService::reset()
 {
     _lastIncrement = NOTHING_YET;
     _lastHandedOver = NOTHING_YET;
     _given.clear();
-    _newest.reset();
     _lastTableId = NOTHING_YET;
     _unbacked.clear();
     _behind.reset();
@@ -229,7 +209,6 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
         _lastIncrement = NOTHING_YET;
         _lastHandedOver = NOTHING_YET;
         _given.clear();
-        _newest.reset();
         _lastTableId = number;
         _unbacked.clear();
         _behind.reset();

@@ -29,10 +29,9 @@ private:
     void noteTable(const engine::OptionalText& tableId);
     bool goesOnBehind(const GameStatusChangesMessage& message) const;
     void goOnBelowDamage(const GameStatusChangesMessage& message);
-    void noteHandedOver(const Change& change);
     void noteGiven(double increment);
     bool wasGiven(double increment) const;
-    static double newestOf(std::span<const Change> changes);
+    bool bringsNew(std::span<const Change> changes) const;
     /// Hands over those of the changes that the game has not been given; false if it refused one.
     bool handOver(const GameStatusChangesMessage& message, std::span<const Change> changes);
     std::span<const Change> unprocessedOf(std::span<const Change> changes) const;
@@ -50,23 +49,15 @@ private:
     /// The increments of the newest changes that the game has been given, backed or not, in order.
     std::vector<double> _given;
 
-    /// The change at `_lastHandedOver`.
-    std::optional<Change> _newest;
-
-    /// While sequencing goes on from below a change that proved to be damage: that change, whose content is passed
-    /// over once should it come again under its true number.
-    std::optional<Change> _damaged;
-
     /// The changes that the game has been given although their document did not reach them. Neither they nor the
     /// increment held can tell where the table stands, so a later document may bring them again, and then they are
     /// passed over. They are kept until a document backs them.
     std::vector<Change> _unbacked;
     double _lastTableId = NOTHING_YET;
 
-    /// The document behind what the game has been given that went furthest, of those passed over as repeats since the
-    /// last one taken. A repeat comes now and then; a later document behind that brings a change the game has not had
-    /// shows instead that a change it was given was damaged far ahead, and would hide every later one. Then this one
-    /// is handed over first.
+    /// The last document behind what the game has been given that brought a change it had not had. A repeat comes now
+    /// and then, and brings none; a later document behind that brings one as well shows instead that a change the game
+    /// was given was damaged far ahead, and would hide every later one. Then this one is handed over first.
     std::optional<GameStatusChangesMessage> _behind;
 
     /// A change is being handed over, and the game has said that it cannot read it.
