@@ -907,6 +907,24 @@ TEST_F(SessionScenario, ALateConfigurationNamesNoPlayerOverTheAccountLoggedInSin
     expectToPlayOn();
 }
 
+// The answer to the first attempt of a start comes at last, while the player sits at the table, and the server has
+// forgotten the session by then: the answer takes the session away. No start is left to log in again, so the game is
+// told of the loss as a refusal would tell it; else it would go on asking without a key, and be refused for good.
+TEST_F(SessionScenario, ALateConfigurationThatTakesTheSessionAwayLeadsBackIntoPlayAfterOneOk)
+{
+    game.start();
+    server.hang(CONFIGURATION).once();
+    game.launch();
+    game.advance(25s);
+    sitDown();
+    forgetSessions();
+    server.release();
+    game.advance(1s);
+    EXPECT_FALSE(Services::sessionService().sessionActive());
+    expectOnePopupAndConfirm();
+    expectToPlayOn();
+}
+
 TEST_F(SessionScenario, AWrongPasswordSentWhileAGuestLogInWaitsLeavesThePlayerTheGuest)
 {
     log.allowErrors("Login error!");

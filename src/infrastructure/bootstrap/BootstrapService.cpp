@@ -142,6 +142,11 @@ void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json&
             // The player that comes with a configuration is taken once the connection has started, so that waits for
             // the newer attempt's own answer too.
             LOG.info("The late configuration leaves the connection to the start that looks after it");
+            if (!(_latestAttempt && _latestAttempt->pending())) {
+                // No start is under way that would log in again, so a session that the answer took away is lost
+                // just as if the server had refused it.
+                _session.reportTakenAway();
+            }
             return;
         }
         startCommunication(attempt, answer);

@@ -42,11 +42,18 @@ engine::OptionalText SessionService::sessionKey() const
 
 void SessionService::storeSessionDetails(const engine::OptionalText& key)
 {
-    if (key) {
-        _storage.store(ORVANE_SESSION_KEY, key);
+    if (!key) {
+        return;
+    }
+    const engine::OptionalText held = sessionActive() ? sessionKey() : std::nullopt;
+    _storage.store(ORVANE_SESSION_KEY, key);
+    if (sessionActive()) {
+        _takenAwayKey.reset();
+    } else if (held) {
+        _takenAwayKey = held;
     }
     // A new session is not the one that the server forgot.
-    if (key && key != _lostKey) {
+    if (key != _lostKey) {
         _lost = false;
         _lostKey.reset();
     }
@@ -55,6 +62,7 @@ void SessionService::storeSessionDetails(const engine::OptionalText& key)
 void SessionService::clearSession()
 {
     _storage.store(ORVANE_SESSION_KEY, NO_SESSION);
+    _takenAwayKey.reset();
 }
 
 void SessionService::reportLost(const engine::OptionalText& keySent)
@@ -73,6 +81,21 @@ void SessionService::reportLost(const engine::OptionalText& keySent)
         _standingKey.reset();
         clearSession();
     }
+    _dispatcher.dispatch(InvalidateSession{});
+}
+
+void SessionService::reportTakenAway()
+{
+    // Requests now go out without a key, and their refusals say nothing of a session; so the loss is told here.
+    const engine::OptionalText key = std::exchange(_takenAwayKey, std::nullopt);
+    // A log-out under way ends that session either way, and goes on by itself.
+    if (sessionActive() || !key || key == _leavingKey) {
+        return;
+    }
+    if (!std::exchange(_lost, true)) {
+        LOG.warn("The server has taken the session away");
+    }
+    _lostKey = key;
     _dispatcher.dispatch(InvalidateSession{});
 }
 
@@ -95,6 +118,8 @@ void SessionService::onBootstrapCompleted()
     }
     _lost = false;
     _lostKey.reset();
+    // Whatever the server took away before, the start-up that has just completed has dealt with it.
+    _takenAwayKey.reset();
 }
 
 }

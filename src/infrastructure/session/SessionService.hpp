@@ -37,6 +37,11 @@ public:
     /// the loss again. A key that the configuration let stand after a refusal, and that is refused again, is dropped.
     void reportLost(const engine::OptionalText& keySent);
 
+    /// The server has taken the stored session away, as the configuration's answer does for a key that it no longer
+    /// knows, and no start-up is under way to log in again. Announces `InvalidateSession` as a refusal does, unless a
+    /// session has been stored since or the game cleared the session itself.
+    void reportTakenAway();
+
     /// The client is logging out of the stored session. Until the log-out is settled, a refusal of that key is no
     /// news: the session ends either way, and whoever logs out goes on from there.
     void logOutBegun() { _leavingKey = sessionKey(); }
@@ -77,6 +82,9 @@ private:
     /// A refused key that the configuration let stand. If the server refuses it once more, the two disagree, and
     /// only a fresh log-in ends it.
     engine::OptionalText _standingKey;
+
+    /// The key that the server last took away, until a session is stored or cleared.
+    engine::OptionalText _takenAwayKey;
 
     /// The key that a log-out under way ends.
     engine::OptionalText _leavingKey;
