@@ -90,14 +90,18 @@ bool GameStatusService::goesOnBehind(const GameStatusChangesMessage& message) co
         return false;
     }
     return std::ranges::any_of(*message.changes, [this](const Change& change) {
-        return change.increment > _behind->increment && !wasGiven(change.increment);
+        return change.increment > _behind->increment && isNew(change);
     });
+}
+
+bool GameStatusService::isNew(const Change& change) const
+{
+    return !std::isnan(change.increment) && !wasGiven(change.increment);
 }
 
 bool GameStatusService::bringsNew(std::span<const Change> changes) const
 {
-    return std::ranges::any_of(
-        changes, [this](const Change& change) { return !std::isnan(change.increment) && !wasGiven(change.increment); });
+    return std::ranges::any_of(changes, [this](const Change& change) { return isNew(change); });
 }
 
 void GameStatusService::goOnBelowDamage(const GameStatusChangesMessage& message)
@@ -108,7 +112,7 @@ void GameStatusService::goOnBelowDamage(const GameStatusChangesMessage& message)
     double firstNew = std::numeric_limits<double>::infinity();
     for (const auto* changes : {&*first.changes, &*message.changes}) {
         for (const Change& change : *changes) {
-            if (!std::isnan(change.increment) && !wasGiven(change.increment)) {
+            if (isNew(change)) {
                 firstNew = std::min(firstNew, change.increment);
             }
         }
@@ -206,12 +210,8 @@ void GameStatusService::noteTable(const engine::OptionalText& tableId)
     // An id that is not a number equals nothing, so such a table always starts afresh.
     const double number = tableId ? engine::textToNumber(*tableId) : engine::NOT_A_NUMBER;
     if (number != _lastTableId) {
-        _lastIncrement = NOTHING_YET;
-        _lastHandedOver = NOTHING_YET;
-        _given.clear();
+        reset();
         _lastTableId = number;
-        _unbacked.clear();
-        _behind.reset();
     }
 }
 

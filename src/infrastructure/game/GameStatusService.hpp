@@ -31,6 +31,8 @@ private:
     void goOnBelowDamage(const GameStatusChangesMessage& message);
     void noteGiven(double increment);
     bool wasGiven(double increment) const;
+    /// A change with a number that the game has not been given.
+    bool isNew(const Change& change) const;
     bool bringsNew(std::span<const Change> changes) const;
     /// Hands over those of the changes that the game has not been given; false if it refused one.
     bool handOver(const GameStatusChangesMessage& message, std::span<const Change> changes);
