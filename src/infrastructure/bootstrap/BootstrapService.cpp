@@ -136,13 +136,14 @@ void BootstrapService::onConfigurationLoaded(const Attempt& attempt, const Json&
             LOG.info("A session came with the configuration.");
             _session.storeSessionDetails(key);
         }
-        if (!attempt.pending() && (_bootstrapped || (_latestAttempt && _latestAttempt->pending()))) {
+        const bool newerPending = _latestAttempt && _latestAttempt->pending();
+        if (!attempt.pending() && (_bootstrapped || newerPending)) {
             // A newer attempt is starting the connection, or one has started it and brings it back by itself when it
             // drops. Started again now, it would cut short whatever of that is under way, and nobody would be told.
             // The player that comes with a configuration is taken once the connection has started, so that waits for
             // the newer attempt's own answer too.
             LOG.info("The late configuration leaves the connection to the start that looks after it");
-            if (!(_latestAttempt && _latestAttempt->pending())) {
+            if (!newerPending) {
                 // No start is under way that would log in again, so a session that the answer took away is lost
                 // just as if the server had refused it.
                 _session.reportTakenAway();
