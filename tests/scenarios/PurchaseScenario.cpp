@@ -304,6 +304,31 @@ TEST_F(PurchaseScenario, InvalidCatalogueEntriesAreLeftOut)
     EXPECT_THAT(outcomeOf(game, Services::productService().requestChipProducts()), HasSubstr("11015"));
 }
 
+/// A catalogue of more packages than the store's two rows hold across the stage shows its first ones, the first last.
+TEST_F(PurchaseScenario, ALongCatalogueShowsTheFirstPackagesThatTheRowsHold)
+{
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "payments/products")) {
+            return bytes;
+        }
+        engine::Json answer = engine::Json::parse(bytes);
+        engine::Json entries = engine::Json::array();
+        for (int copy = 0; copy < 3; ++copy) {
+            for (engine::Json entry : answer["chipProducts"].items()) {
+                entries.push(entry.set("productId", entry["productId"].text() + std::to_string(copy)));
+            }
+        }
+        return answer.set("chipProducts", entries).dump();
+    });
+    startInLobby();
+    openStore();
+    // Six to a row across a stage of 1366 by 768.
+    EXPECT_TRUE(game.canTap("package12"));
+    EXPECT_FALSE(game.shows("package13"));
+    EXPECT_EQ(game.text("package12"), "25,000 $2.99 400% MORE");
+    EXPECT_EQ(game.text("package1"), "300,000 $89.99");
+}
+
 TEST_F(PurchaseScenario, ALateCatalogueDoesNothingToAClosedStore)
 {
     startInLobby();

@@ -28,7 +28,7 @@ EmailInvitationsResult::EmailInvitationsResult(engine::Json answer)
     if (!successful.isNone() && rangeOf(INVITATION_RANGES, "successful").holds(successful.number())) {
         _successCount = successful.number();
     } else if (!successful.isNone()) {
-        LOG.warn("Passing over a count of invitations sent that makes no sense: " + successful.dump());
+        LOG.warn("Passing over the count of invitations sent, successful, which makes no sense: " + successful.dump());
     }
 }
 
