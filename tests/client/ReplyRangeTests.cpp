@@ -5,9 +5,7 @@
 #include "infrastructure/gifting/BuddyGiftingStatusService.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/gifting/Gifts.hpp"
-#include "infrastructure/invitation/EmailInvitationsResult.hpp"
 #include "infrastructure/player/PlayerDetails.hpp"
-#include "infrastructure/purchasing/ProductService.hpp"
 
 #include <gmock/gmock.h>
 
@@ -27,24 +25,6 @@ struct Field {
     std::vector<Json> absurd;
 };
 
-Json product(std::string_view field, const Json& value)
-{
-    Json entry = Json::object({{"productId", "chips_10k"},
-                               {"chips", 10'000},
-                               {"price", 0.99},
-                               {"currencyLabel", "$"},
-                               {"label", "10K"},
-                               {"promoId", 7},
-                               {"promoChips", 12'000}});
-    entry.set(field, value);
-    return Json::object({{"chipProducts", Json::array({entry})}});
-}
-
-void readProduct(std::string_view field, const Json& value)
-{
-    ProductService::readCatalogue(product(field, value), "USD");
-}
-
 void readAppGift(std::string_view field, const Json& value)
 {
     Json gift = Json::object({{"id", "welcome"}, {"amount", 2'500}, {"expiryEpochSecond", 1'900'000'000}});
@@ -61,11 +41,6 @@ void readPlayerGift(std::string_view field, const Json& value)
 {
     Json gift = Json::object({{"giftId", "1"}, {"sender", "108"}, {"expiry", "1900000000000"}});
     Gift::fromObject(gift.set(field, value));
-}
-
-void readInvitations(std::string_view field, const Json& value)
-{
-    EmailInvitationsResult(Json::object({{"successful", 1}, {"rejections", Json::array()}}).set(field, value));
 }
 
 void readCollectionStatus(std::string_view field, const Json& value)
@@ -101,16 +76,11 @@ Field of(std::string_view field, Read read, Json good, std::vector<Json> absurd)
 TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
 {
     const Field fields[]{
-        of("chips", readProduct, 10'000, {0, -1, 1e308}),
-        of("price", readProduct, 4.99, {0, -1, 1e308, 2147483648.0}),
-        of("promoChips", readProduct, 12'000, {0, -1, 1e308}),
-        of("promoId", readProduct, 7, {-1, 4294967296.0, 1.5}),
         of("amount", readAppGift, 2'500, CHIPS_DAMAGE),
         of("expiryEpochSecond", readAppGift, 1'900'000'000, {-1, 2147483648000.0, 1e308}),
         // An expiry is the server's text, and one that holds a number holds an instant of the next few centuries.
         of("expiry", readOldAppGift, "9000000000000", {"-1", "1e308", "9e15"}),
         of("expiry", readPlayerGift, "9000000000000", {"-1", "1e308", "9e15"}),
-        of("successful", readInvitations, 1, COUNT_DAMAGE),
         of("collectionsRemainingForCurrentPeriod", readCollectionStatus, 3, COUNT_DAMAGE),
         of("giftsWaitingToBeCollected", readCollectionStatus, 5, COUNT_DAMAGE),
         of("appToUserGiftsWaitingToBeCollected", readCollectionStatus, 2, COUNT_DAMAGE),
@@ -136,38 +106,8 @@ TEST(ReplyRanges, EachReaderRefusesAValueThatMakesNoSenseAndNamesItsField)
     }
 }
 
-TEST(ReplyRanges, APromotionOfMoreThanTenTimesAsManyChipsAgainIsRefused)
-{
-    const auto percentageFor = [](double promoChips) {
-        return ProductService::readCatalogue(product("promoChips", promoChips), "USD")
-            .chipProducts.at(0)
-            .promotion->promoPercentageIncrease;
-    };
-    EXPECT_EQ(percentageFor(50'000), 400U);
-    EXPECT_EQ(percentageFor(110'000), 1'000U);
-    EXPECT_EQ(percentageFor(9'000), 0U);
-    for (const double absurd : {110'010.0, 1e12}) {
-        try {
-            percentageFor(absurd);
-            ADD_FAILURE() << "took " << absurd;
-        } catch (const engine::OutOfRange& damage) {
-            EXPECT_EQ(damage.field(), "promoPercentageIncrease");
-        }
-    }
-}
-
 TEST(ReplyRanges, AListLongerThanAnyScreenShowsIsRefusedWhole)
 {
-    const auto products = [](std::size_t count) {
-        Json list = Json::array();
-        for (std::size_t index = 0; index < count; ++index) {
-            list.push(product("productId", "chips_" + std::to_string(index))["chipProducts"][0]);
-        }
-        return Json::object({{"chipProducts", list}});
-    };
-    EXPECT_EQ(ProductService::readCatalogue(products(100), "USD").chipProducts.size(), 100U);
-    EXPECT_THROW(ProductService::readCatalogue(products(101), "USD"), engine::OutOfRange);
-
     Json statuses = Json::array();
     for (int index = 0; index <= 10'000; ++index) {
         statuses.push(Json::object({{"playerId", std::to_string(index)}}));
@@ -203,13 +143,6 @@ TEST(ReplyRanges, ListsOfRandomPlayersTheirTablesAndRejectedAddressesAreRefusedB
     EXPECT_EQ(refusedAs([&] { BuddyService::checkedRandomPlayers(players(1'000, 1)); }), "nothing");
     EXPECT_EQ(refusedAs([&] { BuddyService::checkedRandomPlayers(players(1'001, 1)); }), "players");
     EXPECT_EQ(refusedAs([&] { BuddyService::checkedRandomPlayers(players(2, 101)); }), "locations");
-
-    const Json rejection = Json::object({{"email", "a@b"}, {"resultCode", "INVALID_ADDRESS"}});
-    const auto answer = [&](std::size_t rejections) {
-        return Json::object({{"successful", 0}, {"rejections", listOf(rejections, rejection)}});
-    };
-    EXPECT_EQ(EmailInvitationsResult(answer(1'000)).rejections().size(), 1'000U);
-    EXPECT_EQ(refusedAs([&] { EmailInvitationsResult{answer(1'001)}; }), "rejections");
 }
 
 TEST(ReplyRanges, ACountThatAPushLeavesOutIsNoneWaiting)

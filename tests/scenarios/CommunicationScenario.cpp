@@ -655,25 +655,21 @@ TEST_F(CommunicationScenario, ALocateSeatsThePlayerOrSaysWhyNot)
     EXPECT_TRUE(game.service<MaintenanceService>().isGameDisabled());
 }
 
-TEST_F(CommunicationScenario, ALocateWhoseMaintenanceTimeMakesNoSenseFailsAndAnnouncesNothing)
+/// A maintenance instant that makes no sense is passed over alone: the player is seated at the table that the reply
+/// names, and the maintenance announced before stays as it was, as a time that is no number would have cleared it.
+TEST_F(CommunicationScenario, ALocateWhoseMaintenanceTimeMakesNoSenseSeatsThePlayerAndAnnouncesNothing)
 {
-    log.allowErrors("table");
     int countdowns = 0;
     Services::bus().on<CountdownMessage>(owner, [&countdowns] { ++countdowns; });
     sitAt("7");
-    // A time that is no number would have cleared a maintenance that the server had announced.
     for (const char* startsAt : {"-1", "1", "1e308", R"("soon")"}) {
         server.answer("table/locate", fmt::format(R"({{"tableId":"31","maintenanceStartsAtMillis":{}}})", startsAt));
-        bool failed = false;
-        engine::Lifetime now;
-        sitAnywhere().then(
-            now, [] {}, [&failed](const engine::ErrorPtr&) { failed = true; });
-        advance(0.5s);
-        EXPECT_TRUE(failed) << startsAt;
-        EXPECT_EQ(table().tableId(), "7") << startsAt;
+        EXPECT_EQ(outcomeOf(sitAnywhere()), RESOLVED) << startsAt;
+        EXPECT_EQ(table().tableId(), "31") << startsAt;
+        sitAt("7");
     }
     EXPECT_EQ(countdowns, 0);
-    EXPECT_EQ(log.count("whose maintenanceStartsAtMillis makes no sense"), 4);
+    EXPECT_EQ(log.count("Passing over a maintenance instant that makes no sense in the search for a table"), 4);
 }
 
 TEST_F(CommunicationScenario, ALateLocateSeatsOnlyAPlayerWhoHasNotMovedSince)

@@ -417,8 +417,9 @@ INSTANTIATE_TEST_SUITE_P(, DamagedBalanceScenario,
                          Values(Damage{"BelowZero", "balance", -1}, Damage{"BeyondAnyNumber", "balance", 1e308}),
                          nameOf);
 
-/// A catalogue with a package that sells for nothing, or for more than any money, or gives no chips, is refused whole:
-/// the store shows no package of it, and the next catalogue is shown and sold as the server says.
+/// A catalogue whose packages sell for more than any money, give fewer chips than none or promote fewer than none has
+/// each of those packages left out, and the store shows none of them; the next catalogue is shown and sold as the
+/// server says. A package priced 0 is no damage: it is shown with its currency alone.
 class DamagedCatalogueScenario : public DamagedReplyScenario, public WithParamInterface<Damage> {
 protected:
     void openStore()
@@ -431,7 +432,7 @@ protected:
 
 TEST_P(DamagedCatalogueScenario, TheNextCatalogueIsShownAndSold)
 {
-    log.allowErrors("Failed to load Chip products");
+    log.allowErrors("No valid products in response");
     startInLobby();
     damageNext("payments/products", GetParam().member, GetParam().value);
     openStore();
@@ -452,8 +453,8 @@ TEST_P(DamagedCatalogueScenario, TheNextCatalogueIsShownAndSold)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedCatalogueScenario,
-                         Values(Damage{"PriceZero", "price", 0}, Damage{"PriceBeyondAnyMoney", "price", 1e308},
-                                Damage{"NoChips", "chips", -1}, Damage{"PromotionBelowZero", "promoChips", -1}),
+                         Values(Damage{"PriceBeyondAnyMoney", "price", 1e308}, Damage{"NoChips", "chips", -1},
+                                Damage{"PromotionBelowZero", "promoChips", -1}),
                          nameOf);
 
 }

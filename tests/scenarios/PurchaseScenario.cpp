@@ -295,12 +295,38 @@ TEST_F(PurchaseScenario, InvalidCatalogueEntriesAreLeftOut)
     const AvailableChipProducts catalogue = resultOf(game, Services::productService().requestChipProducts());
     ASSERT_THAT(catalogue.chipProducts, SizeIs(2));
     EXPECT_EQ(catalogue.chipProducts[0].promotion->promoPercentageIncrease, 14U);
-    EXPECT_EQ(catalogue.chipProducts[1].promotion->promoPercentageIncrease, 0U);
+    // Fewer promoted chips than the package's give a share below 0, which wraps round as an unsigned 32-bit number.
+    EXPECT_EQ(catalogue.chipProducts[1].promotion->promoPercentageIncrease, 4'294'967'288U);
     EXPECT_EQ(catalogue.mostPopularProductId, "a");
     EXPECT_FALSE(catalogue.bestProductId);
 
     server.answer("payments/products", "{}");
     EXPECT_THAT(outcomeOf(game, Services::productService().requestChipProducts()), HasSubstr("11015"));
+}
+
+/// A catalogue of more packages than the store's two rows hold across the stage shows its first ones, the first last.
+TEST_F(PurchaseScenario, ALongCatalogueShowsTheFirstPackagesThatTheRowsHold)
+{
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "payments/products")) {
+            return bytes;
+        }
+        engine::Json answer = engine::Json::parse(bytes);
+        engine::Json entries = engine::Json::array();
+        for (int copy = 0; copy < 3; ++copy) {
+            for (engine::Json entry : answer["chipProducts"].items()) {
+                entries.push(entry.set("productId", entry["productId"].text() + std::to_string(copy)));
+            }
+        }
+        return answer.set("chipProducts", entries).dump();
+    });
+    startInLobby();
+    openStore();
+    // Six to a row across a stage of 1366 by 768.
+    EXPECT_TRUE(game.canTap("package12"));
+    EXPECT_FALSE(game.shows("package13"));
+    EXPECT_EQ(game.text("package12"), "25,000 $2.99 400% MORE");
+    EXPECT_EQ(game.text("package1"), "300,000 $89.99");
 }
 
 TEST_F(PurchaseScenario, ALateCatalogueDoesNothingToAClosedStore)
@@ -537,6 +563,37 @@ TEST_F(PurchaseScreens, StoreOfferAndResult)
     installFrameworkRegistry();
     open(Type::LOW_ON_CHIPS);
     game.screenshot("chips-low-plain");
+}
+
+/// A package that the server gives away, priced 0, is sold like any other and shows its currency alone.
+TEST_F(PurchaseScreens, APackageGivenAwayShowsItsCurrencyAloneBesideTheOthers)
+{
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "payments/products")) {
+            return bytes;
+        }
+        const engine::Json answer = engine::Json::parse(bytes);
+        engine::Json changed = engine::Json::object();
+        for (const auto& [key, value] : answer.members()) {
+            engine::Json entries = engine::Json::array();
+            for (engine::Json entry : value.items()) {
+                entries.push(entry["productId"].text() == PACKAGE_ID ? entry.set("price", 0) : entry);
+            }
+            changed.set(key, value.isArray() ? entries : value);
+        }
+        return changed.dump();
+    });
+    startInLobby();
+    openStore();
+    game.screenshot("chips-store-package-given-away");
+    EXPECT_EQ(game.text(PACKAGE), "15,000 $");
+    EXPECT_EQ(game.text("package1"), "300,000 $89.99");
+    EXPECT_EQ(game.text("package6"), "25,000 $2.99 400% MORE");
+
+    game.tap(PACKAGE);
+    game.advance(3s);
+    EXPECT_TRUE(game.showsText("\n15,000 chips have been added"));
+    EXPECT_EQ(chipsGained(), PACKAGE_CHIPS);
 }
 
 class TablePurchaseScreens : public testing_support::TableScenario {

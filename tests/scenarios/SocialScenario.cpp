@@ -756,9 +756,9 @@ TEST_F(SocialScenario, AnInvitationIsSentAndItsRejectionShown)
     EXPECT_THAT(game.text("ERROR"), HasSubstr("nobody"));
 }
 
-TEST_F(SocialScenario, AnInvitationAnswerThatCountsMoreSentThanMakesSenseSaysNoneWasSent)
+/// Only the count that makes no sense is passed over: the answer refuses no address, so the invitation was sent.
+TEST_F(SocialScenario, AnInvitationAnswerThatCountsMoreSentThanMakesSenseStillSaysItWasSent)
 {
-    log.allowErrors("Failed to send invitations.");
     server.answer("inviteViaEmail", R"({"successful": 1e308, "rejections": []})").once();
     startInLobby();
     PopupManager::getInstance().addPopup(PopupManager::ENTER_EMAIL);
@@ -767,7 +767,8 @@ TEST_F(SocialScenario, AnInvitationAnswerThatCountsMoreSentThanMakesSenseSaysNon
     game.type("ann@example.org");
     use("button_send");
     EXPECT_TRUE(log.contains("successful"));
-    EXPECT_THAT(game.texts(), AllOf(Contains("Invitation error."), Not(Contains("Invitation sent."))));
+    EXPECT_THAT(game.texts(),
+                AllOf(Contains(HasSubstr("has been sent successfully")), Not(Contains("Invitation error."))));
 }
 
 TEST_F(SocialScenario, TheBuddiesGoWithTheirPlayer)

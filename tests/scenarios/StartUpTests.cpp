@@ -362,12 +362,10 @@ TEST_F(StartUpScenario, AMaintenanceThatIsPutOffIsWarnedOfOnlyAtItsNewInstant)
 }
 
 /// The server says 0 for no maintenance in a session, as it does to the search for a table, so the player is let in
-/// and warned of nothing, as when it says null. An instant from before this game's time is damage: that log-in is
-/// refused, and the next one, with good data, lets the player in.
-TEST_F(StartUpScenario, ASessionsMaintenanceInstantOfZeroIsNoneAndOneOfOneIsRefused)
+/// and warned of nothing, as when it says null. An instant from before this game's time is damage, and only that
+/// instant is passed over: the player is let in all the same, and the game is not closed.
+TEST_F(StartUpScenario, ASessionsMaintenanceInstantOfZeroIsNoneAndOneOfOneIsPassedOver)
 {
-    log.expectError("Failed to login as guest.");
-    log.expectError("Login failed: error code = 4001");
     log.allowErrors("Device already registered");
     int damaged = 0;
     // The registration's session, then the log-in's; or only the log-in's.
@@ -403,8 +401,9 @@ TEST_F(StartUpScenario, ASessionsMaintenanceInstantOfZeroIsNoneAndOneOfOneIsRefu
     }
 
     startWith(Json(1.0), 1);
-    EXPECT_TRUE(log.contains("maintenanceStartsAtMillis is out of range: 1"));
-    expectToBeAskedAgainAndLetIn();
+    EXPECT_TRUE(log.contains("Passing over a maintenance instant that makes no sense in the session: 1"));
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    game.advance(10min);
     EXPECT_FALSE(Services::maintenanceService().isGameDisabled());
 }
 

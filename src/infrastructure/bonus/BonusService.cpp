@@ -5,23 +5,38 @@
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
 #include "infrastructure/util/RangeTable.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace reelhaven {
 
 namespace {
 
 constexpr OrvaneLogger LOG("BonusService");
 
-/// The bonus comes back within hours, so a countdown of days is damage; a bonus brings chips, and never a fortune.
+/// A countdown that has run out is a bonus already due, however long ago it fell due, and the gift row shows it as due
+/// now. The bonus comes back within a day, so a countdown of days is damage; a bonus brings chips, and never a fortune.
 constexpr engine::Range RANGES[]{
-    {.field = "milliesToNextBonus", .lowest = 0, .highest = 2 * 24 * 3600 * 1000.0},
+    {.field = "milliesToNextBonus", .lowest = -std::numeric_limits<double>::max(), .highest = 2 * 24 * 3600 * 1000.0},
     {.field = "chipsAvailable", .lowest = 0, .highest = 1e12},
 };
 
-BonusStatus readStatus(const engine::Json& reply)
-{
-    return {checkedMember(RANGES, reply, "milliesToNextBonus"), checkedMember(RANGES, reply, "chipsAvailable")};
 }
 
+BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips)
+{
+    const double countdown = checkedMember(RANGES, reply, "milliesToNextBonus");
+    try {
+        return {countdown, checkedMember(RANGES, reply, "chipsAvailable")};
+    } catch (const engine::OutOfRange& damage) {
+        // The chips of the bonus are the same until it is collected, and those just collected are the ones it had.
+        if (std::isnan(lastChips)) {
+            throw;
+        }
+        LOG.warn("The bonus's chips make no sense, so the last good ones serve: " +
+                 engine::numberToText(damage.value()));
+        return {countdown, lastChips};
+    }
 }
 
 engine::Promise<BonusStatus> BonusService::loadBonusStatus()
@@ -38,7 +53,12 @@ engine::Promise<BonusStatus> BonusService::requestStatus(std::string_view path, 
 {
     PromiseTemplate<BonusStatus> call(_promises);
     call.withOrvaneError(failureCode, "unable to load bonus status").withLogger(LOG);
-    _webApi.execute(lifetime(), HttpRequest::GET, path, {}, call.resolveWithTransformedArg(readStatus), call.reject());
+    const auto read = [this](const engine::Json& reply) {
+        const BonusStatus status = readStatus(reply, _lastChips);
+        _lastChips = status.chipsAvailable;
+        return status;
+    };
+    _webApi.execute(lifetime(), HttpRequest::GET, path, {}, call.resolveWithTransformedArg(read), call.reject());
     return call.promise();
 }
 

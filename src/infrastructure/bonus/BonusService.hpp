@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Promise.hpp"
 
 namespace reelhaven {
@@ -27,11 +29,16 @@ public:
     engine::Promise<BonusStatus> loadBonusStatus();
     engine::Promise<BonusStatus> collectBonus();
 
+    /// A countdown below 0 is a bonus that is due now. Chips that make no sense are the last good chips, where there
+    /// are any (NaN for none); a countdown that makes no sense, or such chips without good ones, throws an OutOfRange.
+    static BonusStatus readStatus(const engine::Json& reply, double lastChips);
+
 private:
     engine::Promise<BonusStatus> requestStatus(std::string_view path, int failureCode);
 
     ManagedPromiseFactory& _promises;
     OrvaneWebApi& _webApi;
+    double _lastChips = engine::NOT_A_NUMBER;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "infrastructure/http/JsonRequest.hpp"
 #include "infrastructure/http/OrvaneHttpClient.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/util/RangeTable.hpp"
@@ -22,25 +23,28 @@ using engine::Json;
 
 namespace {
 
-/// The numbers of the configuration. It is merged into what the last ones said, so a value that makes no sense would
-/// stay until a later answer named the key again: the answer is refused whole instead, and the bootstrap tries again.
+constexpr OrvaneLogger LOG("ConfigurationLoader");
+
+/// The numbers of the configuration. A port of 0, as the server's own default, leaves the push connection unused.
 constexpr engine::Range RANGES[]{
-    {.field = "lightstreamer-port", .lowest = 1, .highest = 65'535, .whole = true},
+    {.field = "lightstreamer-port", .lowest = 0, .highest = 65'535, .whole = true},
     maintenanceInstantRange("maintenance-starts-at-millis"),
 };
 
-/// A port that is no number reads as 0 and leaves the push connection unused, as it did before; one that is a number
-/// must be a port. The maintenance instant is read only beside a scheduled maintenance, so whatever a server leaves in
-/// it otherwise, such as 0 or a time long past, must not stop the start.
-void checkNumbers(const Json& configuration)
+/// Whether the member is a number that makes no sense. A port that is no number reads as 0, as it always has, and only
+/// a number must be a port. The maintenance instant is read only beside a scheduled maintenance, so whatever a server
+/// leaves in it otherwise, such as 0 or a time long past, must not count.
+bool isDamaged(const Json& configuration, std::string_view key)
 {
-    const Json& port = configuration["lightstreamer-port"];
-    if (!port.isNone() && !std::isnan(port.number())) {
-        checkedMember(RANGES, configuration, "lightstreamer-port");
+    const Json& value = configuration[key];
+    if (value.isNone()) {
+        return false;
     }
-    if (configuration["availability"].optionalText() == MaintenanceService::MAINTENANCE_SCHEDULED) {
-        checkedMemberIfGiven(RANGES, configuration, "maintenance-starts-at-millis");
+    if (key == "lightstreamer-port") {
+        return !std::isnan(value.number()) && !rangeOf(RANGES, key).holds(value.number());
     }
+    return configuration["availability"].optionalText() == MaintenanceService::MAINTENANCE_SCHEDULED &&
+           !rangeOf(RANGES, key).holds(value.number());
 }
 
 ErrorPtr loadError(std::string message, ErrorPtr cause)
@@ -75,6 +79,27 @@ engine::Promise<Json> ConfigurationLoader::loadBase(const std::string& baseUrl, 
     return loaded.promise();
 }
 
+/// The configuration without the numbers that make no sense. It is merged into what the last ones said, so a port left
+/// out keeps the last good one, or none; a maintenance instant left out is a maintenance of no known instant.
+Json ConfigurationLoader::withoutDamage(const Json& configuration)
+{
+    const auto damaged = [&configuration](std::string_view key) {
+        return (key == "lightstreamer-port" || key == "maintenance-starts-at-millis") && isDamaged(configuration, key);
+    };
+    if (!configuration.isObject()) {
+        return configuration;
+    }
+    Json kept = Json::object();
+    for (const auto& [key, value] : configuration.members()) {
+        if (damaged(key)) {
+            LOG.warn("Passing over the configuration's " + key + ", which makes no sense: " + value.dump());
+        } else {
+            kept.set(key, value);
+        }
+    }
+    return kept;
+}
+
 engine::Promise<Json> ConfigurationLoader::loadWithInterceptors(std::string url, const std::string& givenSession)
 {
     const auto answered = _promises.create<Json>("configurationLoader#load-with-interceptors", TIMEOUT);
@@ -86,11 +111,7 @@ engine::Promise<Json> ConfigurationLoader::loadWithInterceptors(std::string url,
         }
         _client.execute(lifetime(),
                         {.url = std::move(url),
-                         .successHandler =
-                             [answered](const Json& reply) {
-                                 checkNumbers(reply);
-                                 answered.resolve(reply);
-                             },
+                         .successHandler = [answered](const Json& reply) { answered.resolve(withoutDamage(reply)); },
                          .failureHandler = [answered](const ErrorPtr& error) { answered.reject(error); }},
                         std::move(chain));
     } catch (const std::exception&) {

@@ -27,6 +27,9 @@ public:
     /// Fails with a ConfigurationLoadError. A session in the metadata takes the place of the stored one.
     engine::Promise<engine::Json> loadBase(const std::string& baseUrl, const ClientMetadata& metadata);
 
+    /// The configuration without the numbers that make no sense, which the merge then takes from the last one.
+    static engine::Json withoutDamage(const engine::Json& configuration);
+
 private:
     engine::Promise<engine::Json> loadWithInterceptors(std::string url, const std::string& givenSession);
 

@@ -21,17 +21,19 @@ struct Rejection {
 /// The server's answer to an invitation by e-mail.
 class EmailInvitationsResult {
 public:
-    /// Throws an OutOfRange for a count of invitations sent, or of rejections, that makes no sense.
     explicit EmailInvitationsResult(engine::Json answer);
 
-    double successCount() const { return _answer["successful"].number(); }
+    /// None where the answer gives no count, or one that makes no sense.
+    std::optional<double> successCount() const { return _successCount; }
     bool hasRejections() const { return !_answer["rejections"].items().empty(); }
 
-    /// A reason that is none of the known grounds is logged, and returned all the same.
+    /// A reason that is none of the known grounds is logged, and returned all the same. A list longer than any form
+    /// sends is cut to its first thousand.
     std::vector<Rejection> rejections() const;
 
 private:
     engine::Json _answer;
+    std::optional<double> _successCount;
 };
 
 }

@@ -33,15 +33,21 @@ using PendingLogin = engine::Deferred<LoginSuccess>;
 /// The one number of a log-in's session, which every log-in reads.
 constexpr engine::Range RANGES[]{maintenanceInstantRange("maintenanceStartsAtMillis")};
 
-/// The instant at which the session says a maintenance starts, or NaN for none. The server says 0, as it does to the
-/// search for a table, or nothing when none is scheduled, so only another number is an instant.
-double maintenanceStartOf(const Json& session)
+/// The instant at which the session says a maintenance starts, NaN for none, or nothing where it makes no sense. The
+/// server says 0, as it does to the search for a table, or nothing when none is scheduled, so only another number is an
+/// instant. One that makes no sense costs the log-in nothing: the maintenance that was announced before stays.
+std::optional<double> maintenanceStartOf(const Json& session)
 {
     const Json& startsAt = session["maintenanceStartsAtMillis"];
-    if (!startsAt.isNone() && startsAt.number() == 0) {
+    if (startsAt.isNone() || startsAt.number() == 0) {
         return engine::NOT_A_NUMBER;
     }
-    return checkedMemberIfGiven(RANGES, session, "maintenanceStartsAtMillis");
+    if (!rangeOf(RANGES, "maintenanceStartsAtMillis").holds(startsAt.number())) {
+        LOG.warn("Passing over a maintenance instant that makes no sense in the session: " +
+                 engine::numberToText(startsAt.number()));
+        return std::nullopt;
+    }
+    return startsAt.number();
 }
 
 void refuse(const PendingLogin& result, const std::string& provider, const std::string& reason)
@@ -118,13 +124,14 @@ LoginSuccess LoginHelper::processSessionDetails(const Json& session, const std::
                          .playerId = session["playerId"].textOr(""),
                          .newPlayer = session["newPlayer"].truthy()};
     const engine::OptionalText key = session["encodedSession"].optionalText();
-    // Checked before anything is kept, so that a session with damage in it changes nothing.
-    const double maintenanceStart = maintenanceStartOf(session);
+    const std::optional<double> maintenanceStart = maintenanceStartOf(session);
 
     Services::sessionService().storeSessionDetails(key);
     Services::playerService().playerChanged(success.playerId, success.name, success.newPlayer, provider, guest);
     Services::maintenanceService().setStatus(session["availability"].optionalText());
-    Services::dispatcher().dispatch(CountdownMessage(maintenanceStart));
+    if (maintenanceStart) {
+        Services::dispatcher().dispatch(CountdownMessage(*maintenanceStart));
+    }
     Services::dispatcher().dispatch(
         LoginSuccessBroadcastMessage{success.name, success.playerId, success.newPlayer, key.value_or("")});
     return success;

@@ -22,18 +22,21 @@ namespace {
 
 constexpr OrvaneLogger LOG("ProductService");
 
-/// A package sells chips for money: neither can be 0, and a store lists a handful of packages, at prices that a person
-/// pays. The promotion's id is a 32-bit number on the wire. The extra chips that a promotion gives, in percent of the
-/// package's, are worked out from two of these numbers: the stores' promotions give up to 400 % more, and one that
-/// gave more than ten times as many again would be no price that a store asks.
+/// What a package may say and still be sold. The server's null reads as a number, 0, so a package of no chips and one
+/// given away both stand in a catalogue, the second showing its currency alone. A promotion's id is an unsigned 32-bit
+/// number, whose fraction is cut and whose negatives wrap, as a server that keeps it signed sends it. Fewer than no
+/// chips, a price below nothing or beyond what a person pays, and an id beyond 32 bits are no package of any store:
+/// such an entry is left out, as one that lacks a field is.
 constexpr engine::Range RANGES[]{
-    {.field = "chipProducts", .lowest = 0, .highest = 100, .whole = true},
-    {.field = "chips", .lowest = 1, .highest = 1e12},
-    {.field = "price", .lowest = 0.01, .highest = 10'000},
-    {.field = "promoChips", .lowest = 1, .highest = 1e12},
-    {.field = "promoId", .lowest = 0, .highest = 4'294'967'295, .whole = true},
-    {.field = "promoPercentageIncrease", .lowest = 0, .highest = 1'000},
+    {.field = "chips", .lowest = 0, .highest = 1e12},
+    {.field = "price", .lowest = 0, .highest = 10'000},
+    {.field = "promoChips", .lowest = 0, .highest = 1e12},
+    {.field = "promoId", .lowest = -2'147'483'648.0, .highest = 4'294'967'295},
 };
+
+/// More packages than the store's two rows hold on the widest stage. What follows is not read, so that a catalogue of
+/// thousands costs no more than one of a few, nor logs an error for each entry it leaves out.
+constexpr std::size_t MOST_PACKAGES = 20;
 
 bool isNumber(const Json& value)
 {
@@ -53,18 +56,25 @@ bool hasValidPromotion(const Json& entry)
     return isNumber(entry["promoId"]) && (!entry.has("promoChips") || isNumber(entry["promoChips"]));
 }
 
-std::optional<Promotion> readPromotion(const Json& entry)
+/// The member's number, in its range: a valid entry holds one, since null reads as 0.
+double numberOf(const Json& entry, std::string_view field)
+{
+    return rangeOf(RANGES, field).checked(entry[field].number());
+}
+
+std::optional<Promotion> readPromotion(const Json& entry, double chips)
 {
     if (entry["promoId"].isNone()) {
         return std::nullopt;
     }
-    const double promoChips = checkedMemberIfGiven(RANGES, entry, "promoChips");
-    // Without promoted chips there is no extra, nor with fewer chips than the package's.
-    const double extra = std::isnan(promoChips) ? 0 : std::max((promoChips / entry["chips"].number() - 1) * 100, 0.0);
-    return Promotion{.promoId = static_cast<std::uint32_t>(checkedMember(RANGES, entry, "promoId")),
-                     .promoChips = promoChips,
-                     .promoPercentageIncrease =
-                         engine::toUint32(rangeOf(RANGES, "promoPercentageIncrease").checked(extra))};
+    Promotion promotion{.promoId = engine::toUint32(numberOf(entry, "promoId"))};
+    if (entry.has("promoChips")) {
+        promotion.promoChips = numberOf(entry, "promoChips");
+        // Fewer promoted chips than the package's wrap round, as the stores' own figure does; with a package of no
+        // chips there is no share to work out, and the figure is 0.
+        promotion.promoPercentageIncrease = engine::toUint32((promotion.promoChips / chips - 1) * 100);
+    }
+    return promotion;
 }
 
 const char* currencySymbol(const engine::OptionalText& code)
@@ -73,6 +83,17 @@ const char* currencySymbol(const engine::OptionalText& code)
         return "£";
     }
     return code == "EUR" ? "€" : "$";
+}
+
+ChipProduct readProduct(const Json& entry, const engine::OptionalText& currencyCode)
+{
+    const double chips = numberOf(entry, "chips");
+    return {.productId = entry["productId"].text(),
+            .chips = chips,
+            .label = entry["label"].text(),
+            .price = numberOf(entry, "price"),
+            .currencyLabel = currencySymbol(currencyCode),
+            .promotion = readPromotion(entry, chips)};
 }
 
 engine::OptionalText idIfListed(const Json& id, const std::vector<ChipProduct>& products)
@@ -141,16 +162,19 @@ bool ProductService::rawProductIsValid(const Json& entry)
 AvailableChipProducts ProductService::readCatalogue(const Json& answer, const engine::OptionalText& currencyCode)
 {
     AvailableChipProducts catalogue;
-    const Json::Array& entries = answer["chipProducts"].items();
-    rangeOf(RANGES, "chipProducts").checked(static_cast<double>(entries.size()));
-    for (const Json& entry : entries) {
-        if (rawProductIsValid(entry)) {
-            catalogue.addChipProduct({.productId = entry["productId"].text(),
-                                      .chips = checkedMember(RANGES, entry, "chips"),
-                                      .label = entry["label"].text(),
-                                      .price = checkedMember(RANGES, entry, "price"),
-                                      .currencyLabel = currencySymbol(currencyCode),
-                                      .promotion = readPromotion(entry)});
+    for (const Json& entry : answer["chipProducts"].items()) {
+        if (catalogue.chipProducts.size() == MOST_PACKAGES) {
+            LOG.warn("The catalogue holds more packages than the store shows, and the rest are left out");
+            break;
+        }
+        if (!rawProductIsValid(entry)) {
+            continue;
+        }
+        try {
+            catalogue.addChipProduct(readProduct(entry, currencyCode));
+        } catch (const engine::OutOfRange& damage) {
+            LOG.warn("Leaving out a package whose " + damage.field() +
+                     " makes no sense: " + engine::numberToText(damage.value()));
         }
     }
     catalogue.mostPopularProductId = idIfListed(answer["mostPopularProductId"], catalogue.chipProducts);

@@ -191,8 +191,14 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
     LocatedTable located{.tableId = reply["tableId"].optionalText()};
     if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];
         !startsAt.isNone() && startsAt.number() != 0) {
-        // A time that is no number would clear the maintenance that the server has announced.
-        located.maintenanceStartsAt = RANGES.maintenanceStart.checked(startsAt.number());
+        // An instant that makes no sense is left out alone: the table is the server's all the same, and the
+        // maintenance that was announced before, if any, stays as it was.
+        if (RANGES.maintenanceStart.holds(startsAt.number())) {
+            located.maintenanceStartsAt = startsAt.number();
+        } else {
+            LOG.warn("Passing over a maintenance instant that makes no sense in the search for a table: " +
+                     engine::numberToText(startsAt.number()));
+        }
     }
     return located;
 }
@@ -200,15 +206,7 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
 void TableService::onLocateReply(const engine::Json& reply, const engine::Deferred<engine::OptionalText>& located,
                                  const engine::OptionalText& keySent)
 {
-    LocatedTable table;
-    try {
-        table = readLocateReply(reply);
-    } catch (const engine::OutOfRange& damage) {
-        // As a reply that cannot be read, it fails the search, which the play-now operation tries again.
-        LOG.warn("Dropping a reply to the search for a table whose " + damage.field() + " makes no sense");
-        located.reject(std::make_shared<engine::OutOfRange>(damage));
-        return;
-    }
+    const LocatedTable table = readLocateReply(reply);
     if (table.refusal) {
         if (codeOf(table.refusal) == FAILED_TO_FIND_TABLE_GAME_DISABLED) {
             _maintenance.setStatus(std::string(MaintenanceService::DISABLED));

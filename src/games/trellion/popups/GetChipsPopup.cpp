@@ -6,6 +6,9 @@
 #include "games/trellion/resources/GameArea.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 
+#include <algorithm>
+#include <span>
+
 namespace reelhaven {
 
 using engine::Tween;
@@ -31,6 +34,14 @@ constexpr double TOP_ROW_Y = -250;
 constexpr double BOTTOM_ROW_Y = 50;
 constexpr double BUTTON_PITCH = 230;
 constexpr double BUTTON_MARGIN = 15;
+constexpr int ROWS = 2;
+
+/// The packages that the two rows hold across the stage, each row centred with a margin at either end.
+std::size_t packagesThatFit()
+{
+    const int perRow = static_cast<int>((GameArea::visibleWidth() + 2 * BUTTON_MARGIN) / BUTTON_PITCH);
+    return static_cast<std::size_t>(ROWS * std::max(perRow, 1));
+}
 
 }
 
@@ -92,7 +103,9 @@ void GetChipsPopup::takeChipProducts(const std::vector<ChipProduct>& products, c
         earlier->dispose();
     }
     _buttons.clear();
-    for (auto product = products.rbegin(); product != products.rend(); ++product) {
+    // A catalogue longer than the rows hold shows its first packages, as many as fit; the first goes last.
+    const auto shown = std::span(products).first(std::min(products.size(), packagesThatFit()));
+    for (auto product = shown.rbegin(); product != shown.rend(); ++product) {
         _buttons.push_back(getButton(static_cast<int>(_buttons.size()) + 1, *product, onPress));
     }
 }
