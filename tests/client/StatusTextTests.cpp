@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace reelhaven {
 namespace {
 
@@ -30,6 +32,46 @@ TEST(StatusText, BlankLinesAreNoChanges)
     for (const auto& [changeLines, expected] : cases) {
         EXPECT_THAT(changeLinesOf(std::string(HEAD) + changeLines), testing::ElementsAreArray(expected)) << changeLines;
     }
+}
+
+/// Every value that the readings of the status text name, and its edge cases, are taken as they say.
+TEST(StatusText, EveryValueThatTheReadingsNameIsTaken)
+{
+    const auto text = [](std::string_view balance, std::string_view increment, std::string_view timeout,
+                         std::string_view changes = "") {
+        return GameStatusChangesText(
+            fmt::format("1\t0\t1001\n{}\n{}\nBet\n{}\n{}", balance, increment, timeout, changes));
+    };
+    // The balance.
+    EXPECT_EQ(text("", "9", "").balance(), 0) << "an empty balance line counts as 0";
+    EXPECT_EQ(text(" 250.5 ", "9", "").balance(), 250.5) << "white space around the balance is ignored";
+    EXPECT_TRUE(std::isnan(text("lots", "9", "").balance())) << "a balance that is no number leaves the one before";
+    EXPECT_EQ(text("0", "9", "").balance(), 0) << "a player may have no chips left";
+    // The increment.
+    EXPECT_EQ(text("5", "x", "").increment(), 0U) << "an increment that is no number counts as 0";
+    EXPECT_EQ(text("5", "", "").increment(), 0U) << "an empty increment counts as 0";
+    EXPECT_EQ(text("5", "0", "").increment(), 0U) << "a table that has not changed yet";
+    // The time-out.
+    EXPECT_FALSE(text("5", "9", "RaceToSit").timeout()) << "a time-out line of one field gives none";
+    EXPECT_FALSE(text("5", "9", "").timeout()) << "an empty time-out line gives none";
+    const auto twoFields = text("5", "9", "RaceToSit\t30000").timeout();
+    ASSERT_TRUE(twoFields) << "a time-out of two fields";
+    EXPECT_EQ(twoFields->remainingTime, 0) << "a missing remaining time counts as 0";
+    EXPECT_EQ(text("5", "9", "RaceToSit\t30000\t-500").timeout()->remainingTime, -500)
+        << "a countdown that ran out before the document was written";
+    EXPECT_EQ(text("5", "9", "RaceToSit\tx\ty").timeout()->initialTime, 0) << "times that are no number count as 0";
+    // The changes' increments.
+    const auto increments = [&](std::string_view changes) {
+        std::vector<double> all;
+        for (const Change& change : text("5", "12", "", changes).changes(Change{})) {
+            all.push_back(change.increment);
+        }
+        return all;
+    };
+    EXPECT_THAT(increments("10\tA\n11\tB\n8\tC\n12\tD"), testing::ElementsAre(10, 11, 8, 12))
+        << "a lower increment between the others is left to the sequencing";
+    EXPECT_THAT(increments("7\tA\n8\tB\n9\tC"), testing::ElementsAre(7, 8, 9)) << "changes already handled";
+    EXPECT_THAT(increments("x\tA"), testing::ElementsAre(testing::IsNan())) << "an increment that is no number";
 }
 
 }

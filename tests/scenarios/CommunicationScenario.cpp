@@ -335,7 +335,7 @@ TEST_F(CommunicationScenario, AChangeThatMakesNoSenseIsAskedForAgainWithWhatFoll
 {
     sitAt("7");
     receiveInitial(document(0, {}));
-    pushStatus(statusWith("500\n3\nBet\n", {"1\tTick", "2\tScatteredWheelsAchieved\t99", "3\tTick"}));
+    pushStatus(statusWith("500\n3\nBet\n", {"1\tTick", "2\tScatteredWheelsAchieved\t4294967296", "3\tTick"}));
     EXPECT_THAT(takeIncrements(), ElementsAre(1, 2));
     EXPECT_TRUE(log.contains("Dropping a ScatteredWheelsAchieved change whose seat makes no sense"));
 

@@ -132,11 +132,8 @@ protected:
 
 TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHasIt)
 {
-    // A stop of 2147483648 would land the first reel on its ninth symbol. A win tells the balance after the bet from
-    // the one after the spin.
-    fixSpin([](const sandbox::Spin& spin) {
-        return spin.scatters.size() == 1 && !spin.wins.empty() && spin.stops[0] % 30 != 8;
-    });
+    // A win tells the balance after the bet from the one after the spin.
+    fixSpin([](const sandbox::Spin& spin) { return spin.scatters.size() == 1 && !spin.wins.empty(); });
     if (GetParam().logged != std::string_view(NO_SENSE)) {
         log.expectError(GetParam().logged);
     }
@@ -146,16 +143,13 @@ TEST_P(DamagedChangeScenario, TheChangeIsFetchedAgainAndTheSpinEndsAsTheServerHa
     expectToFollowTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DamagedChangeScenario,
-    testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "2147483648", NO_SENSE},
-                    Spoilt{"ASeat", "WheelsCollected", 0, "2147483648", NO_SENSE},
-                    Spoilt{"ASeatThatIsNoNumber", "WheelsCollected", 0, "x", NO_SENSE},
-                    Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
-                    Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE}, Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE},
-                    // One stop more than there are reels: the fifth stop is followed by another field.
-                    Spoilt{"ASixthStopPosition", "ReelsSpun", 4, "7\\t7", "more stop positions than reels"}),
-    [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
+INSTANTIATE_TEST_SUITE_P(, DamagedChangeScenario,
+                         testing::Values(Spoilt{"AStopPosition", "ReelsSpun", 0, "-1", NO_SENSE},
+                                         Spoilt{"ASeat", "WheelsCollected", 0, "4294967296", NO_SENSE},
+                                         Spoilt{"TheScattersCollected", "WheelsCollected", 1, "-1", NO_SENSE},
+                                         Spoilt{"ABalance", "BS", 0, "-1", NO_SENSE},
+                                         Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE}),
+                         [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
 
 /// The document of the player's spin comes with the increment of its last change damaged. Taken as it stands, one
 /// below the changes before it would hide them from the game, and hide them again when they are asked for.
@@ -303,7 +297,7 @@ TEST_F(DamagedInitialStatusScenario, TheChangesAreAskedForAgainAndEverySeatIsSho
     bool spoilt = false;
     testing_support::changePushLines(server, [&spoilt](std::string& line) {
         if (!spoilt && line.starts_with("U,") && engine::contains(line, "INITIAL_GAME_STATUS")) {
-            if (auto damaged = withDetail(line, Spoilt{"", "Players", 1, "2147483648", NO_SENSE})) {
+            if (auto damaged = withDetail(line, Spoilt{"", "Players", 1, "4294967296", NO_SENSE})) {
                 line = *std::move(damaged);
                 spoilt = true;
             }

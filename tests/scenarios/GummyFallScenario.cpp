@@ -137,6 +137,34 @@ TEST_F(GummyFallScenario, TheStarPicksFourAndIsPaidForTheirBalls)
     expectPlayResumes();
 }
 
+/// A pick for a seat that has no board, or of a slot that the panel does not have, is shown by nobody, and the table's
+/// results after it come as ever.
+TEST_F(GummyFallScenario, PicksForNoBoardOrNoSlotAreIgnoredAndTheResultsCome)
+{
+    sitDown();
+    reachContest(0);
+    spinScatters(3);
+    letTheHouseQualify(6);
+    const double bank = seat().bank;
+    const double balance = server.player().balance;
+
+    waitForSelection();
+    table().feed().announce({"LuckyPositionSelected", 99, 2});
+    table().feed().announce({"LuckyPositionSelected", seat().number, -1});
+    table().feed().flush();
+    game.advance(1s);
+    server.forgetRequests();
+    for (const char* slot : {"slot0", "slot2", "slot4", "slot5"}) {
+        game.tap(slot);
+    }
+
+    game.waitUntilShown("bonusResult", 60s);
+    EXPECT_NEAR(game.node<GFScoreBoard>("board0").getChipsRewarded(), bank * 74, 1e-6);
+    EXPECT_NEAR(server.player().balance, balance + bank * 74, 1e-6);
+    EXPECT_THAT(server.commandWords(), testing::Not(testing::Contains("ObserverGetStatus")));
+    expectPlayResumes();
+}
+
 TEST_F(GummyFallScenario, AParticipantOnAutoSpinIsPickedForAndKeepsTheNewerBalance)
 {
     sitDown();
@@ -274,7 +302,6 @@ TEST_F(GummyFallScenario, OddResultsRightAfterTheOpeningKeepTheSelectionClosed)
 {
     sitDown();
     const std::string own = std::to_string(seat().number);
-    // No entry names a seat past the table's eleven: such a seat would be damage, and the change asked for again.
     table().feed().announce({"SelectLuckyPositions", own + ",3|2,3"});
     table().feed().flush();
     game.advance(1.4s);

@@ -4,6 +4,8 @@
 #include "gamemodule/services/ReelhavenServerSender.hpp"
 #include "gamemodule/services/ReelhavenService.hpp"
 #include "games/slots/commands/TableCommands.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/game/Change.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -79,16 +81,80 @@ TEST_F(TableProtocolScenario, ChangesAreReadByTheirLayouts)
     }
 }
 
-TEST_F(TableProtocolScenario, ChangesWithoutTheirFormSayNothingAndAreNotCountedUnlikeUnknownAndHistoricOnes)
+/// Every value that the readings of a change's details name, its examples and its edge cases are taken, and read as
+/// they say: a field that is empty, holds no number or is missing reads as 0 (an amount that is no number as NaN), a
+/// whole number is cut toward zero, and a seat or an option is passed on as the server gives it, for whoever shows it
+/// to ignore one that it does not have.
+TEST_F(TableProtocolScenario, EveryValueThatTheReadingsNameIsTaken)
+{
+    struct Row {
+        const char* meaning;
+        const char* line;
+        const char* gives;
+    };
+    const Row rows[] = {
+        {"a seat past the table's eleven is passed on", "SeatLeft 11 0", "seatNumber=11, newBalance=0"},
+        {"a seat left empty reads as seat 0", "SeatLeft  5", "seatNumber=0, newBalance=5"},
+        {"a seat that is no number reads as seat 0", "SeatKicked x", "seatNumber=0"},
+        {"a missing seat reads as seat 0", "SeatKicked", "seatNumber=0"},
+        {"a seat of -1 is cut to the largest whole seat", "SeatKicked -1", "seatNumber=4294967295"},
+        {"a seat with a fraction is cut toward zero", "ScatteredWheelsAchieved 2.5", "centerSeatNumber=2"},
+        {"a joining seat that is no number reads as seat 0", "SeatJoined x 77 Other", "seatNumber=0"},
+        {"a group of players cut short still makes a player", "Players 1 3 77", "seatNumber=3"},
+        {"a seat at the bonus wheel past the eleven is passed on", "SeatedAtWheel 3 11 0 S", "bonusWheelSeat=11"},
+        {"the star player of the wheel has the largest seat", "WheelOfFortuneSpun 95 8 30 240 1240",
+         "seatNumber=4294967295"},
+        {"an edge winner whose seat is no number sits at seat 0", "WheelOfFortuneSpun 95 8 30 240 1240 x 2.5 10 25 900",
+         "seatNumber=0, bonusAmount=2.5"},
+        {"a Gummy Fall pick for a seat that has no board is passed on", "LuckyPositionSelected 99 2",
+         "seatNumber=99, option=2"},
+        {"a Gummy Fall pick of a slot below the first is passed on", "LuckyPositionSelected 2 -1",
+         "seatNumber=2, option=-1"},
+        {"a pick whose seat is no number reads as seat 0", "LuckyPositionSelected x 2", "seatNumber=0, option=2"},
+        {"a result seat without a leading number reads as seat 0", "GummyFallBonusGameResults red x:7.5:0",
+         "seat=0, bonusBank=7.5"},
+        {"a result seat past the eleven is passed on", "GummyFallBonusGameResults red 12:7.5:0", "seat=12"},
+        {"a bonus bank without a leading number is NaN", "GummyFallBonusGameResults red 2:x:0", "bonusBank=NaN"},
+        {"a selection entry whose seat is no number reads as seat 0", "SelectLuckyPositions x,2", "seat=0"},
+        {"the star seat of a bonus game past the eleven is passed on", "BonusGameStarted 11 Spikes",
+         "starPlayerSeat=11"},
+        {"the star seat of a round left empty reads as seat 0", "SelectLuckyPosition Tombs  5|", "starPlayerSeat=0"},
+        {"a winner past the table's seats is passed on", "SelectLuckyPosition Tombs 5 5,12|", "winnerSeatNumbers=5,12"},
+        {"a loser whose seat is no number reads as seat 0", "BonusRoundResults Tombs 1 |x", "loserSeatNumbers=0"},
+        {"a losing option below the first is passed on", "BonusRoundResults Tombs -1 5|", "losingOption=-1"},
+        {"a result whose seat is no number reads as seat 0", "BonusGameResults Spikes,x:20 Chalice",
+         "seatNumber=0, winnings=20"},
+        {"a stake left empty reads as 0", "BetPlaced  20 880", "stake=0, numLines=20, newBalance=880"},
+        {"a count of lines that is no number reads as 0", "BetPlaced 5 x 880", "stake=5, numLines=0"},
+        {"a balance left empty reads as 0", "BS ", "newBalance=0"},
+        {"a stop past the strip's end is wrapped by the reels", "ReelsSpun 1 2 1000 4 5", "reelIndexes=1,2,1000,4,5"},
+        {"the largest stop that the record holds", "ReelsSpun 4294967295", "reelIndexes=4294967295,0,0,0,0"},
+        {"a stop with a fraction is cut toward zero", "ReelsSpun 2.7", "reelIndexes=2,0,0,0,0"},
+        {"a winning line cut short lights no symbol", "BS 50 L 3,40", "lineNumber=3, amount=40, numSymbols=0"},
+        {"a wheel's multipliers with a fraction are cut", "BonusWheelTypeSelected Ultimo 1 2.5,3 95",
+         "multipliers=2,3, stoppingPosition=95"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_THAT(decode(row.line), ElementsAre(HasSubstr(row.gives))) << row.meaning << ": " << row.line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), increment) << row.meaning;
+    }
+    EXPECT_EQ(log.count("makes no sense"), 0);
+}
+
+TEST_F(TableProtocolScenario, ChangesWithoutTheirFormSayNothingAndAreCountedAsUnknownAndHistoricOnesAre)
 {
     EXPECT_THROW(decode("Foo"), UnknownChangeType);
     log.expectError("cannot be read");
+    int unreadable = 0;
+    game.container().bus().on<UnreadableUpdateMessage>(owner, [&] { ++unreadable; });
     const char* malformed[] = {"ReelsSpun 1 2 3 4 5 6", "WheelsCollected 4", "BonusRoundResults Tombs 1 3,4",
                                "GummyFallBonusGameResults red 2:7.5", "BonusWheelTypeSelected Ultimo 1"};
     for (const char* line : malformed) {
         EXPECT_THAT(decode(line), IsEmpty()) << line;
-        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), increment) << line;
     }
+    // Asked for again, such a change would only come again.
+    EXPECT_EQ(unreadable, 0);
     EXPECT_EQ(log.count("cannot be read"), std::size(malformed));
     EXPECT_THAT(decode("BS 50", true), IsEmpty());
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 7);
@@ -98,12 +164,11 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
 {
     decode("BS 50");
     const char* damaged[] = {
-        "ReelsSpun 1 2 1000 4 5",
-        "ReelsSpun 2147483648",
-        "SeatLeft 11 0",
-        "SeatKicked -1",
+        "ReelsSpun 1 2 -1 4 5",
+        "ReelsSpun 4294967296",
+        "SeatLeft -2147483649 0",
         "SeatJoined 4294967296 77 Other",
-        "BetPlaced 0 20 880",
+        "BetPlaced -1 20 880",
         "BetPlaced 5 21 880",
         "BetPlaced 5 20 -1",
         "BS 1e308",
@@ -113,11 +178,10 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
         "WheelsCollected 4 1000 2 0 0",
         "WheelsCollected 4 1 2 5 0",
         "WheelsCollected 4 1 2 0 10",
-        "Players 1 11 77 Other 0 0",
+        "Players 1 4294967296 77 Other 0 0",
         "Players 1 2 77 Other 0 1e308",
         "ScatteredBonus -3chips",
-        "ScatteredWheelsAchieved 2.5",
-        "SeatedAtWheel 3 11 0 S",
+        "SeatedAtWheel 3 4294967296 0 S",
         "WheelOfFortuneSpun 96 8 30 240 1240",
         "WheelOfFortuneSpun 95 8 -30 240 1240",
         "WheelUnlocked p1 -1 5",
@@ -125,54 +189,43 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
         "BonusWheelTypeSelected Ultimo 1 1,-2 0",
         "BonusSymbolsCollected 2 5 -1",
         "SelectLuckyPositions 2,100",
-        "LuckyPositionSelected 2 100",
-        "GummyFallBonusGameResults red 12:7.5:0",
-        "BonusGameStarted 11 Spikes",
-        "SelectLuckyPosition Tombs 5 5,12|",
-        "BonusRoundResults Tombs -1 5|",
+        "LuckyPositionSelected 2 2147483648",
+        "GummyFallBonusGameResults red 4294967296:7.5:0",
+        "BonusGameStarted 4294967296 Spikes",
+        "SelectLuckyPosition Tombs 5 5,4294967296|",
+        "BonusRoundResults Tombs 2147483648 5|",
         "BonusGameResults Spikes,1:-20 Chalice",
     };
     for (const char* line : damaged) {
         EXPECT_THAT(decode(line), IsEmpty()) << line;
         EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
     }
-    EXPECT_EQ(log.count("makes no sense"), std::size(damaged));
+    EXPECT_EQ(log.count("Dropping a"), std::size(damaged));
 }
 
-TEST_F(TableProtocolScenario, AChangeThatActsOnASeatItDoesNotNameIsRefusedAndNotCounted)
+TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseIsAskedForOnceAndThenLeftBehind)
 {
-    // Read as a whole number, each of these seats would be seat 0, and act on whoever sits there.
+    int unreadable = 0;
+    game.container().bus().on<UnreadableUpdateMessage>(owner, [&] { ++unreadable; });
     decode("BS 50");
-    const char* unnamed[] = {
-        "SeatLeft x 0",
-        "SeatLeft",
-        "SeatKicked x",
-        "SeatKicked",
-        "SeatJoined  77 Other",
-        "Players 1 x 77 Other 0 0",
-        "WheelsCollected x 1 2 0 0",
-        "BonusSymbolsCollected x 5 1",
-        "ScatteredWheelsAchieved",
-        "SeatedAtWheel x 0 0 S",
-        "SeatedAtWheel 3 x 0 S",
-        "WheelOfFortuneSpun 95 8 30 240 1240 x 2.5 10 25 900",
-        "SelectLuckyPositions x,2",
-        "LuckyPositionSelected x 2",
-        "GummyFallBonusGameResults red x:7.5:0",
-        "BonusGameStarted x Spikes",
-        "SelectLuckyPosition Tombs 5 5,x|",
-        "BonusRoundResults Tombs 1 |x",
-        "BonusGameResults Spikes,x:20 Chalice",
-    };
-    for (const char* line : unnamed) {
-        EXPECT_THAT(decode(line), IsEmpty()) << line;
-        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1) << line;
-    }
-    EXPECT_EQ(log.count("change whose seat makes no sense: NaN"), std::size(unnamed));
-    // The star seat that a round names again acts on nobody, and an empty list of seats names none.
-    EXPECT_THAT(decode("SelectLuckyPosition Tombs  5|"), ElementsAre(HasSubstr("starPlayerSeat=0")));
-    EXPECT_THAT(decode("SelectLuckyPositions "),
-                ElementsAre(AllOf(HasSubstr("SelectLuckyPositionsCommand"), testing::Not(HasSubstr("seat=")))));
+    const Change refused{.increment = 2, .type = "BS", .details = {"-5"}};
+    ReelhavenService& service = game.service<ReelhavenService>();
+    service.processChange(refused);
+    EXPECT_EQ(service.lastProcesedIncrement(), 1);
+    EXPECT_EQ(unreadable, 1);
+    // The same change asked for again is the server's: it is not asked for a second time, and what follows plays.
+    service.processChange(refused);
+    EXPECT_EQ(service.lastProcesedIncrement(), 2);
+    EXPECT_EQ(unreadable, 1);
+    EXPECT_EQ(log.count("Leaving behind a BS change whose balance makes no sense: -5"), 1);
+    increment = 2;
+    EXPECT_THAT(decode("BS 60"), ElementsAre(HasSubstr("newBalance=60")));
+
+    // Another that comes in its place was damaged on the way, and is asked for again.
+    service.processChange({.increment = 4, .type = "BS", .details = {"-5"}});
+    service.processChange({.increment = 4, .type = "BS", .details = {"-6"}});
+    EXPECT_EQ(unreadable, 3);
+    EXPECT_EQ(service.lastProcesedIncrement(), 3);
 }
 
 TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
@@ -183,7 +236,7 @@ TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
     EXPECT_THAT(decode("BetPlaced 5 20 880"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=880")));
     log.expectError("cannot be read");
     EXPECT_THAT(decode("BetPlaced 5 20 lots"), IsEmpty());
-    EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 1);
+    EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 2);
     EXPECT_THAT(balances, ElementsAre(880));
 }
 
@@ -194,7 +247,7 @@ TEST_F(TableProtocolScenario, TheOwnSeatIsOnlyOneThatAChangeHasNamedAtThisTable)
     };
     EXPECT_FALSE(isMine("0"));
     // A change that names the player's seat before a seat that makes no sense keeps nothing of it.
-    decode("Players 2 3 " + server.player().id + " Me 0 0 11 77 Other 0 0");
+    decode("Players 2 3 " + server.player().id + " Me 0 0 4294967296 77 Other 0 0");
     EXPECT_FALSE(isMine("3"));
     decode("Players 2 0 77 Other 0 0 3 " + server.player().id + " Me 0 0");
     EXPECT_TRUE(isMine("3"));
@@ -208,20 +261,21 @@ TEST_F(TableProtocolScenario, ALevelUpIsReadFromTheProseOfItsNews)
     std::vector<std::pair<int, int>> levelUps;
     game.container().bus().on<PlayerLevelUpMessage>(
         owner, [&](const PlayerLevelUpMessage& levelUp) { levelUps.emplace_back(levelUp.level, levelUp.chipReward); });
-    // The figures are cut to whole ones. No player is at level 0, nor at one that is no number, which would read as 0.
+    // The figures are cut to whole ones. A level that is no number reads as 0, and a player at level 0 has not played
+    // yet.
     for (const char* prose :
          {"you reached level 12 and won a bonus of 5000 chips", "you reached level 15.9 and won a bonus of 7.5 chips",
           "you reached level 13", "you reached level 2147483648 and won a bonus of 5000 chips",
           "you reached level 100000 and won a bonus of 5000 chips", "you reached level 0 and won a bonus of 5000 chips",
-          "you reached level twelve and won a bonus of 5000 chips",
+          "you reached level twelve and won a bonus of 50 chips",
           "you reached level 14 and won a bonus of -5000 chips"}) {
         server.pushToPlayer(
             "NEWS_EVENT",
             Json::object({{"type", "LEVEL"}, {"shortDescription", Json::object({{"message", prose}})}}).dump());
     }
     game.advance(1s);
-    EXPECT_THAT(levelUps, ElementsAre(Pair(12, 5000), Pair(15, 7)));
-    EXPECT_EQ(log.count("Dropping the news of a level whose"), 5);
+    EXPECT_THAT(levelUps, ElementsAre(Pair(12, 5000), Pair(15, 7), Pair(0, 5000), Pair(0, 50)));
+    EXPECT_EQ(log.count("Dropping the news of a level whose"), 3);
     EXPECT_THAT(log.entries("Dropping the news of a level whose"),
                 testing::Contains("Dropping the news of a level whose chip reward makes no sense: -5000"));
 }

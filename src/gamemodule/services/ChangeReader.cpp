@@ -17,7 +17,8 @@ namespace {
 constexpr OrvaneLogger LOG("ChangeReader");
 
 /// What the details of a change may say and still make sense. A number outside its range is damage, and the change is
-/// refused with engine::OutOfRange before anything of it is dispatched.
+/// refused with engine::OutOfRange before anything of it is dispatched. A field read as a whole number is cut toward
+/// zero, so its range bounds the number before the cut, and a text that holds no number reads as 0.
 constexpr struct {
     engine::Range seat;
     engine::Range balance;
@@ -37,32 +38,36 @@ constexpr struct {
     engine::Range picks;
     engine::Range option;
 } RANGES{
-    // A table has 11 seats, and the bonus wheel as many places.
-    .seat = {.field = "seat", .lowest = 0, .highest = 10, .whole = true},
+    // Seats are passed on as the server gives them: whoever shows a seat ignores one that the table does not have, and
+    // the star player of the wheel has the largest. A number that no 32-bit seat holds would be cut onto a seat at the
+    // table, such as 4294967296 onto seat 0.
+    .seat = {.field = "seat", .lowest = -2'147'483'648.0, .highest = 4'294'967'295.0},
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
-    // A bet of nothing is no bet.
-    .stake = {.field = "stake", .lowest = 0.01, .highest = MOST_CHIPS},
-    // Every machine plays 20 win lines.
-    .lines = {.field = "number of lines", .lowest = 1, .highest = 20, .whole = true},
-    // The reels wrap a stop around their strips, which hold some dozens of symbols.
-    .stopPosition = {.field = "stop position", .lowest = 0, .highest = 999, .whole = true},
+    // A stake left empty reads as 0.
+    .stake = {.field = "stake", .lowest = 0, .highest = MOST_CHIPS},
+    // Every machine plays 20 win lines; a count left empty reads as 0.
+    .lines = {.field = "number of lines", .lowest = 0, .highest = 20},
+    // The reels wrap a stop around their strips, so any stop that the record holds can be shown.
+    .stopPosition = {.field = "stop position", .lowest = 0, .highest = 4'294'967'295.0},
     // The race is to 20 symbols; a counter shows three digits at most.
-    .scatters = {.field = "scatter symbols collected", .lowest = 0, .highest = 999, .whole = true},
+    .scatters = {.field = "scatter symbols collected", .lowest = 0, .highest = 999},
     // Where on the five reels a symbol was collected.
-    .reel = {.field = "reel", .lowest = 0, .highest = 4, .whole = true},
-    .row = {.field = "row", .lowest = 0, .highest = 9, .whole = true},
-    .winLine = {.field = "win line", .lowest = 0, .highest = 19, .whole = true},
+    .reel = {.field = "reel", .lowest = 0, .highest = 4},
+    .row = {.field = "row", .lowest = 0, .highest = 9},
+    .winLine = {.field = "win line", .lowest = 0, .highest = 19},
     .winAmount = {.field = "win", .lowest = 0, .highest = MOST_CHIPS},
-    .symbolsInLine = {.field = "symbols in line", .lowest = 1, .highest = 5, .whole = true},
+    // A count left empty reads as 0, and lights no symbol.
+    .symbolsInLine = {.field = "symbols in line", .lowest = 0, .highest = 5},
     .bonusAmount = {.field = "bonus amount", .lowest = 0, .highest = MOST_CHIPS},
     // The wheels' multipliers go up to some hundreds.
-    .multiplier = {.field = "multiplier", .lowest = 0, .highest = 10'000, .whole = true},
-    .edgeWinners = {.field = "edge winners", .lowest = 0, .highest = 10, .whole = true},
+    .multiplier = {.field = "multiplier", .lowest = 0, .highest = 10'000},
+    .edgeWinners = {.field = "edge winners", .lowest = 0, .highest = 10},
     // The bonus wheel stops at one of 96 places, three to each of its 32 segments.
-    .wheelPosition = {.field = "wheel position", .lowest = 0, .highest = 95, .whole = true},
+    .wheelPosition = {.field = "wheel position", .lowest = 0, .highest = 95},
     // A bonus game offers some tens of places to pick at most.
-    .picks = {.field = "lucky positions", .lowest = 0, .highest = 99, .whole = true},
-    .option = {.field = "option", .lowest = 0, .highest = 99, .whole = true},
+    .picks = {.field = "lucky positions", .lowest = 0, .highest = 99},
+    // An option is passed on as a seat is: a bonus game ignores a slot or a place that it does not have.
+    .option = {.field = "option", .lowest = -2'147'483'648.0, .highest = 2'147'483'647},
 };
 
 /// A detail that holds no number reads as the table of readings says. One that holds a number must make sense.
@@ -71,6 +76,7 @@ double amount(const Fields& fields, std::size_t position, const engine::Range& r
     return range.checkedIfNumber(fields.amount(position));
 }
 
+/// Cut toward zero to 32 bits; a detail that is empty, holds no number or is missing reads as 0.
 std::uint32_t whole(const Fields& fields, std::size_t position, const engine::Range& range)
 {
     return engine::toUint32(amount(fields, position, range));
@@ -81,17 +87,14 @@ std::int32_t signedWhole(const Fields& fields, std::size_t position, const engin
     return engine::toInt32(amount(fields, position, range));
 }
 
-/// The seat that a change acts on. Read as a whole number, a seat that is missing or no number would be seat 0 and
-/// act on whoever sits there, so it is refused as a seat out of range is.
 std::uint32_t seatAt(const Fields& fields, std::size_t position)
 {
-    const bool given = !engine::trimmed(fields.text(position)).empty();
-    return engine::toUint32(RANGES.seat.checked(given ? fields.amount(position) : engine::NOT_A_NUMBER));
+    return whole(fields, position, RANGES.seat);
 }
 
 std::int32_t signedSeatAt(const Fields& fields, std::size_t position)
 {
-    return static_cast<std::int32_t>(seatAt(fields, position));
+    return signedWhole(fields, position, RANGES.seat);
 }
 
 /// One of the two lists in a field such as "1,4|2": the winners come first, then the losers.
@@ -314,7 +317,8 @@ void ChangeReader::gummyFallBonusGameResults()
 {
     GFBonusGameResults command{.balls = _details.list(0, ",").texts(), .balance = _change.balance};
     for (const Fields& entry : _details.list(1, "|").rows(":")) {
-        command.results.push_back({engine::toUint32(RANGES.seat.checked(engine::leadingInteger(entry.text(0)))),
+        // A seat without a leading number reads as 0, as in any whole field.
+        command.results.push_back({engine::toUint32(RANGES.seat.checkedIfNumber(engine::leadingInteger(entry.text(0)))),
                                    RANGES.bonusAmount.checkedIfNumber(entry.leadingAmount(1)),
                                    entry.list(2, ",").texts()});
     }
@@ -329,8 +333,7 @@ void ChangeReader::bonusGameStarted()
 void ChangeReader::selectLuckyPosition()
 {
     const Fields seats = _details.list(2, "|");
-    // The star seat of a round is told again here but acts on nobody, so a missing one may stay seat 0.
-    dispatch(SelectLuckyPositionCommand{_details.text(0), signedWhole(_details, 1, RANGES.seat), seatsIn(seats, 0),
+    dispatch(SelectLuckyPositionCommand{_details.text(0), signedSeatAt(_details, 1), seatsIn(seats, 0),
                                         seatsIn(seats, 1), remainingTime()});
 }
 

@@ -9,8 +9,8 @@ namespace reelhaven {
 struct Change;
 
 /// Reads the details of one table change and dispatches the game messages that they stand for. There is an operation
-/// for each type of change; one that finds the details unusable throws an Error and dispatches nothing, and so does one
-/// that finds a number that makes no sense, or no number for a seat that it acts on, with engine::OutOfRange.
+/// for each type of change; one that finds the details without the form of its type throws an Error and dispatches
+/// nothing, and so does one that finds a number that makes no sense, with engine::OutOfRange.
 class ChangeReader {
 public:
     /// The own seat is updated by the changes that name the current player.

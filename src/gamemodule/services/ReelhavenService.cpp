@@ -13,7 +13,6 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
-#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -56,14 +55,14 @@ constexpr struct {
     engine::Range level;
     engine::Range chipReward;
 } LEVEL_UP_RANGES{
-    // The levels of every reader: no player is at level 0.
-    .level = playerLevelRange("level"),
+    // A level that the prose does not give as a number reads as 0, and a level of 0 is a player who has not played yet.
+    // No player climbs near 99,999.
+    .level = {.field = "level", .lowest = 0, .highest = 99'999},
     // The reward is kept in 32 bits.
     .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
 };
 
-/// A figure is cut to a whole one, and one that is no number reads as 0. Either must then make sense for the field, so
-/// a level that is no number is as damaged as a level of 0.
+/// A figure is cut to a whole one, and one that is no number reads as 0. Either must then make sense for the field.
 std::int32_t figureAt(const Fields& fields, std::size_t position, const engine::Range& range)
 {
     const double figure = fields.amount(position);
@@ -96,7 +95,7 @@ void ReelhavenService::wire(engine::Wiring<ReelhavenService>& wiring)
     wiring.on(&ReelhavenService::onNewsEventMessage);
 
     // At the next table that seat is somebody else's, whose leaving must not be taken for a kick.
-    wiring.on<GoBackToLobbyMessage>(&ReelhavenService::forgetOwnSeat);
+    wiring.on<GoBackToLobbyMessage>(&ReelhavenService::leaveTable);
 }
 
 void ReelhavenService::gameStatusWarningsHandler(const GameStatusWarnings& warnings)
@@ -153,6 +152,7 @@ void ReelhavenService::processChange(const Change& change)
 {
     const double before = _lastProcessedIncrement;
     // The server is asked for the changes after this one, so it must be an increment that the server has reached.
+    // A change that is refused counts as processed as well: asked for again, it would come again.
     if (change.isIncrementBacked) {
         _lastProcessedIncrement = change.increment;
     }
@@ -160,23 +160,43 @@ void ReelhavenService::processChange(const Change& change)
     try {
         readChange(change, _bus, _playerService.playerId(), _ownSeat);
     } catch (const engine::OutOfRange& damage) {
-        // A number that makes no sense is damage on the way: the change is asked for again, from the one before it,
-        // and until it comes again nothing of it is kept.
-        LOG.warn(fmt::format("Dropping a {} change whose {} makes no sense: {}", change.type.value_or("null"),
-                             damage.field(), engine::numberToText(damage.value())));
+        const std::string what = fmt::format("a {} change whose {} makes no sense: {}", change.type.value_or("null"),
+                                             damage.field(), engine::numberToText(damage.value()));
+        if (isRefusedAgain(change)) {
+            // Asked for again, the server has sent the same change, so it is the server's own and no damage on the
+            // way. Nothing in the game can show it: it is left behind, the state that it would have changed stays as
+            // it was, and the rest of its document plays.
+            LOG.warn("Leaving behind " + what);
+            _refusedChange.reset();
+            return;
+        }
+        // A number that makes no sense may be damage on the way: the change is asked for once more, from the one
+        // before it, and until it comes again nothing of it is kept.
+        LOG.warn("Dropping " + what);
+        _refusedChange = RefusedChange{change.increment, change.type, change.details};
         _lastProcessedIncrement = before;
         _bus.dispatch(UnreadableUpdateMessage{});
     } catch (const UnknownChangeType&) {
         // Not damage, but a change that this game can do without: asked for again, it would only come again.
         throw;
     } catch (const engine::Error& damage) {
-        // A change whose details do not have the form of its type, such as a stop more than there are reels, is as
-        // damaged as one with a number that makes no sense, and is asked for again the same way.
+        // A change whose details do not have the form of its type, such as a stop more than there are reels, would
+        // come again just the same if it were asked for. It is refused alone, and the changes after it play.
         LOG.error(fmt::format("Dropping a {} change that cannot be read: {}", change.type.value_or("null"),
                               damage.message()));
-        _lastProcessedIncrement = before;
-        _bus.dispatch(UnreadableUpdateMessage{});
     }
+}
+
+bool ReelhavenService::isRefusedAgain(const Change& change) const
+{
+    return _refusedChange && _refusedChange->increment == change.increment && _refusedChange->type == change.type &&
+           _refusedChange->details == change.details;
+}
+
+void ReelhavenService::leaveTable()
+{
+    _ownSeat.reset();
+    _refusedChange.reset();
 }
 
 void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)

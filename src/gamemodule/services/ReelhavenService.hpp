@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Text.hpp"
 #include "infrastructure/game/IGameService.hpp"
 #include "infrastructure/game/JoinMode.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class MessageBus;
@@ -50,8 +55,10 @@ public:
     void handleErrorMessage(const ErrorMessage& message) override;
     void receiveTableProperties(const TablePropertiesMessage& message) override;
 
-    /// Throws an Error for a change of an unknown type or with unusable details. A change with a number that makes no
-    /// sense is damage: it is dropped with a warning, and the status is asked for again from the change before it.
+    /// Throws an Error for a change of an unknown type. A change without the form of its type is refused with an error
+    /// entry, and the changes after it play. A change with a number that makes no sense may be damage: it is dropped
+    /// with a warning, and the status is asked for again from the change before it; if the same change comes back, it
+    /// is the server's own, and it is left behind without asking again.
     void processChange(const Change& change) override;
     void onNewsEventMessage(const NewsEventMessage& message);
 
@@ -61,13 +68,23 @@ public:
     double lastProcesedIncrement() const { return _lastProcessedIncrement; }
 
 private:
-    void forgetOwnSeat() { _ownSeat.reset(); }
+    /// The change that was last refused for a number that makes no sense, and asked for again.
+    struct RefusedChange {
+        double increment;
+        engine::OptionalText type;
+        std::vector<std::string> details;
+    };
+
+    bool isRefusedAgain(const Change& change) const;
+    /// At the next table the own seat is somebody else's, and a change refused here is of no account.
+    void leaveTable();
 
     engine::MessageBus& _bus;
     PlayerService& _playerService;
     std::optional<JoinMode> _joinMode;
     double _lastProcessedIncrement = 0;
     std::optional<std::uint32_t> _ownSeat;
+    std::optional<RefusedChange> _refusedChange;
 };
 
 }

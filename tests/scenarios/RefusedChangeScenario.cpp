@@ -1,0 +1,99 @@
+#include "tests/support/scenario/PushLines.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+#include <cmath>
+
+namespace reelhaven {
+namespace {
+
+/// A server that really sends a change which the game cannot take sends it again whenever it is asked for it. The game
+/// refuses it alone, and plays on with the changes after it, without asking the table for them again and again.
+class RefusedChangeScenario : public testing_support::TableScenario {
+protected:
+    /// Changes the player's spins on their way from the server, as long as `change` says so.
+    void changeSpins(std::function<bool(std::string& line)> change)
+    {
+        testing_support::changePushLines(server, [this, change = std::move(change)](std::string& line) {
+            if (line.starts_with("U,") && engine::contains(line, "\\tReelsSpun\\t") && change(line)) {
+                ++_changed;
+            }
+        });
+    }
+
+    /// Replaces `text`, wherever the line holds it, with `replacement`.
+    static bool replaceIn(std::string& line, std::string_view text, std::string_view replacement)
+    {
+        const std::size_t at = line.find(text);
+        if (at == std::string::npos) {
+            return false;
+        }
+        line.replace(at, text.size(), replacement);
+        return true;
+    }
+
+    int statusRequests() const
+    {
+        return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
+    }
+
+    int _changed = 0;
+};
+
+TEST_F(RefusedChangeScenario, StopsForSixReelsAreRefusedOnceAndTheTablePlaysOn)
+{
+    log.expectError("There are more stop positions than reels");
+    // Every copy of the spin's stops, also those that the game's own requests bring, has a sixth.
+    changeSpins([](std::string& line) {
+        const std::size_t type = line.find("\\tReelsSpun\\t");
+        const std::size_t end = line.find("\\n", type);
+        line.insert(end == std::string::npos ? line.find('"', type) : end, "\\t7");
+        return true;
+    });
+    sitDown();
+    fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
+    server.forgetRequests();
+    spin();
+    game.advance(3s);
+    ASSERT_GE(_changed, 1);
+
+    // The spin ends without its stops, as one without a result does, and takes the balance that the table settled on.
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_EQ(log.count("There are more stop positions than reels"), _changed);
+    // Only the spin's own questions for its late result are asked: the refused change is never asked for.
+    EXPECT_LE(statusRequests(), 2);
+
+    server.forgetRequests();
+    game.advance(60s);
+    EXPECT_LE(statusRequests(), 1);
+    expectToFollowTheServer();
+}
+
+TEST_F(RefusedChangeScenario, AChangeThatTheServerSendsAgainIsLeftBehindAndTheRestOfItsDocumentPlays)
+{
+    // The table keeps telling of the spin with a bet of a stake below nothing, which nothing in the game can show.
+    bool armed = true;
+    changeSpins(
+        [&armed](std::string& line) { return armed && replaceIn(line, "\\tBetPlaced\\t", "\\tBetPlaced\\t-"); });
+    sitDown();
+    fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
+    server.forgetRequests();
+    spin();
+    game.advance(5s);
+    ASSERT_GE(_changed, 2);
+    armed = false;
+
+    // Refused as damage, the bet was asked for once; when it came again it was the server's, and the stops and the
+    // win after it were shown.
+    EXPECT_EQ(log.count("Dropping a BetPlaced change whose stake makes no sense"), 1);
+    EXPECT_EQ(log.count("Leaving behind a BetPlaced change whose stake makes no sense"), 1);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_LE(statusRequests(), 2);
+
+    server.forgetRequests();
+    game.advance(60s);
+    EXPECT_LE(statusRequests(), 1);
+    expectToFollowTheServer();
+}
+
+}
+}
