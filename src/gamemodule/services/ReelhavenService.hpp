@@ -4,6 +4,8 @@
 #include "infrastructure/game/IGameService.hpp"
 #include "infrastructure/game/JoinMode.hpp"
 
+#include <memory>
+
 namespace engine {
 class MessageBus;
 }
@@ -11,6 +13,7 @@ class MessageBus;
 namespace reelhaven {
 
 class PlayerService;
+class ReelhavenTableProperties;
 struct NewsEventMessage;
 
 /// Receives the status of the player's table and turns each change into game messages.
@@ -61,13 +64,16 @@ public:
     double lastProcesedIncrement() const { return _lastProcessedIncrement; }
 
 private:
-    void forgetOwnSeat() { _ownSeat.reset(); }
+    /// At the next table that seat is somebody else's, and its properties are its own.
+    void forgetTable();
 
     engine::MessageBus& _bus;
     PlayerService& _playerService;
     std::optional<JoinMode> _joinMode;
     double _lastProcessedIncrement = 0;
     std::optional<std::uint32_t> _ownSeat;
+    /// The last properties of the table, whose values a damaged field of newer ones keeps.
+    std::shared_ptr<const ReelhavenTableProperties> _tableProperties;
 };
 
 }
