@@ -15,21 +15,31 @@ namespace {
 using engine::Json;
 using testing_support::Machine;
 
-/// The field that the reader names for a set of properties, or "" if it takes it.
-std::string refusedField(const Json& properties)
+/// A table's own properties, with one key set to a text, or left out.
+Json withKey(const std::string& key, const std::optional<std::string>& value)
 {
-    try {
-        ReelhavenTableProperties{properties};
-    } catch (const engine::OutOfRange& damage) {
-        return damage.field();
+    const Json table = sandbox::Machine::all().front().properties();
+    Json properties = Json::object();
+    for (const auto& [name, member] : table.members()) {
+        if (name != key) {
+            properties.set(name, member);
+        }
     }
-    return "";
+    if (value) {
+        properties.set(key, *value);
+    }
+    return properties;
 }
 
-/// The same for one key of a table's own properties set to the value.
-std::string refusedField(const std::string& key, const std::string& value)
+/// The line of the properties' log text that shows one of them, such as "allowedUnitStakes=10,2".
+std::string shown(const ReelhavenTableProperties& properties, std::string_view name)
 {
-    return refusedField(Json(sandbox::Machine::all().front().properties()).set(key, value));
+    for (const std::string& line : engine::split(properties.toString(), "\n")) {
+        if (line.starts_with(std::string(name) + "=")) {
+            return line;
+        }
+    }
+    return "";
 }
 
 /// The fields of a row of one wheel type, after its name.
@@ -42,64 +52,173 @@ std::string segments(int count, const std::string& field)
     return fields;
 }
 
-TEST(TablePropertyRanges, AValueThatNoTableWouldHaveIsRefusedByItsField)
+std::string stakes(int count)
+{
+    std::vector<std::string> steps;
+    for (int step = 1; step <= count; ++step) {
+        steps.push_back(std::to_string(step));
+    }
+    return engine::join(steps, ",");
+}
+
+/// What a table may hold and how it reads: its examples, what a missing key and a text that is no number read as, and
+/// what is cut or not read. Each is taken as it reads, and damages nothing.
+TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
+{
+    struct Case {
+        const char* what;
+        std::string key;
+        std::optional<std::string> value;
+        std::string shows;
+    };
+    const std::string stakesCut = stakes(100);
+    const Case cases[]{
+        {"four stakes give a ladder of four steps", "ALLOWED_UNIT_STAKES", "10,20,50,100",
+         "allowedUnitStakes=10,20,50,100"},
+        {"a stake with a fraction is cut toward zero", "ALLOWED_UNIT_STAKES", "10,2.5", "allowedUnitStakes=10,2"},
+        {"stakes that fall are kept in the order given", "ALLOWED_UNIT_STAKES", "10,20,50,100,2.5",
+         "allowedUnitStakes=10,20,50,100,2"},
+        {"stakes that do not rise are kept as they come", "ALLOWED_UNIT_STAKES", "5,5,1", "allowedUnitStakes=5,5,1"},
+        {"a table without stakes has one step of 0", "ALLOWED_UNIT_STAKES", std::nullopt, "allowedUnitStakes=0"},
+        {"a stake that is no number, or empty, is 0", "ALLOWED_UNIT_STAKES", "10,many,,20",
+         "allowedUnitStakes=10,0,0,20"},
+        {"a ladder longer than a hundred steps keeps its first hundred", "ALLOWED_UNIT_STAKES", stakes(150),
+         "allowedUnitStakes=" + stakesCut},
+        {"a spin time in milliseconds", "MILLIS_REEL_SPINNED", "3000", "minReelSpinTimeInPhase1=3000"},
+        {"a spin time of 0", "MILLIS_REEL_SPINNED", "0", "minReelSpinTimeInPhase1=0"},
+        {"a missing spin time is no number", "MILLIS_REEL_SPINNED", std::nullopt, "minReelSpinTimeInPhase1=NaN"},
+        {"a spin time that is no number stays none", "MILLIS_REEL_SPINNED", "soon", "minReelSpinTimeInPhase1=NaN"},
+        {"an empty spin time is 0", "MILLIS_REEL_SPINNED", "", "minReelSpinTimeInPhase1=0"},
+        {"a missing spin time of the second phase is no number", "MILLIS_REEL_SPINNED_BONUS", std::nullopt,
+         "minReelSpinTimeInPhase2=NaN"},
+        {"a missing cool-down of the quest is no number", "MILLIS_BONUS_ROUND_COOLDOWN", std::nullopt,
+         "millisBonusRoundCooldown=NaN"},
+        {"a settlement time that is no number stays none", "MILLIS_WHEEL_OF_FORTUNE_SETTLEMENT", "Kx",
+         "millisWheelOfFortuneSettlement=NaN"},
+        {"a missing intro time is no number", "MILLIS_BONUS_GAME_INTRO", std::nullopt, "millisBonusGameIntro=NaN"},
+        {"a missing pick time is no number", "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS", std::nullopt,
+         "maxSelectLuckyPositionsLengthInMillis=NaN"},
+        {"a missing multiplier is no number", "SCATTERED_BONUS_MULTIPLIER", std::nullopt, "scatterBonusMultiplier=NaN"},
+        {"a multiplier of 0", "BONUS_MULTIPLIER", "0", "bonusBankMultiplierPhase1=0"},
+        {"a missing scatter symbol is code 0", "WHEEL_SYMBOL", std::nullopt, "wheelSymbol=0"},
+        {"a scatter symbol that is no number is code 0", "WHEEL_SYMBOL", "Kx", "wheelSymbol=0"},
+        {"a symbol code with a fraction is cut toward zero", "JOKER_SYMBOL", "7.9", "jokerSymbol=7"},
+        {"five rows give five strips in order", "REELS", "1,2\t-3\t4\t5\t6", "reelSymbols=1,2 / -3 / 4 / 5 / 6"},
+        {"a table without strips has one strip of code 0", "REELS", std::nullopt, "reelSymbols=0"},
+        {"a trailing tab adds a strip of one empty field", "REELS", "1\t", "reelSymbols=1 / 0"},
+        {"a strip beyond the fifth reel is on none", "REELS", "1\t2\t3\t4\t5\t6\t7", "reelSymbols=1 / 2 / 3 / 4 / 5"},
+        {"a code that is no number is 0", "REELS_PHASE_2", "Kx", "reelSymbolsIn2ndPhase=0"},
+        {"phase-two reels are used only for the exact word", "USE_PHASE_2_REELS", "yes",
+         "useDifferentReelSymbolsIn2ndPhase=false"},
+        {"a missing pay table has one row of nothing", "PAYOUTS", std::nullopt, "payouts=0x0:NaN"},
+        {"a count or a payout that is no number", "PAYOUTS", "2,x,10\t3,4,many", "payouts=2x0:10 3x4:NaN"},
+        {"a table without wheels has one type without multipliers", "WHEEL_TYPE_MULTIPLIERS", std::nullopt,
+         "wheelTypeMultiplers=undefined:"},
+        {"a trailing tab adds a wheel type without multipliers", "WHEEL_TYPE_MULTIPLIERS",
+         "FourWay" + segments(32, ",5") + "\t", "wheelTypeMultiplers=FourWay:5" + segments(31, ",5") + " :"},
+        {"multipliers beyond the 32 segments are cut", "WHEEL_TYPE_MULTIPLIERS", "Ultimo" + segments(40, ",10"),
+         "wheelTypeMultiplers=Ultimo:10" + segments(31, ",10")},
+        {"a multiplier that is no number is 0", "WHEEL_TYPE_MULTIPLIERS", "FourWay,x" + segments(31, ",5"),
+         "wheelTypeMultiplers=FourWay:0" + segments(31, ",5")},
+        {"a prize is the leading whole number of its field", "PRIZE_BALLS", "red,1,500\tblue,1,250x",
+         "ballPrizes=blue:250 red:500"},
+        {"a later ball of a colour replaces an earlier one, and a prize that is no number is 0", "PRIZE_BALLS",
+         "red,1,500\tred,1,none", "ballPrizes=red:0"},
+        {"a table without balls has none", "PRIZE_BALLS", std::nullopt, "ballPrizes="},
+        {"an empty list of balls has none", "PRIZE_BALLS", "", "ballPrizes="},
+        {"the number of options of a round is not read", "BONUS_GAME_GAMES", "Boulder,0,5,15\tSpikes,-3,2,4",
+         "bonusGameGames=Boulder:0,5,15 Spikes:-3,2,4"},
+        {"a multiplier of 0, or one that is no number", "BONUS_GAME_GAMES", "Chalice,2,0,many",
+         "bonusGameGames=Chalice:2,0,NaN"},
+        {"a table without rounds of the quest has none", "BONUS_GAME_GAMES", std::nullopt, "bonusGameGames="},
+        {"each round lists what follows its colon", "BONUS_GAME_GAMES_IN_ROUNDS", "1:Boulder,Spikes\t2:Chalice",
+         "bonusGameGamesInRounds=Boulder,Spikes / Chalice"},
+        {"a round without a colon is read whole", "BONUS_GAME_GAMES_IN_ROUNDS", "Tombs",
+         "bonusGameGamesInRounds=Tombs"},
+        {"a table without rounds has none", "BONUS_GAME_GAMES_IN_ROUNDS", std::nullopt, "bonusGameGamesInRounds="},
+        {"a long list of rounds keeps its last, which the quest reads", "BONUS_GAME_GAMES_IN_ROUNDS",
+         segments(70, "1:Boulder\t") + "9:Chalice", ""},
+        {"a table without a family names none", "FAMILY", std::nullopt, "family="},
+    };
+    for (const Case& test : cases) {
+        const ReelhavenTableProperties properties(withKey(test.key, test.value));
+        EXPECT_THAT(properties.damage(), testing::IsEmpty()) << test.what;
+        if (!test.shows.empty()) {
+            EXPECT_EQ(shown(properties, engine::split(test.shows, "=").front()), test.shows) << test.what;
+        }
+    }
+
+    const ReelhavenTableProperties rounds(
+        withKey("BONUS_GAME_GAMES_IN_ROUNDS", segments(70, "1:Boulder\t") + "9:Chalice"));
+    EXPECT_EQ(rounds.bonusGameGamesInRounds().size(), 64u);
+    EXPECT_THAT(rounds.bonusGameGamesInRounds().back(), testing::ElementsAre("Chalice"));
+
+    // With no key at all every property reads as the server's default.
+    const ReelhavenTableProperties none(Json::object());
+    EXPECT_THAT(none.damage(), testing::IsEmpty());
+    EXPECT_THAT(none.allowedUnitStakes(), testing::ElementsAre(0u));
+}
+
+/// A number that no table would be set to damages its own field, which keeps the value of the table's last good
+/// properties, or reads as if its key were missing where there are none yet. The rest of the set is taken.
+TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
 {
     struct Case {
         std::string key;
         std::string value;
+        /// The field named, and the property that shows it.
         std::string field;
+        std::string property;
     };
     const Case cases[]{
-        {"MILLIS_REEL_SPINNED", "2147483648", "MILLIS_REEL_SPINNED"},
-        {"MILLIS_REEL_SPINNED", "-1", "MILLIS_REEL_SPINNED"},
-        {"MILLIS_REEL_SPINNED", "1e308", "MILLIS_REEL_SPINNED"},
-        {"MILLIS_REEL_SPINNED", "soon", "MILLIS_REEL_SPINNED"},
-        {"MILLIS_REEL_SPINNED", "60000", ""},
-        {"MILLIS_REEL_SPINNED", "0", ""},
-        {"MILLIS_BONUS_ROUND_COOLDOWN", "300001", "MILLIS_BONUS_ROUND_COOLDOWN"},
-        {"ALLOWED_UNIT_STAKES", "0,0,0,10,20,0,0,0,0,5000,10000,20000,0", "ALLOWED_UNIT_STAKES"},
-        {"ALLOWED_UNIT_STAKES", "1,2,2147483648", "ALLOWED_UNIT_STAKES"},
-        {"ALLOWED_UNIT_STAKES", "1,,5", "ALLOWED_UNIT_STAKES"},
-        {"ALLOWED_UNIT_STAKES", "1,2,5,100000000", ""},
-        // Each step is a larger bet than the one before it.
-        {"ALLOWED_UNIT_STAKES", "100000,10,1", "ALLOWED_UNIT_STAKES rise"},
-        {"ALLOWED_UNIT_STAKES", "1,5,2,10", "ALLOWED_UNIT_STAKES rise"},
-        {"ALLOWED_UNIT_STAKES", "5,5,5", "ALLOWED_UNIT_STAKES rise"},
-        {"ALLOWED_UNIT_STAKES", "1,2.9,2", "ALLOWED_UNIT_STAKES rise"},
-        {"ALLOWED_UNIT_STAKES", "1,2.5,3", ""},
-        {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL"},
-        {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS"},
-        {"REELS", "1" + std::string(1000, ',') + "\t1\t1\t1\t1", "REELS strip length"},
-        // Five reels want five strips, no more and no fewer.
-        {"REELS", "1,2\t-3\t4\t5\t6", ""},
-        {"REELS", "1,2\t-3\t4\t5", "REELS strips"},
-        {"REELS", "1,2\t-3\t4\t5\t6\t7", "REELS strips"},
-        {"REELS_PHASE_2", "1\t2", "REELS_PHASE_2 strips"},
-        {"PAYOUTS", "2,3,10\t2,6,50", "PAYOUTS number of symbols"},
-        {"PAYOUTS", "2,3,1e308", "PAYOUTS payout"},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5,-1" + segments(30, ",5"), "WHEEL_TYPE_MULTIPLIERS"},
-        // A wheel has 32 segments, and a type gives each of them one multiplier.
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(32, ",5") + "\tUltimo" + segments(32, ",10"), ""},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(31, ",5"), "WHEEL_TYPE_MULTIPLIERS segments"},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(33, ",5"), "WHEEL_TYPE_MULTIPLIERS segments"},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(32, ",5") + "\t", "WHEEL_TYPE_MULTIPLIERS segments"},
-        {"PRIZE_BALLS", "red,1,2000000000", "PRIZE_BALLS prize"},
-        {"BONUS_GAME_GAMES", "Boulder,0,5,15", "BONUS_GAME_GAMES options"},
-        {"BONUS_GAME_GAMES", "Boulder,2,5,1e9", "BONUS_GAME_GAMES multiplier"},
+        {"MILLIS_REEL_SPINNED", "2147483648", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
+        {"MILLIS_REEL_SPINNED", "-1", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
+        {"MILLIS_REEL_SPINNED", "1e308", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
+        {"MILLIS_BONUS_ROUND_COOLDOWN", "300001", "MILLIS_BONUS_ROUND_COOLDOWN", "millisBonusRoundCooldown"},
+        {"ALLOWED_UNIT_STAKES", "1,2,2147483648", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
+        {"ALLOWED_UNIT_STAKES", "1,-5,10", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
+        {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL", "wheelSymbol"},
+        {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS", "reelSymbols"},
+        {"PAYOUTS", "2,3,10\t2,6,50", "PAYOUTS number of symbols", "payouts"},
+        {"PAYOUTS", "2,3,1e308", "PAYOUTS payout", "payouts"},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5,-1" + segments(30, ",5"), "WHEEL_TYPE_MULTIPLIERS",
+         "wheelTypeMultiplers"},
+        // Fewer multipliers than segments would leave segments of the wheel with nothing to show.
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(31, ",5"), "WHEEL_TYPE_MULTIPLIERS segments",
+         "wheelTypeMultiplers"},
+        {"PRIZE_BALLS", "red,1,2000000000", "PRIZE_BALLS prize", "ballPrizes"},
+        {"BONUS_GAME_GAMES", "Boulder,2,5,1e9", "BONUS_GAME_GAMES multiplier", "bonusGameGames"},
     };
-    for (const auto& [key, value, field] : cases) {
-        EXPECT_EQ(refusedField(key, value), field) << key << "=" << value;
+    const ReelhavenTableProperties lastGood(withKey("MILLIS_BONUS_GAME_INTRO", "1000"));
+    for (const auto& [key, value, field, property] : cases) {
+        Json properties = withKey(key, value);
+        properties.set("MILLIS_BONUS_GAME_INTRO", "2500");
+
+        const ReelhavenTableProperties kept(properties, &lastGood);
+        ASSERT_EQ(kept.damage().size(), 1u) << key << "=" << value;
+        EXPECT_EQ(kept.damage().front().field, field) << key << "=" << value;
+        EXPECT_EQ(shown(kept, property), shown(lastGood, property)) << key << "=" << value;
+        EXPECT_FALSE(kept.readsDamageAsMissing());
+        EXPECT_EQ(kept.millisBonusGameIntro(), 2500) << key << "=" << value;
+
+        const ReelhavenTableProperties first(properties);
+        EXPECT_EQ(shown(first, property), shown(ReelhavenTableProperties(withKey(key, std::nullopt)), property))
+            << key << "=" << value;
+        EXPECT_TRUE(first.readsDamageAsMissing());
+        EXPECT_EQ(first.millisBonusGameIntro(), 2500) << key << "=" << value;
     }
-    // Without its stakes a table reads as one step of 0, on which no bet reaches it: an empty set is damage too.
-    EXPECT_EQ(refusedField(Json::object()), "ALLOWED_UNIT_STAKES");
-    EXPECT_EQ(refusedField(Json::object({{"MILLIS_REEL_SPINNED", "1800"}})), "ALLOWED_UNIT_STAKES");
+
+    // Only a set of which nothing can be taken is refused whole.
+    const Json damaged = Json::object({{"MILLIS_REEL_SPINNED", "1e12"}, {"ALLOWED_UNIT_STAKES", "-4"}});
+    EXPECT_THROW(ReelhavenTableProperties{damaged}, engine::OutOfRange);
+    EXPECT_NO_THROW(ReelhavenTableProperties(Json(damaged).set("FAMILY", "Bonus")).damage());
 }
 
 /// Each machine's own properties are what a table sends, and every one of them lies within its range.
-TEST(TablePropertyRanges, EveryMachineOfTheSandboxIsTakenAsItIs)
+TEST(TablePropertyReadings, EveryMachineOfTheSandboxIsTakenAsItIs)
 {
     for (const sandbox::Machine& machine : sandbox::Machine::all()) {
-        EXPECT_NO_THROW(ReelhavenTableProperties{machine.properties()}) << machine.title;
+        EXPECT_THAT(ReelhavenTableProperties{machine.properties()}.damage(), testing::IsEmpty()) << machine.title;
     }
 }
 
@@ -154,8 +273,8 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     EXPECT_TRUE(table().propertyChanges.empty());
     // The warning names the field and the value once.
     EXPECT_THAT(
-        log.entries("Dropping the table's properties"),
-        testing::ElementsAre("Dropping the table's properties, since MILLIS_REEL_SPINNED makes no sense: 2147483648"));
+        log.entries("Keeping the table's"),
+        testing::ElementsAre("Keeping the table's MILLIS_REEL_SPINNED as it was, since 2147483648 makes no sense"));
     expectToFollowTheServer();
 }
 
@@ -246,31 +365,72 @@ TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAga
     expectToFollowTheServer();
 }
 
-TEST_F(TablePropertiesScenario, ALadderWithABetOfNothingOrOfBillionsOrThatDoesNotRiseIsRefusedAndTheGoodOneTaken)
+/// A ladder is taken as the table gives it, with steps of nothing, falling or flat. Only a stake of billions is damage:
+/// with no good ladder yet the ladder reads as one step of nothing, as a table without stakes does, and the table is
+/// asked for its properties again at once. Its own ladder then takes the bet nearest to nothing.
+TEST_F(TablePropertiesScenario, ALadderIsTakenAsItComesAndOnlyABetOfBillionsIsRefused)
 {
     struct Case {
         const char* stakes;
-        /// The player's step, at which the damaged ladder has its absurd bet.
+        /// The player's step, and the total bet that the panel shows there.
         const char* step;
         const char* totalBet;
     };
     game.start();
     for (const auto& [stakes, step, totalBet] :
-         {Case{"0,0,0,10,20,0,0,0,0,5000,10000,20000,0", "0", "20"}, Case{"1,2,5,10,2147483648", "4", "400"},
-          Case{"100000,10,1", "0", "20"}, Case{"5,5,5", "2", "100"}}) {
+         {Case{"0,0,0,10,20,0,0,0,0,5000,10000,20000,0", "0", "0"}, Case{"1,2,5,10,2147483648", "4", "20"},
+          Case{"100000,10,1", "2", "20"}, Case{"5,5,5", "2", "100"}}) {
         Services::storageService().store(BetRangeService::LAST_BET_INDEX, step);
         damageFirstStatus("ALLOWED_UNIT_STAKES", stakes);
         sitDown();
         EXPECT_TRUE(table().propertyChanges.empty()) << stakes;
         EXPECT_EQ(game.text("totalBet"), totalBet) << stakes;
+        askForTheFirstStatusAgain();
         expectToFollowTheServer();
 
-        damageFirstStatus("ALLOWED_UNIT_STAKES", stakes);
+        // A ladder of the table that is still in effect keeps the bet where it was.
+        damageFirstStatus("ALLOWED_UNIT_STAKES", "1,2,5,10,2147483648");
         askForTheFirstStatusAgain();
-        EXPECT_EQ(game.text("totalBet"), totalBet) << stakes;
         expectToFollowTheServer();
         leaveTable();
     }
+}
+
+/// The stakes of a table may fall at the last step, and the bet steps along them in the order given, the fraction of a
+/// stake cut off.
+TEST_F(TablePropertiesScenario, StakesThatFallArePlayedInTheOrderGiven)
+{
+    game.start();
+    server.player().balance = 1e6;
+    damageFirstStatus("ALLOWED_UNIT_STAKES", "10,20,50,100,2.5");
+    sitDown();
+    spin();
+    EXPECT_EQ(lastBet(), "10");
+    game.advance(3s);
+    ASSERT_EQ(shownBalance(), std::floor(server.player().balance));
+
+    // Players up to level 3 may not raise beyond the third step.
+    server.pushToPlayer("PLAYER_XP", R"({"points": 0, "toNextLevel": 9, "gameType": "SLOTS", "level": 10})");
+    game.advance(0.2s);
+
+    // The last step has none above it.
+    std::vector<std::string> totals{game.text("totalBet")};
+    for (int step = 0; step < 5; ++step) {
+        game.tap("increaseBetButton");
+        game.advance(0.2s);
+        totals.push_back(game.text("totalBet"));
+    }
+    EXPECT_THAT(totals, testing::ElementsAre("200", "400", "1k", "2k", "40", "40"));
+
+    for (int step = 0; step < 3; ++step) {
+        game.tap("decreaseBetButton");
+        game.advance(0.2s);
+    }
+    EXPECT_EQ(game.text("totalBet"), "400");
+    spin();
+    EXPECT_EQ(lastBet(), "20");
+    EXPECT_THAT(server.commandWords(), testing::Not(testing::Contains("InitialGetStatus")));
+    expectToFollowTheServer();
 }
 
 /// A newer ladder of the same table that no longer allows the bet moves it to the nearest that it allows. The table's

@@ -333,12 +333,14 @@ TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
                 AllOf(StartsWith("ReelhavenTableProperties \n"), HasSubstr("\nallowedUnitStakes=2,10\n"),
                       HasSubstr("\nreelSymbols=1,2 / -3 / 4 / 5 / 0\n"), HasSubstr("\nballPrizes=blue:250 red:7\n")));
 
-    // The steps must rise, on the stakes as they are read: on a falling ladder the plus button would lower the bet.
-    EXPECT_THROW(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "10,2.5"}})), engine::OutOfRange);
-    EXPECT_THROW(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "2,2.5"}})), engine::OutOfRange);
+    // The ladder is the stakes in the order given, falling or flat, each cut to its whole part.
+    EXPECT_THAT(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "10,2.5"}})).allowedUnitStakes(),
+                ElementsAre(10, 2));
+    EXPECT_THAT(ReelhavenTableProperties(Json::object({{"ALLOWED_UNIT_STAKES", "2,2.5"}})).allowedUnitStakes(),
+                ElementsAre(2, 2));
 
-    // Only the stakes must be there: without them the ladder would be one step of 0, on which no bet reaches a table.
-    EXPECT_THROW(ReelhavenTableProperties(Json::object()), engine::OutOfRange);
+    // No key must be there: without stakes the ladder is one step of 0.
+    EXPECT_THAT(ReelhavenTableProperties(Json::object()).allowedUnitStakes(), ElementsAre(0));
     const ReelhavenTableProperties bare(Json::object({{"ALLOWED_UNIT_STAKES", "1"}}));
     EXPECT_THAT(bare.allowedUnitStakes(), ElementsAre(1));
     EXPECT_THAT(bare.payouts(), SizeIs(1));

@@ -7,24 +7,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace reelhaven {
 namespace {
 
-/// What each number among a table's properties may be, once it is read, both bounds included. A value outside its
-/// range is damage, and the whole set is refused. A key that is missing, or a field beyond the end of its row, is no
-/// damage: it reads as the server's default. The readings cut toward zero where a whole number is meant, so a bound is
-/// on the number as sent.
+/// What each number among a table's properties may be, once it is read, both bounds included. Each range holds what the
+/// readings give for a key that is missing and for a text that is no number (0 where a whole number is meant, NaN
+/// otherwise, and 0 for an empty text), so that the server's defaults are no damage. A number outside its range is
+/// damage, and its field keeps the value that it had. A whole number is cut toward zero before it is checked, as it is
+/// read.
 constexpr std::array RANGES{
-    // Bets per line. The balance is held in whole chips up to 2^32, and 20 lines of a larger bet could never be paid.
-    engine::Range{.field = "ALLOWED_UNIT_STAKES", .lowest = 1, .highest = 100'000'000},
-    engine::Range{.field = "ALLOWED_UNIT_STAKES steps", .lowest = 1, .highest = 100, .whole = true},
-    // Each step is a larger bet than the one below it, as the plus button and the steps kept for new players count on:
-    // on a falling ladder plus would lower the bet, and on a flat one it would do nothing.
-    engine::Range{.field = "ALLOWED_UNIT_STAKES rise", .lowest = 1, .highest = 100'000'000},
+    // Bets per line, which the ladder takes in the order given, falling or flat. A table without stakes has one step of
+    // 0. The balance is held in whole chips up to 2^32, and 20 lines of a larger bet could never be paid.
+    engine::Range{.field = "ALLOWED_UNIT_STAKES", .lowest = 0, .highest = 100'000'000},
 
     // A reel that must spin for more than a minute, or a show that waits for more than five, is no table's setting.
+    // A spin time shorter than the reels' own stop leaves no wait, so 0 is the shortest that means anything.
     engine::Range{.field = "MILLIS_REEL_SPINNED", .lowest = 0, .highest = 60'000},
     engine::Range{.field = "MILLIS_REEL_SPINNED_BONUS", .lowest = 0, .highest = 60'000},
     engine::Range{.field = "MILLIS_BONUS_GAME_INTRO", .lowest = 0, .highest = 300'000},
@@ -38,39 +38,41 @@ constexpr std::array RANGES{
     engine::Range{.field = "BONUS_MULTIPLIER", .lowest = 0, .highest = 1'000},
     engine::Range{.field = "BONUS_MULTIPLIER_SECOND_PHASE", .lowest = 0, .highest = 1'000},
 
-    // A machine has a few dozen symbols. A code names no symbol outside them, but one far beyond is no code at all.
+    // A machine has a few dozen symbols. A code that names none of them shows no symbol, but one far beyond is no code
+    // at all.
     engine::Range{.field = "WHEEL_SYMBOL", .lowest = 0, .highest = 999},
     engine::Range{.field = "JOKER_SYMBOL", .lowest = 0, .highest = 999},
-    // Every machine has five reels, each spinning its own strip: with any other number of strips a reel would be left
-    // without one, or a strip would be on no reel.
     engine::Range{.field = "REELS", .lowest = -999, .highest = 999},
-    engine::Range{.field = "REELS strips", .lowest = 5, .highest = 5, .whole = true},
-    engine::Range{.field = "REELS strip length", .lowest = 1, .highest = 1'000, .whole = true},
     engine::Range{.field = "REELS_PHASE_2", .lowest = -999, .highest = 999},
-    engine::Range{.field = "REELS_PHASE_2 strips", .lowest = 5, .highest = 5, .whole = true},
-    engine::Range{.field = "REELS_PHASE_2 strip length", .lowest = 1, .highest = 1'000, .whole = true},
 
-    // What a line of up to five of a symbol pays, in bets per line.
-    engine::Range{.field = "PAYOUTS rows", .lowest = 1, .highest = 1'000, .whole = true},
+    // What a line of up to five of a symbol pays, in bets per line. A count that is no number reads as 0.
     engine::Range{.field = "PAYOUTS symbol", .lowest = 0, .highest = 999},
-    engine::Range{.field = "PAYOUTS number of symbols", .lowest = 1, .highest = 5},
+    engine::Range{.field = "PAYOUTS number of symbols", .lowest = 0, .highest = 5},
     engine::Range{.field = "PAYOUTS payout", .lowest = 0, .highest = 1'000'000},
 
-    // A wheel has 32 segments, each a multiple of the bank, and a type gives one multiplier to each: with fewer some
-    // segments would show nothing, and more would never be shown.
-    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS rows", .lowest = 1, .highest = 16, .whole = true},
-    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS segments", .lowest = 32, .highest = 32, .whole = true},
+    // A wheel has 32 segments, each a multiple of the bank. A type with fewer multipliers would leave segments with
+    // nothing to show; one without any is what a table sends that has no wheel, and shows none.
+    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS segments", .lowest = 32, .highest = 32},
     engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS", .lowest = 0, .highest = 1'000'000},
 
-    engine::Range{.field = "PRIZE_BALLS rows", .lowest = 0, .highest = 64, .whole = true},
     engine::Range{.field = "PRIZE_BALLS prize", .lowest = 0, .highest = 1'000'000'000},
 
-    // A round of the quest offers a few options side by side on one screen.
-    engine::Range{.field = "BONUS_GAME_GAMES rows", .lowest = 0, .highest = 64, .whole = true},
-    engine::Range{.field = "BONUS_GAME_GAMES options", .lowest = 1, .highest = 10},
+    // The number of options of a round is the round's own, and what the table says of it is not read.
     engine::Range{.field = "BONUS_GAME_GAMES multiplier", .lowest = 0, .highest = 1'000'000},
-    engine::Range{.field = "BONUS_GAME_GAMES_IN_ROUNDS rows", .lowest = 0, .highest = 64, .whole = true},
-    engine::Range{.field = "BONUS_GAME_GAMES_IN_ROUNDS games", .lowest = 0, .highest = 64, .whole = true},
+};
+
+/// How much of a long list is kept. A list is never refused for its length: what the game cannot use is cut.
+struct Most {
+    /// Steps of the bet ladder, which the player walks one at a time.
+    static constexpr std::size_t STAKES = 100;
+    /// Every machine has five reels, and a strip beyond the fifth is on none of them.
+    static constexpr std::size_t STRIPS = 5;
+    static constexpr std::size_t SYMBOLS_ON_A_STRIP = 1'000;
+    static constexpr std::size_t PAYOUTS = 1'000;
+    static constexpr std::size_t WHEEL_TYPES = 64;
+    /// A wheel shows 32 segments.
+    static constexpr std::size_t WHEEL_SEGMENTS = 32;
+    static constexpr std::size_t ROWS = 64;
 };
 
 /// Found when the program is built, so that a field cannot be checked against a range that the table lacks.
@@ -84,116 +86,7 @@ consteval const engine::Range& rangeOf(std::string_view field)
     throw "A field without a range";
 }
 
-/// Checks the numbers of one key against their ranges, if the key is there: a missing one reads as its default.
-class Checks {
-public:
-    explicit Checks(const engine::Json& value)
-        : _on(!value.isNone())
-    {
-    }
-
-    std::size_t count(const engine::Range& range, std::size_t count) const
-    {
-        if (_on) {
-            range.checked(static_cast<double>(count));
-        }
-        return count;
-    }
-
-    /// A field beyond the end of its row is no damage either.
-    double amount(const engine::Range& range, const Fields& row, std::size_t position) const
-    {
-        const double value = row.amount(position);
-        return _on && position < row.size() ? range.checked(value) : value;
-    }
-
-    std::uint32_t whole(const engine::Range& range, const Fields& row, std::size_t position) const
-    {
-        return engine::toUint32(amount(range, row, position));
-    }
-
-    std::vector<std::uint32_t> wholes(const engine::Range& range, const Fields& row, std::size_t first = 0) const
-    {
-        std::vector<std::uint32_t> values;
-        for (std::size_t position = first; position < row.size(); ++position) {
-            values.push_back(whole(range, row, position));
-        }
-        return values;
-    }
-
-private:
-    bool _on;
-};
-
-/// A missing value still makes one row, in which nothing is a number.
-std::vector<Fields> rowsOf(const engine::Json& value, std::string_view separator = ",")
-{
-    return Fields(value.text(), "\t").rows(separator);
-}
-
-std::vector<Fields> optionalRowsOf(const engine::Json& value, std::string_view separator = ",")
-{
-    return value.truthy() ? rowsOf(value, separator) : std::vector<Fields>();
-}
-
-/// The items' texts, joined.
-template <typename Items, typename Text>
-std::string joined(const Items& items, std::string_view separator, Text textOf)
-{
-    std::vector<std::string> texts;
-    texts.reserve(std::size(items));
-    for (const auto& item : items) {
-        texts.push_back(textOf(item));
-    }
-    return engine::join(texts, separator);
-}
-
-std::string number(double value)
-{
-    return engine::numberToText(value);
-}
-
-template <typename Number>
-std::string numbersText(const std::vector<Number>& numbers)
-{
-    return joined(numbers, ",", [](Number value) { return number(static_cast<double>(value)); });
-}
-
-std::string stripsText(const ReelSymbols& strips)
-{
-    return joined(strips, " / ", [](const auto& strip) { return numbersText(strip); });
-}
-
-struct StripRanges {
-    const engine::Range& code;
-    const engine::Range& strips;
-    const engine::Range& length;
-};
-
-ReelSymbols stripsOf(const engine::Json& value, const StripRanges& ranges)
-{
-    const Checks checks(value);
-    const std::vector<Fields> rows = rowsOf(value);
-    ReelSymbols strips;
-    for (const Fields& row : std::span(rows.begin(), checks.count(ranges.strips, rows.size()))) {
-        checks.count(ranges.length, row.size());
-        std::vector<std::int32_t>& strip = strips.emplace_back();
-        for (std::size_t position = 0; position < row.size(); ++position) {
-            strip.push_back(engine::toInt32(checks.amount(ranges.code, row, position)));
-        }
-    }
-    return strips;
-}
-
-/// Throws OutOfRange for a value that the key holds, not for one that it lacks.
-double checkedReal(const engine::Json& properties, std::string_view key, const engine::Range& range)
-{
-    const engine::Json& value = properties[key];
-    const double number = engine::textToNumber(value.text());
-    return value.isNone() ? number : range.checked(number);
-}
-
-/// The keys that hold one number, each with the range of the same name.
+/// The keys that hold one number, in the order of NumberKey, each with the range of the same name.
 constexpr std::array NUMBER_KEYS{
     "MILLIS_REEL_SPINNED",
     "MILLIS_REEL_SPINNED_BONUS",
@@ -223,71 +116,204 @@ const engine::Range& rangeOfKey(std::string_view key)
     return *std::ranges::find(RANGES, key, &engine::Range::field);
 }
 
+/// The number at a position of a row, if the range holds it. A field beyond the end of its row is no damage, and
+/// neither is one that holds no number: both read as the server's default.
+double amountOf(const engine::Range& range, const Fields& row, std::size_t position)
+{
+    return range.checkedIfNumber(row.amount(position));
 }
 
-ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties)
+/// The same for a whole number, which is cut toward zero before it is checked.
+double wholeOf(const engine::Range& range, const Fields& row, std::size_t position)
+{
+    return range.checkedIfNumber(std::trunc(row.amount(position)));
+}
+
+std::vector<std::uint32_t> wholesOf(const engine::Range& range, const Fields& row, std::size_t first, std::size_t most)
+{
+    std::vector<std::uint32_t> values;
+    for (std::size_t position = first; position < std::min(row.size(), first + most); ++position) {
+        values.push_back(engine::toUint32(wholeOf(range, row, position)));
+    }
+    return values;
+}
+
+/// A missing value still makes one row, in which nothing is a number.
+std::vector<Fields> rowsOf(const engine::Json& value, std::string_view separator = ",")
+{
+    return Fields(value.text(), "\t").rows(separator);
+}
+
+std::vector<Fields> optionalRowsOf(const engine::Json& value, std::string_view separator = ",")
+{
+    return value.truthy() ? rowsOf(value, separator) : std::vector<Fields>();
+}
+
+/// At most the first rows of a list.
+std::span<const Fields> firstOf(const std::vector<Fields>& rows, std::size_t most)
+{
+    return std::span(rows).first(std::min(rows.size(), most));
+}
+
+/// The items' texts, joined.
+template <typename Items, typename Text>
+std::string joined(const Items& items, std::string_view separator, Text textOf)
+{
+    std::vector<std::string> texts;
+    texts.reserve(std::size(items));
+    for (const auto& item : items) {
+        texts.push_back(textOf(item));
+    }
+    return engine::join(texts, separator);
+}
+
+std::string numberText(double value)
+{
+    return engine::numberToText(value);
+}
+
+template <typename Number>
+std::string numbersText(const std::vector<Number>& numbers)
+{
+    return joined(numbers, ",", [](Number value) { return numberText(static_cast<double>(value)); });
+}
+
+std::string stripsText(const ReelSymbols& strips)
+{
+    return joined(strips, " / ", [](const auto& strip) { return numbersText(strip); });
+}
+
+std::vector<std::uint32_t> stakesOf(const engine::Json& value)
+{
+    const Fields steps(value.text(), ",");
+    return wholesOf(rangeOf("ALLOWED_UNIT_STAKES"), steps, 0, Most::STAKES);
+}
+
+ReelSymbols stripsOf(const engine::Json& value, const engine::Range& code)
+{
+    ReelSymbols strips;
+    const std::vector<Fields> rows = rowsOf(value);
+    for (const Fields& row : firstOf(rows, Most::STRIPS)) {
+        std::vector<std::int32_t>& strip = strips.emplace_back();
+        for (std::size_t position = 0; position < std::min(row.size(), Most::SYMBOLS_ON_A_STRIP); ++position) {
+            strip.push_back(engine::toInt32(wholeOf(code, row, position)));
+        }
+    }
+    return strips;
+}
+
+std::vector<Payout> payoutsOf(const engine::Json& value)
+{
+    std::vector<Payout> payouts;
+    const std::vector<Fields> rows = rowsOf(value);
+    for (const Fields& row : firstOf(rows, Most::PAYOUTS)) {
+        payouts.push_back({.numSymbols = engine::toUint32(wholeOf(rangeOf("PAYOUTS number of symbols"), row, 1)),
+                           .symbolCode = engine::toUint32(wholeOf(rangeOf("PAYOUTS symbol"), row, 0)),
+                           .payoutAmount = amountOf(rangeOf("PAYOUTS payout"), row, 2)});
+    }
+    return payouts;
+}
+
+std::vector<BonusWheelType> wheelTypesOf(const engine::Json& value)
+{
+    std::vector<BonusWheelType> wheels;
+    const std::vector<Fields> rows = rowsOf(value);
+    for (const Fields& row : firstOf(rows, Most::WHEEL_TYPES)) {
+        // More multipliers than segments are cut to the segments, as no segment would show them.
+        const std::size_t multipliers = row.size() - 1;
+        if (multipliers > 0 && multipliers < Most::WHEEL_SEGMENTS) {
+            rangeOf("WHEEL_TYPE_MULTIPLIERS segments").checked(static_cast<double>(multipliers));
+        }
+        wheels.push_back({.type = row.text(0),
+                          .multipliers = wholesOf(rangeOf("WHEEL_TYPE_MULTIPLIERS"), row, 1, Most::WHEEL_SEGMENTS)});
+    }
+    return wheels;
+}
+
+std::map<std::string, double> ballPrizesOf(const engine::Json& value)
+{
+    std::map<std::string, double> prizes;
+    const std::vector<Fields> rows = optionalRowsOf(value);
+    for (const Fields& row : firstOf(rows, Most::ROWS)) {
+        prizes[row.text(0)] = rangeOf("PRIZE_BALLS prize").checked(row.leadingWhole(2));
+    }
+    return prizes;
+}
+
+std::map<std::string, CQBonusGameProperties> bonusGamesOf(const engine::Json& value)
+{
+    std::map<std::string, CQBonusGameProperties> games;
+    const std::vector<Fields> rows = optionalRowsOf(value);
+    for (const Fields& row : firstOf(rows, Most::ROWS)) {
+        games[row.text(0)] = {row.text(0), engine::toInt32(row.amount(1)),
+                              amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 2),
+                              amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 3)};
+    }
+    return games;
+}
+
+std::vector<std::vector<std::string>> roundsOf(const engine::Json& value)
+{
+    // The quest reads the last round, so a long list keeps its last rows.
+    const std::vector<Fields> rows = optionalRowsOf(value, ":");
+    std::vector<std::vector<std::string>> rounds;
+    for (const Fields& row : std::span(rows).last(std::min(rows.size(), Most::ROWS))) {
+        std::vector<std::string> names = engine::split(row.texts().back(), ",");
+        names.resize(std::min(names.size(), Most::ROWS));
+        rounds.push_back(std::move(names));
+    }
+    return rounds;
+}
+
+}
+
+template <typename Value, typename Read>
+void ReelhavenTableProperties::take(std::string_view key, Value& field, const Value* lastGood, const Read& read)
+{
+    const engine::Json& value = _properties[key];
+    try {
+        field = read(value);
+        _anyTaken = _anyTaken || !value.isNone();
+    } catch (const engine::OutOfRange& damage) {
+        _damage.push_back({.field = damage.field(), .value = damage.value()});
+        if (lastGood) {
+            field = *lastGood;
+        } else {
+            _readsDamageAsMissing = true;
+            field = read(engine::Json());
+        }
+    }
+}
+
+ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties, const ReelhavenTableProperties* lastGood)
     : _properties(std::move(properties))
 {
-    for (const std::string_view key : NUMBER_KEYS) {
-        checkedReal(_properties, key, rangeOfKey(key));
+    const auto goodOf = [lastGood](auto member) { return lastGood ? &(lastGood->*member) : nullptr; };
+
+    for (std::size_t key = 0; key < NUMBER_KEYS.size(); ++key) {
+        const bool whole = key >= WHEEL_SYMBOL;
+        take(NUMBER_KEYS[key], _numbers.at(key), lastGood ? &lastGood->_numbers.at(key) : nullptr,
+             [&range = rangeOfKey(NUMBER_KEYS[key]), whole](const engine::Json& value) {
+                 const double number = engine::textToNumber(value.text());
+                 return range.checkedIfNumber(whole ? std::trunc(number) : number);
+             });
     }
+    take("ALLOWED_UNIT_STAKES", _allowedUnitStakes, goodOf(&ReelhavenTableProperties::_allowedUnitStakes), stakesOf);
+    take("REELS", _reelSymbols, goodOf(&ReelhavenTableProperties::_reelSymbols),
+         [](const engine::Json& value) { return stripsOf(value, rangeOf("REELS")); });
+    take("REELS_PHASE_2", _reelSymbolsIn2ndPhase, goodOf(&ReelhavenTableProperties::_reelSymbolsIn2ndPhase),
+         [](const engine::Json& value) { return stripsOf(value, rangeOf("REELS_PHASE_2")); });
+    take("PAYOUTS", _payouts, goodOf(&ReelhavenTableProperties::_payouts), payoutsOf);
+    take("WHEEL_TYPE_MULTIPLIERS", _wheelTypes, goodOf(&ReelhavenTableProperties::_wheelTypes), wheelTypesOf);
+    take("PRIZE_BALLS", _ballPrizes, goodOf(&ReelhavenTableProperties::_ballPrizes), ballPrizesOf);
+    take("BONUS_GAME_GAMES", _bonusGameGames, goodOf(&ReelhavenTableProperties::_bonusGameGames), bonusGamesOf);
+    take("BONUS_GAME_GAMES_IN_ROUNDS", _bonusGameGamesInRounds,
+         goodOf(&ReelhavenTableProperties::_bonusGameGamesInRounds), roundsOf);
 
-    // The stakes are checked even where the key is missing: its reading then is one step of 0, and a bet of nothing
-    // reaches no table. Such a set, an empty one too, is refused like any other with a stake out of range.
-    const Checks always(engine::Json::object());
-    const Fields steps(_properties["ALLOWED_UNIT_STAKES"].text(), ",");
-    _allowedUnitStakes = always.wholes(rangeOf("ALLOWED_UNIT_STAKES"), steps);
-    always.count(rangeOf("ALLOWED_UNIT_STAKES steps"), steps.size());
-    // The order is that of the stakes as read, so that "2.5,2" is as flat as the ladder that it makes.
-    for (std::size_t step = 1; step < _allowedUnitStakes.size(); ++step) {
-        rangeOf("ALLOWED_UNIT_STAKES rise")
-            .checked(static_cast<double>(_allowedUnitStakes[step]) - static_cast<double>(_allowedUnitStakes[step - 1]));
-    }
-
-    _reelSymbols =
-        stripsOf(_properties["REELS"], {rangeOf("REELS"), rangeOf("REELS strips"), rangeOf("REELS strip length")});
-    _reelSymbolsIn2ndPhase =
-        stripsOf(_properties["REELS_PHASE_2"],
-                 {rangeOf("REELS_PHASE_2"), rangeOf("REELS_PHASE_2 strips"), rangeOf("REELS_PHASE_2 strip length")});
-
-    const Checks payoutChecks(_properties["PAYOUTS"]);
-    const std::vector<Fields> payouts = rowsOf(_properties["PAYOUTS"]);
-    for (const Fields& row : std::span(payouts.begin(), payoutChecks.count(rangeOf("PAYOUTS rows"), payouts.size()))) {
-        _payouts.push_back({.numSymbols = payoutChecks.whole(rangeOf("PAYOUTS number of symbols"), row, 1),
-                            .symbolCode = payoutChecks.whole(rangeOf("PAYOUTS symbol"), row, 0),
-                            .payoutAmount = payoutChecks.amount(rangeOf("PAYOUTS payout"), row, 2)});
-    }
-
-    const Checks wheelChecks(_properties["WHEEL_TYPE_MULTIPLIERS"]);
-    const std::vector<Fields> wheels = rowsOf(_properties["WHEEL_TYPE_MULTIPLIERS"]);
-    for (const Fields& row :
-         std::span(wheels.begin(), wheelChecks.count(rangeOf("WHEEL_TYPE_MULTIPLIERS rows"), wheels.size()))) {
-        wheelChecks.count(rangeOf("WHEEL_TYPE_MULTIPLIERS segments"), row.size() - 1);
-        _wheelTypes.push_back(
-            {.type = row.text(0), .multipliers = wheelChecks.wholes(rangeOf("WHEEL_TYPE_MULTIPLIERS"), row, 1)});
-    }
-
-    // The optional keys make no rows when they are missing, so what rows there are were sent.
-    const Checks& sent = always;
-    const std::vector<Fields> balls = optionalRowsOf(_properties["PRIZE_BALLS"]);
-    for (const Fields& row : std::span(balls.begin(), sent.count(rangeOf("PRIZE_BALLS rows"), balls.size()))) {
-        _ballPrizes[row.text(0)] = rangeOf("PRIZE_BALLS prize").checked(row.leadingWhole(2));
-    }
-
-    const std::vector<Fields> games = optionalRowsOf(_properties["BONUS_GAME_GAMES"]);
-    for (const Fields& row : std::span(games.begin(), sent.count(rangeOf("BONUS_GAME_GAMES rows"), games.size()))) {
-        _bonusGameGames[row.text(0)] = {row.text(0),
-                                        engine::toInt32(sent.amount(rangeOf("BONUS_GAME_GAMES options"), row, 1)),
-                                        sent.amount(rangeOf("BONUS_GAME_GAMES multiplier"), row, 2),
-                                        sent.amount(rangeOf("BONUS_GAME_GAMES multiplier"), row, 3)};
-    }
-
-    const std::vector<Fields> rounds = optionalRowsOf(_properties["BONUS_GAME_GAMES_IN_ROUNDS"], ":");
-    for (const Fields& row :
-         std::span(rounds.begin(), sent.count(rangeOf("BONUS_GAME_GAMES_IN_ROUNDS rows"), rounds.size()))) {
-        const std::vector<std::string> names = engine::split(row.texts().back(), ",");
-        sent.count(rangeOf("BONUS_GAME_GAMES_IN_ROUNDS games"), names.size());
-        _bonusGameGamesInRounds.push_back(names);
+    // A set in which every value is damage has nothing in it that the table can be shown by.
+    _anyTaken = _anyTaken || !_properties["FAMILY"].isNone() || !_properties["USE_PHASE_2_REELS"].isNone();
+    if (!_damage.empty() && !_anyTaken) {
+        throw engine::OutOfRange(_damage.front().field, _damage.front().value);
     }
 }
 
@@ -298,12 +324,12 @@ bool ReelhavenTableProperties::useDifferentReelSymbolsIn2ndPhase() const
 
 std::uint32_t ReelhavenTableProperties::wheelSymbol() const
 {
-    return engine::toUint32(real("WHEEL_SYMBOL"));
+    return engine::toUint32(number(WHEEL_SYMBOL));
 }
 
 std::uint32_t ReelhavenTableProperties::jokerSymbol() const
 {
-    return engine::toUint32(real("JOKER_SYMBOL"));
+    return engine::toUint32(number(JOKER_SYMBOL));
 }
 
 std::string ReelhavenTableProperties::toString() const
@@ -316,40 +342,36 @@ std::string ReelhavenTableProperties::toString() const
             return wheel.type + ":" + numbersText(wheel.multipliers);
         }));
     add("allowedUnitStakes", numbersText(_allowedUnitStakes));
-    add("scatterBonusMultiplier", number(scatterBonusMultiplier()));
-    add("unlockWheelBonusMultiplier", number(unlockWheelBonusMultiplier()));
-    add("bonusBankMultiplierPhase1", number(bonusBankMultiplierPhase1()));
-    add("bonusBankMultiplierPhase2", number(bonusBankMultiplierPhase2()));
+    add("scatterBonusMultiplier", numberText(scatterBonusMultiplier()));
+    add("unlockWheelBonusMultiplier", numberText(unlockWheelBonusMultiplier()));
+    add("bonusBankMultiplierPhase1", numberText(bonusBankMultiplierPhase1()));
+    add("bonusBankMultiplierPhase2", numberText(bonusBankMultiplierPhase2()));
     add("payouts", joined(_payouts, " ", [](const Payout& payout) {
-            return number(payout.symbolCode) + "x" + number(payout.numSymbols) + ":" + number(payout.payoutAmount);
+            return numberText(payout.symbolCode) + "x" + numberText(payout.numSymbols) + ":" +
+                   numberText(payout.payoutAmount);
         }));
-    add("minReelSpinTimeInPhase1", number(minReelSpinTimeInPhase1()));
-    add("minReelSpinTimeInPhase2", number(minReelSpinTimeInPhase2()));
+    add("minReelSpinTimeInPhase1", numberText(minReelSpinTimeInPhase1()));
+    add("minReelSpinTimeInPhase2", numberText(minReelSpinTimeInPhase2()));
     add("reelSymbols", stripsText(_reelSymbols));
     add("reelSymbolsIn2ndPhase", stripsText(_reelSymbolsIn2ndPhase));
     add("useDifferentReelSymbolsIn2ndPhase", useDifferentReelSymbolsIn2ndPhase() ? "true" : "false");
-    add("wheelSymbol", number(wheelSymbol()));
-    add("jokerSymbol", number(jokerSymbol()));
+    add("wheelSymbol", numberText(wheelSymbol()));
+    add("jokerSymbol", numberText(jokerSymbol()));
     add("ballPrizes",
-        joined(_ballPrizes, " ", [](const auto& prize) { return prize.first + ":" + number(prize.second); }));
-    add("millisBonusGameIntro", number(millisBonusGameIntro()));
-    add("millisBonusRoundCooldown", number(millisBonusRoundCooldown()));
-    add("maxSelectLuckyPositionsLengthInMillis", number(maxSelectLuckyPositionsLengthInMillis()));
-    add("millisWheelOfFortuneSettlement", number(millisWheelOfFortuneSettlement()));
+        joined(_ballPrizes, " ", [](const auto& prize) { return prize.first + ":" + numberText(prize.second); }));
+    add("millisBonusGameIntro", numberText(millisBonusGameIntro()));
+    add("millisBonusRoundCooldown", numberText(millisBonusRoundCooldown()));
+    add("maxSelectLuckyPositionsLengthInMillis", numberText(maxSelectLuckyPositionsLengthInMillis()));
+    add("millisWheelOfFortuneSettlement", numberText(millisWheelOfFortuneSettlement()));
     add("bonusGameGames", joined(_bonusGameGames, " ", [](const auto& entry) {
             const auto& [name, game] = entry;
-            return name + ":" + number(game.numberOfOptions) + "," + number(game.losingMultiplier) + "," +
-                   number(game.winningMultiplier);
+            return name + ":" + numberText(game.numberOfOptions) + "," + numberText(game.losingMultiplier) + "," +
+                   numberText(game.winningMultiplier);
         }));
     add("bonusGameGamesInRounds",
         joined(_bonusGameGamesInRounds, " / ", [](const auto& round) { return engine::join(round, ","); }));
     add("family", family().value_or(""));
     return text;
-}
-
-double ReelhavenTableProperties::real(std::string_view key) const
-{
-    return engine::textToNumber(_properties[key].text());
 }
 
 }

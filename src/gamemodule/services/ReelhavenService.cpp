@@ -94,7 +94,6 @@ void ReelhavenService::wire(engine::Wiring<ReelhavenService>& wiring)
     wiring.on(&ReelhavenService::processChange);
     wiring.on(&ReelhavenService::onNewsEventMessage);
 
-    // At the next table that seat is somebody else's, whose leaving must not be taken for a kick.
     wiring.on<GoBackToLobbyMessage>(&ReelhavenService::leaveTable);
 }
 
@@ -135,15 +134,24 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
 {
     std::shared_ptr<const ReelhavenTableProperties> properties;
     try {
-        properties = std::make_shared<const ReelhavenTableProperties>(message.tableProperties);
+        properties = std::make_shared<const ReelhavenTableProperties>(message.tableProperties, _tableProperties.get());
     } catch (const engine::OutOfRange& damage) {
-        // Taken as it stands, one such number would outlast every good set that follows, as a stop scheduled weeks
-        // ahead does. The properties in effect stay, and the status is read again from the server.
-        LOG.warn(fmt::format("Dropping the table's properties, since {} makes no sense: {}", damage.field(),
-                             engine::numberToText(damage.value())));
+        // Nothing in the set can be taken. The properties in effect stay, and the status is read again from the server.
+        LOG.warn(fmt::format("Dropping the table's properties, since none of them makes sense, such as {}: {}",
+                             damage.field(), engine::numberToText(damage.value())));
         _bus.dispatch(UnreadableUpdateMessage{});
         return;
     }
+    for (const DamagedTableProperty& damage : properties->damage()) {
+        LOG.warn(fmt::format("Keeping the table's {} as it was, since {} makes no sense", damage.field,
+                             engine::numberToText(damage.value)));
+    }
+    if (properties->readsDamageAsMissing()) {
+        // Such a field has no good value yet, and the table would be played by the server's defaults, such as a ladder
+        // of one bet of nothing, while the properties come only with the stay's first status.
+        Services::playNowOperation().requestTableProperties();
+    }
+    _tableProperties = properties;
     LOG.debug(properties->toString());
     _bus.dispatch(TablePropertiesReceivedMessage{properties});
 }
@@ -195,8 +203,11 @@ bool ReelhavenService::isRefusedAgain(const Change& change) const
 
 void ReelhavenService::leaveTable()
 {
+    // Somebody else's leaving that seat must not be taken for a kick, and another table's values are no good values
+    // of the next one.
     _ownSeat.reset();
     _refusedChange.reset();
+    _tableProperties.reset();
 }
 
 void ReelhavenService::onNewsEventMessage(const NewsEventMessage& message)

@@ -5,6 +5,7 @@
 #include "infrastructure/game/IGameService.hpp"
 #include "infrastructure/game/JoinMode.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class MessageBus;
 namespace reelhaven {
 
 class PlayerService;
+class ReelhavenTableProperties;
 struct NewsEventMessage;
 
 /// Receives the status of the player's table and turns each change into game messages.
@@ -76,7 +78,8 @@ private:
     };
 
     bool isRefusedAgain(const Change& change) const;
-    /// At the next table the own seat is somebody else's, and a change refused here is of no account.
+    /// At the next table the own seat is somebody else's, a change refused here is of no account, and the table's
+    /// properties are its own.
     void leaveTable();
 
     engine::MessageBus& _bus;
@@ -85,6 +88,8 @@ private:
     double _lastProcessedIncrement = 0;
     std::optional<std::uint32_t> _ownSeat;
     std::optional<RefusedChange> _refusedChange;
+    /// The last properties of the table, whose values a damaged field of newer ones keeps.
+    std::shared_ptr<const ReelhavenTableProperties> _tableProperties;
 };
 
 }
