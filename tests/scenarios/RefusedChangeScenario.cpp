@@ -95,5 +95,31 @@ TEST_F(RefusedChangeScenario, AChangeThatTheServerSendsAgainIsLeftBehindAndTheRe
     expectToFollowTheServer();
 }
 
+
+TEST_F(RefusedChangeScenario, ABetWhoseBalanceIsNoNumberPlaysAndTheSettledBalanceIsShown)
+{
+    // The bet's balance is a word: the bet is told without a balance, and the reels stop on the server's stops and
+    // show the balance that the bet was settled at.
+    changeSpins([](std::string& line) {
+        const std::size_t type = line.find("\\tBetPlaced\\t");
+        if (type == std::string::npos) {
+            return false;
+        }
+        const std::size_t balance = line.rfind("\\t", line.find("\\n", type));
+        line.replace(balance + 2, line.find("\\n", type) - balance - 2, "lots");
+        return true;
+    });
+    sitDown();
+    fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
+    server.forgetRequests();
+    spin();
+    game.advance(5s);
+    ASSERT_GE(_changed, 1);
+
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_LE(statusRequests(), 2);
+    expectToFollowTheServer();
+}
+
 }
 }

@@ -228,14 +228,13 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseIsAskedForOnceAn
     EXPECT_EQ(service.lastProcesedIncrement(), 3);
 }
 
-TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsRefusedWhole)
+TEST_F(TableProtocolScenario, ABetWhoseBalanceIsNoNumberIsToldWithoutABalance)
 {
     std::vector<double> balances;
     Services::bus().on<PlayerBalanceMessage>(
         owner, [&balances](const PlayerBalanceMessage& heard) { balances.push_back(heard.balance); });
     EXPECT_THAT(decode("BetPlaced 5 20 880"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=880")));
-    log.expectError("cannot be read");
-    EXPECT_THAT(decode("BetPlaced 5 20 lots"), IsEmpty());
+    EXPECT_THAT(decode("BetPlaced 5 20 lots"), ElementsAre(HasSubstr("stake=5, numLines=20, newBalance=NaN")));
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 2);
     EXPECT_THAT(balances, ElementsAre(880));
 }

@@ -13,6 +13,8 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/TableService.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 
 using namespace engine;
@@ -96,6 +98,10 @@ void SlotsControlPanel::setEnableControlPanel(bool enabled)
 
 void SlotsControlPanel::updateBalance(double value, bool display)
 {
+    // A balance that is no number says nothing: the panel shows, and the ladder bets against, the one it had.
+    if (std::isnan(value)) {
+        return;
+    }
     _balance->setBalance(value, display);
     BetRangeService::getInstance().setPlayerBalance(value);
 }
