@@ -95,7 +95,6 @@ TEST_F(RefusedChangeScenario, AChangeThatTheServerSendsAgainIsLeftBehindAndTheRe
     expectToFollowTheServer();
 }
 
-
 TEST_F(RefusedChangeScenario, ABetWhoseBalanceIsNoNumberPlaysAndTheSettledBalanceIsShown)
 {
     // The bet's balance is a word: the bet is told without a balance, and the reels stop on the server's stops and
