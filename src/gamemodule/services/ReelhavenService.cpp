@@ -56,8 +56,8 @@ constexpr struct {
     engine::Range level;
     engine::Range chipReward;
 } LEVEL_UP_RANGES{
-    // The levels of every reader: no player is at level 0.
-    .level = playerLevelRange("level"),
+    // Nobody climbs to level 0.
+    .level = levelReachedRange("level"),
     // The reward is kept in 32 bits.
     .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
 };
