@@ -375,10 +375,10 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 
 TEST_F(CommunicationScenario, ARefusedPushIsLoggedOnceWithItsFieldAndValue)
 {
-    server.pushToPlayer("PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":10})");
+    server.pushToPlayer("PLAYER_BALANCE", R"({"balance":-1})");
     advance(0.1s);
-    EXPECT_THAT(log.entries("of type PLAYER_XP"),
-                ElementsAre("Dropping an unreadable update of type PLAYER_XP: level is out of range: 0"));
+    EXPECT_THAT(log.entries("of type PLAYER_BALANCE"),
+                ElementsAre("Dropping an unreadable update of type PLAYER_BALANCE: balance is out of range: -1"));
 }
 
 TEST_F(CommunicationScenario, EveryContentTypeHasAMessage)
@@ -448,7 +448,13 @@ TEST_F(CommunicationScenario, AReaderRefusesABodyThatIsNotItsMessage)
     for (const auto& [type, body] : refused) {
         EXPECT_THROW(parser.parse(type, body), engine::Error) << type << " " << body;
     }
+    // Levels, places and points are kept in 32 bits as the server keeps them, cut and wrapped.
     const std::pair<const char*, const char*> accepted[] = {
+        {"PLAYER_XP", R"({"level":2147483648})"},
+        {"PLAYER_XP", R"({"level":-1})"},
+        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":1e308})"},
+        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"bonusPoints":-1})"},
         {"PLAYER_XP", R"({"level":3})"},
         {"COUNTDOWN", R"({"countdown":"1700000000000"})"},
         {"GIFT_RECEIVED", ""},
@@ -475,18 +481,12 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
         {"PLAYER_BALANCE", R"({"balance":-1})", "balance"},
         {"PLAYER_BALANCE", R"({"balance":1e308})", "balance"},
         {"PLAYER_BALANCE", R"({"balance":"-1"})", "balance"},
-        {"PLAYER_XP", R"({"level":2147483648})", "level"},
-        {"PLAYER_XP", R"({"level":-1})", "level"},
-        {"PLAYER_XP", R"({"level":0,"points":0,"toNextLevel":0})", "level"},
         {"PLAYER_XP", R"({"level":3,"points":-1})", "experience"},
         {"PLAYER_XP", R"({"level":3,"toNextLevel":1e308})", "experience"},
         {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
         {"COUNTDOWN", R"({"countdown":0})", "countdown"},
         {"COUNTDOWN", R"({"countdown":1e308})", "countdown"},
         {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":-1})", "trophy leaderboard"},
-        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"newPosition":1e308})",
-         "leaderboard position"},
-        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":1,"bonusPoints":-1})", "tournament points"},
     };
     const ServerMessageParser& parser = game.service<ServerMessageParser>();
     for (const auto& [type, body, field] : refused) {

@@ -98,6 +98,128 @@ protected:
     }
 };
 
+/// Every answer on players' details gives the player a level of 0, as a server does for one who has not played yet.
+TEST_F(SocialScenario, APlayerAtLevelZeroHasACardWithTheLevelAndNoRankTitle)
+{
+    server.setAnswerFilter([this](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "social/players")) {
+            return bytes;
+        }
+        const engine::Json reply = engine::Json::parse(bytes);
+        engine::Json players = engine::Json::array();
+        for (engine::Json player : reply.items()) {
+            if (player["playerId"].text() == server.player().id && player.has("level")) {
+                player.set("level", 0);
+            }
+            players.push(player);
+        }
+        return players.dump();
+    });
+    const auto levelsAsked = [this] {
+        return std::ranges::count_if(server.requests("social/players"), [](const sandbox::Request& request) {
+            return engine::contains(request.target, "details=level&");
+        });
+    };
+    startInLobby();
+    // The lobby takes the level and asks no more.
+    EXPECT_EQ(levelsAsked(), 1);
+
+    game.tap("lobby/avatar_component");
+    game.advance(1s);
+    EXPECT_EQ(game.text("text_level"), "0");
+    EXPECT_EQ(game.text("text_rank"), "");
+    EXPECT_EQ(game.node<engine::Image>("PLAYER_PROFILE_IN_LOBBY/medal").texture()->name, "medal_beginner");
+    game.advance(60s);
+    EXPECT_EQ(levelsAsked(), 1);
+    game.tap("button_close");
+    game.advance(1s);
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The server holds more gifts for the player than before, from a week of gifts of thousands of buddies, and then one
+/// more that is to be collected within the hour.
+class ManyGiftsScenario : public SocialScenario, public WithParamInterface<int> {};
+
+TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
+{
+    const int waiting = GetParam();
+    server.setAnswerFilter([waiting](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "gifting/get")) {
+            return bytes;
+        }
+        engine::Json reply = engine::Json::parse(bytes);
+        engine::Json gifts = reply["userToUserGifts"];
+        const double inAWeek = engine::epochMillis() + 7 * 24 * 3600 * 1000.0;
+        for (int gift = 0; gift < waiting; ++gift) {
+            gifts.push(engine::Json::object({{"giftId", "week" + std::to_string(gift)},
+                                             {"sender", std::to_string(20'000 + gift % 2'000)},
+                                             {"expiry", engine::numberToText(inAWeek + gift)},
+                                             {"acknowledged", false}}));
+        }
+        return reply.set("userToUserGifts", gifts).dump();
+    });
+    startInLobby();
+    tapTab("gift");
+    const auto listed = [this] {
+        return std::ranges::count_if(list("gift").elements(),
+                                     [](const RowPtr& row) { return row->name().starts_with("gift_week"); });
+    };
+    EXPECT_EQ(listed(), waiting);
+
+    server.module<Gifting>().deliver(player("Ingrid"), server.player(), 1h);
+    game.advance(2s);
+    const std::string newest =
+        "gift_" + std::to_string(engine::toInt32(server.player().state["giftsReceived"].number()));
+    // The waiting gifts keep their places, in the order of their expiry, and the new one comes after them.
+    const std::vector<RowPtr>& rows = list("gift").elements();
+    const auto at = [&rows](const std::string& name) {
+        return std::ranges::find(rows, name, &engine::Node::name) - rows.begin();
+    };
+    EXPECT_LT(at("gift_week0"), at("gift_week" + std::to_string(waiting - 1)));
+    EXPECT_EQ(at(newest), at("gift_week" + std::to_string(waiting - 1)) + 1);
+
+    for (int flings = 0; flings < 1'000 && !game.canTap(newest + "/fixed"); ++flings) {
+        game.drag("gift/list", {0, -500}, 0.03s);
+        game.advance(1s);
+    }
+
+    const double balance = server.player().balance;
+    use(newest + "/fixed");
+    EXPECT_GT(server.player().balance, balance);
+    EXPECT_EQ(listed(), waiting);
+    tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManyGiftsScenario, Values(502, 5'000));
+
+TEST_F(SocialScenario, ABuddyNamedInAMillionEmojiIsShownCutInTheBuddyList)
+{
+    std::string emoji;
+    for (int letter = 0; letter < 1'000'000; ++letter) {
+        emoji += "\xF0\x9F\x98\x80";
+    }
+    server.setAnswerFilter([&emoji](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "buddiesNames")) {
+            bytes = engine::replaceAll(bytes, "\"Ingrid\"", "\"" + emoji + "\"");
+        }
+        return bytes;
+    });
+    startInLobby();
+    tapTab("buddy");
+    ASSERT_EQ(game.node<SocialListElement>("buddy108").title(), emoji);
+    std::string shown;
+    for (int letter = 0; letter < 8; ++letter) {
+        shown += "\xF0\x9F\x98\x80";
+    }
+    EXPECT_THAT(game.texts("buddy108/label"), ElementsAre(shown + "..."));
+    tapTab("buddy");
+    sitDown();
+    expectToFollowTheServer();
+}
+
 using SocialScreens = SocialScenario;
 
 TEST_F(SocialScenario, TabsOpenSwitchDragAndCloseThePanel)

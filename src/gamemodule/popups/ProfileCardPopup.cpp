@@ -73,10 +73,17 @@ void ProfileCardPopup::requestProfile(const std::string& playerId, const std::st
 
 void ProfileCardPopup::showRecord(const engine::Json& record)
 {
-    setText(TEXT_LEVEL, record["level"].textOr(""));
-    setText(TEXT_BUDDIES, record["friends"].textOr(""));
-    showBalance(record["balanceSnapshot"].number());
-    updatePlayerRankByLevel(record["level"].number());
+    // A number that the reply took out as damage leaves what the card shows of it.
+    if (!isDamaged(record["level"])) {
+        setText(TEXT_LEVEL, record["level"].textOr(""));
+        updatePlayerRankByLevel(record["level"].number());
+    }
+    if (!isDamaged(record["friends"])) {
+        setText(TEXT_BUDDIES, record["friends"].textOr(""));
+    }
+    if (!isDamaged(record["balanceSnapshot"])) {
+        showBalance(record["balanceSnapshot"].number());
+    }
 }
 
 void ProfileCardPopup::onPlayerDetailsLoaded(const PlayerDetails& details)

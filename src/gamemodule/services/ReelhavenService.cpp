@@ -13,6 +13,7 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
+#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -55,9 +56,8 @@ constexpr struct {
     engine::Range level;
     engine::Range chipReward;
 } LEVEL_UP_RANGES{
-    // A level that the prose does not give as a number reads as 0, and a level of 0 is a player who has not played yet.
-    // No player climbs near 99,999.
-    .level = {.field = "level", .lowest = 0, .highest = 99'999},
+    // A level that the prose does not give as a number reads as 0, as a record's level that is left out does.
+    .level = playerLevelRange("level"),
     // The reward is kept in 32 bits.
     .chipReward = {.field = "chip reward", .lowest = 0, .highest = 2'147'483'647},
 };

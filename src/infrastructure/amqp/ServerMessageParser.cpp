@@ -7,7 +7,6 @@
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
-#include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/gifting/GiftingPushMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
@@ -28,25 +27,20 @@ constexpr OrvaneLogger LOG("ServerMessageParser");
 
 /// What the numbers of the pushed messages may say and still make sense. A number outside its range is damage: the
 /// update is refused with engine::OutOfRange, and its item is subscribed afresh and what it keeps fetched again.
+/// The whole numbers of a level and of a leaderboard's places and points are not among them: the messages keep those in
+/// 32 bits, and every number is read into them as the server's own rules say (see `countOf`).
 constexpr struct {
     engine::Range balance;
-    engine::Range level;
     engine::Range experience;
     engine::Range instant;
     engine::Range leaderboard;
-    engine::Range position;
-    engine::Range points;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
-    // The levels of every reader. A level is cut to a whole one before it is checked.
-    .level = playerLevelRange("level"),
-    // Experience grows with the chips bet, and stays far below what any balance can hold.
+    // Experience grows with the chips bet, and stays far below what any balance can hold. The experience of the next
+    // level may be 0, which leaves the share of it reached without an end.
     .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
     .instant = maintenanceInstantRange("countdown"),
     .leaderboard = {.field = "trophy leaderboard", .lowest = 0, .highest = 9'007'199'254'740'992, .whole = true},
-    // The update keeps positions and points in 32 bits, which no tournament comes near.
-    .position = {.field = "leaderboard position", .lowest = 0, .highest = 4'294'967'295},
-    .points = {.field = "tournament points", .lowest = 0, .highest = 4'294'967'295},
 };
 
 /// A null is no number here, although it converts to 0: it must not empty a balance or close the game. A number must
@@ -57,12 +51,11 @@ double numberOf(const Json& value, const engine::Range& range)
     return range.checkedIfNumber(number);
 }
 
-/// A count that is null or no number reads as 0, which must then make sense for the field: a level of 0 would hold
-/// the player to the lowest bets until the level changed. A count is cut to a whole one first.
-std::uint32_t countOf(const Json& value, const engine::Range& range)
+/// A whole number of 32 bits, as the server keeps it: the fraction cut and the number wrapped, so a level of -1 is the
+/// highest there is, and one left out, null or no number is 0, the level of a player who has not played yet.
+std::uint32_t countOf(const Json& value)
 {
-    const double number = value.isNone() ? 0 : value.number();
-    return engine::toUint32(range.checked(std::isnan(number) ? 0 : std::trunc(number)));
+    return engine::toUint32(value.isNone() ? 0 : value.number());
 }
 
 /// The member that makes a reader's message, without which the body is another message's.
@@ -159,6 +152,17 @@ bool isOfNoOtherForm(const Json& body)
            std::ranges::none_of(TELLING_FORMS, [&body](const auto& form) { return form.second(body); });
 }
 
+/// The member that tells a reader's message from others, where the message may also leave it out: the body is then
+/// this message's unless it has the form of another's.
+const Json& telling(const Json& body, std::string_view contentType, std::string_view key)
+{
+    const Json& value = body[key];
+    if (!value.isDefined() && !isOfNoOtherForm(body)) {
+        throw engine::Error(fmt::format("A {} update without \"{}\" holds another message's body", contentType, key));
+    }
+    return value;
+}
+
 /// A field may be left out of an update that has not changed it, the type too. Once one with the type is lost, later
 /// bodies of another message arrive under this type, so each reader refuses a body that is not of its own message's
 /// form, and the item is subscribed afresh instead of being read wrongly for good.
@@ -191,7 +195,7 @@ MessagePtr readBalance(const Json& body)
 MessagePtr readXp(const Json& body)
 {
     return std::make_shared<PlayerXpMessage>(
-        PlayerLevel{.currentLevel = countOf(ownMember(body, ServerMessageParser::PLAYER_XP, "level"), RANGES.level),
+        PlayerLevel{.currentLevel = countOf(telling(body, ServerMessageParser::PLAYER_XP, "level")),
                     .currentXp = numberOf(body["points"], RANGES.experience),
                     .nextLevelXp = numberOf(body["toNextLevel"], RANGES.experience),
                     .gameType = body["gameType"].textOr("")});
@@ -204,11 +208,11 @@ MessagePtr readTrophyUpdate(const Json& body)
     update->trophyLeaderboardId =
         numberOf(ownMember(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"),
                  RANGES.leaderboard);
-    update->previousPosition = countOf(body["previousPosition"], RANGES.position);
-    update->newPosition = countOf(body["newPosition"], RANGES.position);
-    update->previousPoints = countOf(body["previousPoints"], RANGES.points);
-    update->tournamentPoints = countOf(body["tournamentPoints"], RANGES.points);
-    update->bonusPoints = countOf(body["bonusPoints"], RANGES.points);
+    update->previousPosition = countOf(body["previousPosition"]);
+    update->newPosition = countOf(body["newPosition"]);
+    update->previousPoints = countOf(body["previousPoints"]);
+    update->tournamentPoints = countOf(body["tournamentPoints"]);
+    update->bonusPoints = countOf(body["bonusPoints"]);
     return update;
 }
 

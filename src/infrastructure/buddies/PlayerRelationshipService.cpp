@@ -7,6 +7,8 @@
 #include "infrastructure/player/BuddyCountRange.hpp"
 #include "infrastructure/util/RangeTable.hpp"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace reelhaven {
@@ -17,18 +19,24 @@ namespace {
 
 constexpr OrvaneLogger LOG("PlayerRelationshipService");
 
-/// A page of buddies: no player has more buddies than a list can hold, so neither pages nor their sizes go beyond.
+/// A page of buddies: its numbers count buddies, of which a player may have thousands.
 constexpr engine::Range RANGES[]{
     buddyCountRange("pageSize"),
     buddyCountRange("pageIndex"),
     buddyCountRange("pageCount"),
-    buddyCountRange("buddies"),
 };
 
+/// A number left out, or one that makes no sense, is 0, and the page's buddies are taken all the same.
 std::int32_t pageNumber(const engine::Json& reply, std::string_view field)
 {
-    const double number = checkedMemberIfGiven(RANGES, reply, field);
-    return std::isnan(number) ? 0 : static_cast<std::int32_t>(number);
+    const double number = reply[field].number();
+    if (!rangeOf(RANGES, field).holds(number)) {
+        if (!std::isnan(number)) {
+            LOG.warn(fmt::format("A page of buddies has a {} out of range: {}", field, reply[field].dump()));
+        }
+        return 0;
+    }
+    return static_cast<std::int32_t>(number);
 }
 
 }
@@ -39,7 +47,6 @@ Page<Buddy> PlayerRelationshipService::readPage(const engine::Json& reply)
                      .pageIndex = pageNumber(reply, "pageIndex"),
                      .pageCount = pageNumber(reply, "pageCount")};
     const engine::Json::Array& buddies = reply["buddies"].items();
-    rangeOf(RANGES, "buddies").checked(static_cast<double>(buddies.size()));
     for (const engine::Json& buddy : buddies) {
         page.items.push_back(
             {.playerId = buddy["playerId"].textOr(""), .displayName = buddy["displayName"].textOr("")});

@@ -16,15 +16,18 @@ struct ChatChannelStatusMessage final : ServerMessage {
     using ServerMessage::ServerMessage;
 };
 
-/// A body keyed by player id, once each player's balance and level make sense. One that does not makes the whole push
-/// unreadable, so that the players are fetched afresh instead of being shown with it until they change again.
+/// A body keyed by player id, each player's numbers held to their ranges: a number that makes no sense leaves that
+/// field of that player as it was, and the rest of the push is taken.
 inline engine::Json checkedPlayers(engine::Json body)
 {
-    for (const auto& [id, player] : playersIn(body)) {
-        checkPlayerNumbers(player);
-        checkPlayerNumbers(player["status"]);
+    if (!body.isObject()) {
+        return body;
     }
-    return body;
+    engine::Json players = engine::Json::object();
+    for (const auto& [id, player] : body.members()) {
+        players.set(id, withNumbersInRange(player));
+    }
+    return players;
 }
 
 /// Whether related players are online, and where, by player id.

@@ -3,7 +3,6 @@
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
-#include "infrastructure/player/PlayerDetails.hpp"
 
 namespace reelhaven {
 
@@ -16,7 +15,6 @@ constexpr OrvaneLogger LOG("BuddyGiftingStatusService");
 std::vector<GiftableBuddy> BuddyGiftingStatusService::readStatuses(const engine::Json& reply)
 {
     std::vector<GiftableBuddy> statuses;
-    rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(reply.items().size()));
     for (const engine::Json& entry : reply.items()) {
         statuses.push_back({.playerId = entry["playerId"].textOr(""),
                             .displayName = entry["displayName"].textOr(""),

@@ -4,8 +4,6 @@
 #include "infrastructure/amqp/ServerMessage.hpp"
 #include "infrastructure/gifting/Gifts.hpp"
 
-#include <cmath>
-
 namespace reelhaven {
 
 /// Somebody has sent the player a gift.
@@ -27,14 +25,13 @@ struct GiftingPlayerCollectionStatusMessage final : ServerMessage {
     {
     }
 
-    /// A count that the push leaves out is 0, and one out of range makes the push unreadable, like damage to its form,
-    /// so that the gifts are fetched afresh instead of being counted wrongly until the next push.
+    /// Every count is taken as the server keeps it, in 32 bits: its fraction cut and wrapped, and one that the push
+    /// leaves out, or that holds no number, is 0. A week of gifts from thousands of buddies comes to many thousands.
     static std::uint32_t countIn(const engine::Json& status, std::string_view field)
     {
         // Without the status object the body is another message's.
-        status.member(field);
-        const double count = checkedMemberIfGiven(GIFT_RANGES, status, field);
-        return std::isnan(count) ? 0 : static_cast<std::uint32_t>(count);
+        const engine::Json& count = status.member(field);
+        return engine::toUint32(count.isNone() ? 0 : count.number());
     }
 
     std::uint32_t collectionsRemainingForCurrentPeriod;

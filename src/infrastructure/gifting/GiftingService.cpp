@@ -15,7 +15,11 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace reelhaven {
 
@@ -46,10 +50,9 @@ engine::Form collectionFields()
     return {{"auto-converting-get", "false"}};
 }
 
-/// A list of gifts, whose length must make sense before any of it is read.
+/// A list of gifts, however long: a week of gifts from thousands of buddies comes to thousands.
 const Json::Array& giftsIn(const Json& list)
 {
-    rangeOf(GIFT_RANGES, "gifts").checked(static_cast<double>(list.items().size()));
     return list.items();
 }
 
@@ -109,21 +112,27 @@ Promise<GiftLists> GiftingService::completeGifts(const Json& reply)
 
 Promise<> GiftingService::enhanceWithGiftingStatus(const std::shared_ptr<GiftLists>& lists)
 {
+    // Thousands of gifts from thousands of senders are matched by id, not each against all.
     std::vector<std::string> senders;
+    std::unordered_set<std::string> named;
     for (const Gift& gift : lists->userToUserGifts) {
-        if (std::ranges::count(senders, gift.sendingPlayerId) == 0) {
+        if (named.insert(gift.sendingPlayerId).second) {
             senders.push_back(gift.sendingPlayerId);
         }
     }
 
     const auto enhanced = _promises.create("giftingService#loadGifts/enhanceWithGiftingStatus");
     const auto enhance = [enhanced, lists](const std::vector<GiftableBuddy>& statuses) {
+        // The first record of a sender is the sender's.
+        std::unordered_map<std::string, const GiftableBuddy*> bySender;
+        for (const GiftableBuddy& status : statuses) {
+            bySender.try_emplace(status.playerId, &status);
+        }
         for (Gift& gift : lists->userToUserGifts) {
-            const auto sender = std::ranges::find(statuses, gift.sendingPlayerId, &GiftableBuddy::playerId);
-            if (sender != statuses.end()) {
-                gift.isSenderEligibleForReturnGift = sender->eligible();
-                gift.senderDisplayName = sender->displayName;
-                gift.senderAvatarUrl = sender->avatarUrl;
+            if (const auto sender = bySender.find(gift.sendingPlayerId); sender != bySender.end()) {
+                gift.isSenderEligibleForReturnGift = sender->second->eligible();
+                gift.senderDisplayName = sender->second->displayName;
+                gift.senderAvatarUrl = sender->second->avatarUrl;
             }
         }
         enhanced.resolve();
@@ -161,7 +170,12 @@ std::vector<AppToUserGift> GiftingService::readAppGifts(const Json& list) const
 {
     std::vector<AppToUserGift> gifts;
     for (const Json& gift : giftsIn(list)) {
-        gifts.push_back(AppToUserGift::fromObject(gift, _configuration.contentUrl().value_or("")));
+        try {
+            gifts.push_back(AppToUserGift::fromObject(gift, _configuration.contentUrl().value_or("")));
+        } catch (const engine::OutOfRange& damage) {
+            // A gift whose worth makes no sense is passed over, and the others are listed.
+            LOG.warn(fmt::format("An app gift is passed over: its {} is out of range", damage.field()), nullptr);
+        }
     }
     return gifts;
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Numbers.hpp"
 #include "infrastructure/util/RangeTable.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 
 namespace {
@@ -12,20 +14,17 @@ constexpr engine::Range GIFT_FIELDS[]{
     // A gift is of chips, never a debt, and no gift is worth a fortune.
     {.field = "amount", .lowest = 0, .highest = 1e12},
     {.field = "reward", .lowest = 0, .highest = 1e12},
-    // Instants up to the year 2100. One long past is no harm: the gift has expired, the period is over. The old
-    // form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
-    {.field = "expiryEpochSecond", .lowest = 0, .highest = 4.1e9},
+    // Expiries up to the year 2100. One however long past is no harm: the gift has expired, and the list leaves it out.
+    // The old form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
+    {.field = "expiryEpochSecond", .lowest = -1e12, .highest = 4.1e9},
     // The old form's text is of milliseconds, and a server may write one far off for a gift that does not expire: one
-    // past the year 2286 is damage all the same.
-    {.field = "expiry", .lowest = 0, .highest = 1e13},
+    // past the year 2286 would arm a wait beyond any clock, and is damage all the same.
+    {.field = "expiry", .lowest = -1e15, .highest = 1e13},
     {.field = "endOfGiftingPeriod", .lowest = 0, .highest = 4.1e12},
-    // More gifts than a list can scroll through in a sitting are damage.
-    {.field = "gifts", .lowest = 0, .highest = 500, .whole = true},
-    // The counters of the collection status are of gifts too.
-    {.field = "collectionsRemainingForCurrentPeriod", .lowest = 0, .highest = 500, .whole = true},
-    {.field = "giftsWaitingToBeCollected", .lowest = 0, .highest = 500, .whole = true},
-    {.field = "appToUserGiftsWaitingToBeCollected", .lowest = 0, .highest = 500, .whole = true},
 };
+
+/// The text of an expiry that is no number: such a gift never expires.
+constexpr std::string_view UNKNOWN_EXPIRY = "NaN";
 
 }
 
@@ -33,13 +32,21 @@ const RangeTable GIFT_RANGES = GIFT_FIELDS;
 
 namespace {
 
-/// An expiry in the text that the server wrote. One that holds a number must hold an instant of the range; one that
-/// holds none is a gift whose expiry is not known.
+/// An expiry in the text that the server wrote. One that holds a number outside the range is as unknown as one that
+/// holds none: the gift is listed, and the rest of the list with it.
 std::string expiryTextOf(const engine::Json& gift)
 {
     std::string expiry = gift["expiry"].text();
-    rangeOf(GIFT_RANGES, "expiry").checkedIfNumber(engine::textToNumber(expiry));
-    return expiry;
+    const double instant = engine::textToNumber(expiry);
+    return std::isnan(instant) || rangeOf(GIFT_RANGES, "expiry").holds(instant) ? expiry : std::string(UNKNOWN_EXPIRY);
+}
+
+std::string newExpiryTextOf(const engine::Json& gift)
+{
+    const double seconds =
+        gift["expiryEpochSecond"].isNone() ? engine::NOT_A_NUMBER : gift["expiryEpochSecond"].number();
+    return rangeOf(GIFT_RANGES, "expiryEpochSecond").holds(seconds) ? engine::numberToText(seconds * 1000)
+                                                                    : std::string(UNKNOWN_EXPIRY);
 }
 
 }
@@ -58,9 +65,7 @@ AppToUserGift AppToUserGift::fromObject(const engine::Json& object, const std::s
     const engine::Json& gameType = object["gameType"];
     return {.promoId = object[old ? "promoId" : "id"].textOr(""),
             .gameType = gameType.textOr(""),
-            .expiryMillis =
-                old ? expiryTextOf(object)
-                    : engine::numberToText(checkedMemberIfGiven(GIFT_RANGES, object, "expiryEpochSecond") * 1000),
+            .expiryMillis = old ? expiryTextOf(object) : newExpiryTextOf(object),
             .amount = checkedMemberIfGiven(GIFT_RANGES, object, "amount"),
             .title = object[old ? "title" : "name"].textOr(""),
             .description = object["description"].textOr(""),

@@ -6,12 +6,12 @@
 
 namespace reelhaven {
 
-/// The counts that a list of buddies may come to, for each reader that takes one under its own name: the buddies of a
-/// player, the players of a reply about them, and the pages and page sizes of a buddy list. No player has more buddies
-/// than a list can hold.
+/// The counts of buddies that a record may hold, for each reader that takes one under its own name: the buddies of a
+/// player, and the pages and page sizes of a buddy list. A player may have thousands of buddies; a count is never below
+/// 0, and the record keeps it in 32 bits.
 constexpr engine::Range buddyCountRange(std::string_view field)
 {
-    return {.field = field, .lowest = 0, .highest = 10'000, .whole = true};
+    return {.field = field, .lowest = 0, .highest = 2'147'483'647, .whole = true};
 }
 
 }

@@ -3,13 +3,18 @@
 #include "engine/core/Numbers.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/game/LevelRange.hpp"
+#include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/player/BuddyCountRange.hpp"
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace reelhaven {
 
 namespace {
+
+constexpr OrvaneLogger LOG("PlayerDetails");
 
 constexpr engine::Range PLAYER_FIELDS[]{
     // Chips are never owed, and no balance comes to more than any amount of chips may.
@@ -17,9 +22,10 @@ constexpr engine::Range PLAYER_FIELDS[]{
     {.field = "balanceSnapshot", .lowest = 0, .highest = MOST_CHIPS},
     playerLevelRange("level"),
     buddyCountRange("friends"),
-    // Players in one reply: a buddy list at most.
-    buddyCountRange("players"),
 };
+
+/// The numbers of a record, and of the presence inside it, that its readers take.
+constexpr std::string_view PLAYER_NUMBERS[]{"balanceSnapshot", "level", "friends"};
 
 /// The last of a player's locations is the current table.
 std::optional<PlayerLocation> currentLocationOf(const engine::Json& player)
@@ -36,11 +42,26 @@ std::optional<PlayerLocation> currentLocationOf(const engine::Json& player)
 
 const RangeTable PLAYER_RANGES = PLAYER_FIELDS;
 
-void checkPlayerNumbers(const engine::Json& player)
+engine::Json withNumbersInRange(engine::Json player)
 {
-    for (const std::string_view field : {"balanceSnapshot", "level", "friends"}) {
-        checkedMemberIfGiven(PLAYER_RANGES, player, field);
+    if (!player.isObject()) {
+        return player;
     }
+    for (const std::string_view field : PLAYER_NUMBERS) {
+        const engine::Json& value = player[field];
+        // A text that holds no number is read as the record's rules read a member left out: a balance that is no
+        // number, a level of 0.
+        const double number = value.number();
+        if (value.isNone() || std::isnan(number) || rangeOf(PLAYER_RANGES, field).holds(number)) {
+            continue;
+        }
+        LOG.warn(fmt::format("A player's {} is out of range: {}", field, value.dump()));
+        player.set(field, nullptr);
+    }
+    if (player["status"].isObject()) {
+        player.set("status", withNumbersInRange(player["status"]));
+    }
+    return player;
 }
 
 std::optional<PlayerLocation> PlayerLocation::fromObject(const engine::Json& object)

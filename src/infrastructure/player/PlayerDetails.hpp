@@ -8,9 +8,17 @@ namespace reelhaven {
 /// What the readers of players' records accept: balances, levels and counts of buddies.
 extern const RangeTable PLAYER_RANGES;
 
-/// Throws an OutOfRange for a number of a player's record that makes no sense, so that the reply which brought it
-/// fails like one that cannot be read, before any of it is taken.
-void checkPlayerNumbers(const engine::Json& player);
+/// A player's record as a reply or a push gives it, with a null, and a warning that names the field, in place of each
+/// number that makes no sense, its presence's included. Each reader keeps such a field as it was and takes the rest, so
+/// that damage to one number of one player costs that number alone, and never the other players of the reply.
+engine::Json withNumbersInRange(engine::Json player);
+
+/// A member that damage was taken out of. The server writes no null where a number belongs: in its place a null would
+/// read as 0.
+inline bool isDamaged(const engine::Json& value)
+{
+    return value.type() == engine::Json::Type::Null;
+}
 
 /// The table at which a player sits.
 struct PlayerLocation {

@@ -21,11 +21,11 @@ std::vector<MutablePlayerDetails> PlayerInformationService::readPlayers(const en
 {
     std::vector<MutablePlayerDetails> players;
     const engine::Json::Array& entries = reply["players"].items();
-    rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(entries.size()));
-    for (const engine::Json& player : entries) {
-        const double level = checkedMemberIfGiven(PLAYER_RANGES, player, "level");
-        players.push_back({player["playerId"].textOr(""), player["name"].textOr(""),
-                           std::isnan(level) ? 0 : static_cast<std::uint32_t>(level)});
+    for (const engine::Json& entry : entries) {
+        // A level that makes no sense is read as one left out.
+        const engine::Json player = withNumbersInRange(entry);
+        players.push_back(
+            {player["playerId"].textOr(""), player["name"].textOr(""), engine::toUint32(player["level"].number())});
     }
     return players;
 }

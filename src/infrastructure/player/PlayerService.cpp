@@ -1,6 +1,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/runtime/PictureCodec.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/OrvaneErrorCodes.hpp"
@@ -165,11 +166,12 @@ Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>
     query(result, "player details", OrvaneHttpEndpoints::PLAYER_DETAILS_ENDPOINT,
           {{"playerIds", engine::join(playerIds, ",")}, {"details", details}, {"gameType", _globalVars.gameType()}},
           [result](const Json& reply) {
-              rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(reply.items().size()));
+              // However many players the reply holds, each is taken, and a damaged number costs only that number.
+              Json players = Json::array();
               for (const Json& player : reply.items()) {
-                  checkPlayerNumbers(player);
+                  players.push(withNumbersInRange(player));
               }
-              result.resolve(reply);
+              result.resolve(players);
           });
     return result.promise();
 }
@@ -177,10 +179,8 @@ Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>
 Promise<Json> PlayerService::requestBuddiesNames()
 {
     const auto result = _promises.create<Json>("playerService#request-buddy-names");
-    query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {}, [result](const Json& reply) {
-        rangeOf(PLAYER_RANGES, "players").checked(static_cast<double>(reply["buddies"].items().size()));
-        result.resolve(reply);
-    });
+    query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {},
+          [result](const Json& reply) { result.resolve(reply); });
     return result.promise();
 }
 
@@ -250,7 +250,7 @@ Promise<Json> PlayerService::fetchLevel()
             return;
         }
         const PlayerLevelPtr held = _player->level();
-        const auto number = static_cast<std::uint32_t>(level.number());
+        const std::uint32_t number = engine::toUint32(level.number());
         if (!held || held->currentLevel != number) {
             auto fresh = std::make_shared<PlayerLevel>(held ? *held : PlayerLevel{});
             fresh->currentLevel = number;

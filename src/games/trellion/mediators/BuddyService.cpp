@@ -18,7 +18,6 @@
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/social/AskAgain.hpp"
-#include "infrastructure/util/RangeTable.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -32,12 +31,6 @@ namespace {
 
 constexpr engine::Seconds REQUEST_PAUSE{300};
 
-constexpr engine::Range RANDOM_PLAYER_FIELDS[]{
-    // A list of players to join at their tables, which a screen shows a few of at a time.
-    {.field = "players", .lowest = 0, .highest = 1'000, .whole = true},
-    // The tables at which one player sits: a handful at most, one in each game.
-    {.field = "locations", .lowest = 0, .highest = 100, .whole = true},
-};
 constexpr const char* DETAILS = "name,picture,balance,level,number_of_friends,online,locations";
 
 /// Settles as the request does, once its answer has been stored.
@@ -101,9 +94,15 @@ void BuddyService::storeDetails(const Json& reply)
     for (const Json& entry : reply.items()) {
         if (const engine::OptionalText id = entry["playerId"].optionalText()) {
             PlayerDetails& player = *recordOf(*id);
-            player.balance = entry["balanceSnapshot"].number();
-            player.numberOfBuddies = engine::toInt32(entry["friends"].number());
-            player.playerLevel = engine::toInt32(entry["level"].number());
+            // A number that the reply took out as damage leaves the one that the record holds.
+            const auto take = [&entry](std::string_view field, auto& held, auto read) {
+                if (!isDamaged(entry[field])) {
+                    held = read(entry[field].number());
+                }
+            };
+            take("balanceSnapshot", player.balance, [](double number) { return number; });
+            take("friends", player.numberOfBuddies, engine::toInt32);
+            take("level", player.playerLevel, engine::toInt32);
             player.playerName = entry["nickname"].optionalText();
             player.pictureUrl = entry["pictureUrl"].optionalText();
             takePresence(player, entry);
@@ -141,22 +140,12 @@ void BuddyService::rejectInvitation(const std::string& playerId)
     _players.erase(playerId);
 }
 
-const Json& BuddyService::checkedRandomPlayers(const Json& reply)
-{
-    const RangeTable ranges = RANDOM_PLAYER_FIELDS;
-    rangeOf(ranges, "players").checked(static_cast<double>(reply.members().size()));
-    for (const auto& [id, player] : reply.members()) {
-        rangeOf(ranges, "locations").checked(static_cast<double>(player["locations"].items().size()));
-    }
-    return reply;
-}
-
 Promise<Json> BuddyService::getRandomOnlinePlayers()
 {
     const engine::Deferred<Json> result;
     _webApi.execute(
         lifetime(), HttpRequest::GET, OrvaneHttpEndpoints::RANDOM_PLAYERS, {},
-        [result](const Json& reply) { result.resolve(checkedRandomPlayers(reply)); },
+        [result](const Json& reply) { result.resolve(reply); },
         [result](const engine::ErrorPtr& error) { result.reject(error); });
     return result.promise();
 }

@@ -51,9 +51,6 @@ public:
     /// The players' whole answer, once it holds no more players, and no player more tables, than make sense.
     engine::Promise<engine::Json> getRandomOnlinePlayers();
 
-    /// Throws an OutOfRange for an answer of random players that holds too many of them, or of a player's tables.
-    static const engine::Json& checkedRandomPlayers(const engine::Json& reply);
-
 private:
     void onPlayerLoggedIn(const PlayerLoggedIn& message);
     void onPlayerBalanceMessage(const PlayerBalanceMessage& message);
