@@ -182,13 +182,15 @@ void ChangeReader::seatKicked()
 
 void ChangeReader::betPlaced()
 {
-    // The balance message refuses a balance that is no number, and refuses it before the bet is told, which would
-    // otherwise put that balance on the control panel.
-    const PlayerBalanceMessage balance(amount(_details, 2, RANGES.balance));
+    const double newBalance = amount(_details, 2, RANGES.balance);
     dispatch(BetPlacedCommand{.stake = amount(_details, 0, RANGES.stake),
                               .numLines = whole(_details, 1, RANGES.lines),
-                              .newBalance = balance.balance});
-    _bus.dispatch(balance);
+                              .newBalance = newBalance});
+    // The player's balance takes only a number: a bet whose balance is no number is told all the same, and the
+    // balance stays as it was until the bet is settled.
+    if (!std::isnan(newBalance)) {
+        _bus.dispatch(PlayerBalanceMessage(newBalance));
+    }
 }
 
 void ChangeReader::betFailed()
