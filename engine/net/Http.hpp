@@ -9,6 +9,10 @@
 
 namespace engine {
 
+/// The longest reply that the game takes, and the longest pushed line, since a line carries what a reply does: a
+/// buddy's record names a player of a million letters twice, and a JSON escape writes a letter in up to twelve bytes.
+inline constexpr std::size_t MAX_REPLY_BYTES = std::size_t{32} * 1024 * 1024;
+
 struct HttpHeader {
     std::string name;
     std::string value;

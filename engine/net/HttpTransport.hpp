@@ -11,7 +11,7 @@ namespace engine {
 /// Asynchronous HTTP. It never answers inside the call, and an exchange completes whatever its status.
 class HttpTransport {
 public:
-    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{16} * 1024 * 1024;
+    static constexpr std::size_t MAX_BODY_BYTES = MAX_REPLY_BYTES;
 
     /// An exchange that hears nothing from the server for this long fails as a broken one, as a phone's own HTTP stack
     /// gives up on a request that has gone silent. Without it a server that accepts a request and never answers would

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const std::string written = std::exchange(capture->written, {});
         std::string_view stream = written;
-        std::vector<std::optional<engine::PushLine>> lines;
+        std::vector<engine::PushLine> lines;
         while (!stream.empty()) {
             const std::size_t piece = input.ConsumeIntegralInRange<std::size_t>(1, stream.size());
             for (auto& line : reader.read(stream.substr(0, piece))) {
@@ -68,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             stream.remove_prefix(piece);
         }
         for (const auto& line : lines) {
-            if (!line) {
+            if (line.cut()) {
                 fuzzing::fail("a line that the sandbox wrote is too long to read");
             }
-            if (line->tag() != "U") {
+            if (line.tag() != "U") {
                 continue;
             }
-            auto next = engine::applyPushValues(line->rest(3), values);
+            auto next = engine::applyPushValues(line.rest(3), values);
             if (!next) {
                 fuzzing::fail("an update that the sandbox wrote has the wrong number of fields");
             }

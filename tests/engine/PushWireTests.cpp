@@ -15,8 +15,8 @@ std::vector<Values> updatesOf(const std::vector<std::string_view>& pieces)
     std::vector<Values> updates;
     for (const std::string_view piece : pieces) {
         for (const auto& line : reader.read(piece)) {
-            if (line->tag() == "U") {
-                updates.push_back(applyPushValues(line->rest(3), updates.empty() ? Values(2) : updates.back()).value());
+            if (line.tag() == "U") {
+                updates.push_back(applyPushValues(line.rest(3), updates.empty() ? Values(2) : updates.back()).value());
             }
         }
     }
@@ -71,14 +71,21 @@ TEST(PushWire, AnUpdateTellsWhichValuesItSetsAndWhichItLeavesUnchanged)
     }
 }
 
-TEST(PushWire, AnOverlongLineIsDroppedAndTheNextOneIsRead)
+TEST(PushWire, AnOverlongLineIsRefusedWithItsBeginningAndTheNextOneIsRead)
 {
     PushLineReader reader;
-    EXPECT_THAT(reader.read(std::string(PushLineReader::MAX_LINE_BYTES + 1, 'x')), ElementsAre());
+    const std::string head = "U,12,1,CHAT_MESSAGE|";
+    EXPECT_THAT(reader.read(head + std::string(PushLineReader::MAX_LINE_BYTES, 'x')), ElementsAre());
     const auto lines = reader.read("x\r\nPROBE\r\n");
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_FALSE(lines[0]);
-    EXPECT_EQ(lines[1]->tag(), "PROBE");
+    EXPECT_TRUE(lines[0].cut() && lines[0].fault());
+    EXPECT_EQ(lines[0].rest(3).substr(0, 13), "CHAT_MESSAGE|");
+    EXPECT_EQ(lines[1].tag(), "PROBE");
+
+    // A line of the longest length is whole.
+    const auto longest = reader.read(head + std::string(PushLineReader::MAX_LINE_BYTES - head.size(), 'x') + "\r\n");
+    ASSERT_EQ(longest.size(), 1);
+    EXPECT_FALSE(longest[0].cut() || longest[0].fault());
 }
 
 TEST(PushWire, ALineThatMayHideAnUpdateIsRefused)
@@ -133,9 +140,9 @@ TEST(PushWire, ALineThatLostTheCarriageReturnOfItsBreakIsRefused)
     PushLineReader reader;
     const auto lines = reader.read("PROBE\r\nPROBE\nPROBE\r\n");
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_FALSE(lines[0]->fault());
-    EXPECT_TRUE(lines[1]->fault());
-    EXPECT_FALSE(lines[2]->fault());
+    EXPECT_FALSE(lines[0].fault());
+    EXPECT_TRUE(lines[1].fault());
+    EXPECT_FALSE(lines[2].fault());
 }
 
 }

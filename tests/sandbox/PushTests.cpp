@@ -403,8 +403,8 @@ TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOfte
         server.push().publish({"8"}, "T", "unreadable");
         advance(1s);
     }
-    // Once at once, then after 5, 10, 20 and every 40 seconds.
-    EXPECT_EQ(adds(server) - before, 6);
+    // Once at once, then after 5, 10, 20, 40 and 80 seconds, up to two minutes.
+    EXPECT_EQ(adds(server) - before, 5);
 
     // A readable update starts the count over, and the next refusal is mended at once. It brings every value, since
     // those that came with a refused one may be damage.
@@ -412,7 +412,34 @@ TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOfte
     advance(0.2s);
     server.push().publish({"8"}, "T", "unreadable");
     advance(0.2s);
-    EXPECT_EQ(adds(server) - before, 7);
+    EXPECT_EQ(adds(server) - before, 6);
+}
+
+TEST_F(Push, AGoodUpdateOfAnotherKindDoesNotEndTheRefusalsOfAKind)
+{
+    openAndSubscribe();
+    const auto refusing = client;
+    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
+    held->setKindField("contentType");
+    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
+        if (update.value("body") == "unreadable") {
+            refusing->resubscribe(update);
+        }
+    });
+    advance(0.2s);
+    const int before = adds(server);
+    for (int second = 0; second < 120; ++second) {
+        server.push().publish({"8"}, "T", "unreadable");
+        server.push().publish({"8"}, "R", "readable");
+        advance(1s);
+    }
+    EXPECT_EQ(adds(server) - before, 5);
+    EXPECT_EQ(held->refusalsInARow(), 6);
+
+    // A readable update of the refused kind ends its count.
+    server.push().publish({"8"}, "T", "readable");
+    advance(0.2s);
+    EXPECT_EQ(held->refusalsInARow(), 0);
 }
 
 TEST_F(Push, SeveralRefusedUpdatesOnOneSubscriptionCountAsOneRefusal)
@@ -433,7 +460,7 @@ TEST_F(Push, SeveralRefusedUpdatesOnOneSubscriptionCountAsOneRefusal)
         server.push().publish({"8"}, update % 2 == 0 ? "T" : "S", fmt::format("unreadable {}", update));
         advance(0.25s);
     }
-    EXPECT_EQ(adds(server) - before, 6);
+    EXPECT_EQ(adds(server) - before, 5);
 }
 
 }

@@ -136,11 +136,7 @@ void PushClient::resubscribe(const PushSubscription& subscription)
     // What the update brought may be damage, and an update that leaves such a value out cannot be read until the
     // fresh subscription brings it again.
     PushSubscription& held = *found->second;
-    // A burst of refusals before the fresh subscription comes is one refusal: what counts is whether the fresh
-    // subscription's content is still refused.
-    if (!std::exchange(held._refusedSinceConfirmation, true)) {
-        ++held._refusals;
-    }
+    countRefusal(held, held._kind);
     held._refusedNow = true;
     held._lossSinceConfirmation = true;
     for (std::size_t position = 0; position < held._brought.size(); ++position) {
@@ -209,13 +205,15 @@ void PushClient::onStreamBytes(std::string_view bytes)
         watchSilence();
         setStatus(connectedStatus());
     }
-    for (const auto& line : _reader.read(bytes)) {
+    for (const PushLine& line : _reader.read(bytes)) {
         if (generation != _generation || !_stream.active()) {
             return;
         }
-        const auto fault = line ? line->fault() : "A line of the stream is too long";
-        const auto senseless = fault ? std::nullopt : senselessNumber(*line);
-        if (fault || senseless) {
+        const auto fault = line.fault();
+        const auto senseless = fault ? std::nullopt : senselessNumber(line);
+        if (line.cut()) {
+            onCutLine(line);
+        } else if (fault || senseless) {
             // Any item may have lost an update in the line, and a number that makes no sense is damage as well.
             loseTrack(nullptr, true);
             if (senseless) {
@@ -224,8 +222,40 @@ void PushClient::onStreamBytes(std::string_view bytes)
                 reportDataError(Error(std::string(*fault)));
             }
         } else {
-            onStreamLine(*line);
+            onStreamLine(line);
         }
+    }
+}
+
+/// A server that sends a line too long to keep sends it again to a fresh subscription, so the line is a refusal of
+/// its kind on its item, and the pause before the item is subscribed afresh grows with it. Its beginning names both.
+void PushClient::onCutLine(const PushLine& line)
+{
+    const auto subscription = line.tag() == "U" ? find(line.number(1)) : nullptr;
+    const std::string_view values = line.rest(3);
+    const std::string kind(values.substr(0, values.find('|')));
+    // The beginning goes with the report, so that a warning tells what was lost, such as a line of chat.
+    const auto self = shared_from_this();
+    const Error error("A line of the stream is too long");
+    errorOccurred.emit({PushError::Kind::Data, fmt::format("{}, and was lost: {}", error.message(), line.rest(0)),
+                        std::make_shared<const Error>(error)});
+    if (!subscription || subscription->_retired || _phase != Phase::Live) {
+        loseTrack(nullptr, true);
+        return;
+    }
+    countRefusal(*subscription,
+                 subscription->_kindField == 0 && !kind.empty() ? percentDecode(kind) : subscription->_kind);
+    subscription->_lossSinceConfirmation = true;
+    loseTrack(subscription, true);
+}
+
+/// A burst of refusals before the fresh subscription comes is one refusal: what counts is whether the fresh
+/// subscription's content is still refused.
+void PushClient::countRefusal(PushSubscription& subscription, const std::string& kind)
+{
+    PushSubscription::Refusals& refusals = subscription._refusals[kind];
+    if (!std::exchange(refusals.sinceConfirmation, true)) {
+        ++refusals.inARow;
     }
 }
 
@@ -355,6 +385,7 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
     std::vector<bool> given;
     auto values = applyPushValues(line.rest(3), subscription->_values, &given);
     if (!values) {
+        countRefusal(*subscription, subscription->_kind);
         loseTrack(subscription, true);
         reportDataError(Error("An update has the wrong number of fields"));
         return;
@@ -370,12 +401,16 @@ void PushClient::onUpdate(const PushLine& line, std::shared_ptr<PushSubscription
     }
     subscription->_values = std::move(*values);
     subscription->_brought = std::move(given);
-    // Only this update's own refusal tells, since the count grows once a subscription whatever the burst.
+    if (subscription->_kindField) {
+        subscription->_kind = subscription->_values[*subscription->_kindField].value_or("");
+    }
+    // Only this update's own refusal tells, since the count grows once a subscription whatever the burst. A good update
+    // ends the refusals of its own kind alone.
     subscription->_refusedNow = false;
+    const std::string kind = subscription->_kind;
     subscription->updated.emit(*subscription);
     if (!subscription->_refusedNow) {
-        subscription->_refusals = 0;
-        subscription->_refusedSinceConfirmation = false;
+        subscription->_refusals.erase(kind);
     }
 }
 
@@ -388,7 +423,9 @@ void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubsc
     }
     // The first update of a fresh subscription sets every value.
     subscription->_unknown.assign(subscription->_unknown.size(), false);
-    subscription->_refusedSinceConfirmation = false;
+    for (auto& [kind, refusals] : subscription->_refusals) {
+        refusals.sinceConfirmation = false;
+    }
     subscription->_lossSinceConfirmation = false;
     const bool again = std::exchange(subscription->_wasConfirmed, true);
     const unsigned generation = _generation;
@@ -426,8 +463,9 @@ void PushClient::loseTrack(const std::shared_ptr<PushSubscription>& subscription
 Seconds PushClient::resubscriptionDue(const PushSubscription& subscription) const
 {
     Seconds due = _lastResubscription ? *_lastResubscription + _settings.retryTimeout : Seconds();
-    if (subscription._refusals > 1 && subscription._lastFresh && !subscription._awaited) {
-        const unsigned doublings = std::min(subscription._refusals - 1, MAX_PAUSE_DOUBLINGS);
+    const unsigned refusals = subscription.refusalsInARow();
+    if (refusals > 1 && subscription._lastFresh && !subscription._awaited) {
+        const unsigned doublings = std::min(refusals - 1, MAX_PAUSE_DOUBLINGS);
         const Seconds pause = std::min(_settings.retryTimeout * (1U << doublings), MAX_RESUBSCRIPTION_PAUSE);
         due = std::max(due, *subscription._lastFresh + pause);
     }
@@ -593,8 +631,7 @@ void PushClient::dropSession()
         subscription->_unknown.assign(subscription->_unknown.size(), false);
         std::ranges::fill(subscription->_values, std::nullopt);
         // Refusals on a connection that has gone say nothing of what the next one brings.
-        subscription->_refusals = 0;
-        subscription->_refusedSinceConfirmation = false;
+        subscription->_refusals.clear();
     }
 }
 

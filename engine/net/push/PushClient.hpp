@@ -32,8 +32,9 @@ public:
     /// A stall that lasts this long is a failure of the connection.
     static constexpr Seconds STALL_TIMEOUT = 3s;
 
-    /// The longest that an item waits to be subscribed afresh, when its receiver keeps refusing what it brings.
-    static constexpr Seconds MAX_RESUBSCRIPTION_PAUSE = 40s;
+    /// The longest that an item waits to be subscribed afresh, when its receiver keeps refusing what it brings: a
+    /// server that repeats what is refused costs a request or two in this time.
+    static constexpr Seconds MAX_RESUBSCRIPTION_PAUSE = 120s;
 
     PushClient(Lifetime& owner, HttpTransport& http);
 
@@ -74,6 +75,8 @@ private:
     void onStreamEvent(const HttpEvent& event);
     void onStreamBytes(std::string_view bytes);
     void onStreamLine(const PushLine& line);
+    void onCutLine(const PushLine& line);
+    void countRefusal(PushSubscription& subscription, const std::string& kind);
     void onConnected(const PushLine& line);
     void onLoop(const PushLine& line);
     void onSubscriptionLine(const PushLine& line);

@@ -19,4 +19,31 @@ OptionalText PushSubscription::value(std::string_view field) const
     return found == _fields.end() ? std::nullopt : _values[static_cast<std::size_t>(found - _fields.begin())];
 }
 
+void PushSubscription::setKindField(std::string_view field)
+{
+    const auto found = std::ranges::find(_fields, field);
+    _kindField =
+        found == _fields.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - _fields.begin()));
+}
+
+unsigned PushSubscription::refusalsInARow() const
+{
+    unsigned most = 0;
+    for (const auto& [kind, refusals] : _refusals) {
+        most = std::max(most, refusals.inARow);
+    }
+    return most;
+}
+
+unsigned PushSubscription::refusalsInARowOnceTaken() const
+{
+    unsigned most = 0;
+    for (const auto& [kind, refusals] : _refusals) {
+        if (kind != _kind) {
+            most = std::max(most, refusals.inARow);
+        }
+    }
+    return most;
+}
+
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Signal.hpp"
 #include "engine/core/Text.hpp"
 
+#include <map>
+
 namespace engine {
 
 /// One item of a push server with named fields. Every update is delivered as it was sent, and there is no snapshot.
@@ -14,9 +16,18 @@ public:
     /// The field's value in the latest update.
     OptionalText value(std::string_view field) const;
 
-    /// Through how many subscriptions in a row the receiver has refused what the item brought, since it last took an
-    /// update or the connection was made afresh.
-    unsigned refusalsInARow() const { return _refusals; }
+    /// The item's updates come in kinds, named by the value of this field, and a refusal of one kind that keeps coming
+    /// back is not forgotten because the item brings good updates of another kind. Without it every update is of one
+    /// kind.
+    void setKindField(std::string_view field);
+
+    /// Through how many subscriptions in a row the receiver has refused what the item brought, of the kind that has
+    /// been refused most, since it last took an update of that kind or the connection was made afresh. A line that was
+    /// too long, or that could not be read, counts as a refusal of its kind.
+    unsigned refusalsInARow() const;
+
+    /// While `updated` is being emitted: what `refusalsInARow` will be once the receiver has taken the update.
+    unsigned refusalsInARowOnceTaken() const;
 
     /// Once an update of the item has been lost or refused, its later ones are dropped until it has been subscribed
     /// afresh. A receiver that asks for what it missed from the last update that it took needs that: one taken after
@@ -64,8 +75,16 @@ private:
 
     /// Which values the latest update set, as opposed to leaving them unchanged.
     std::vector<bool> _brought;
-    unsigned _refusals = 0;
-    bool _refusedSinceConfirmation = false;
+
+    /// The refusals of one kind of update.
+    struct Refusals {
+        unsigned inARow = 0;
+        bool sinceConfirmation = false;
+    };
+    std::map<std::string, Refusals, std::less<>> _refusals;
+    std::optional<std::size_t> _kindField;
+    /// The kind of the update being handed over, or of the latest one.
+    std::string _kind;
     /// Whether a receiver refused the update being handed over.
     bool _refusedNow = false;
     std::optional<Seconds> _lastFresh;

@@ -62,9 +62,10 @@ bool isUnknownTag(std::string_view tag)
 
 }
 
-PushLine::PushLine(std::string text, bool endsWell)
+PushLine::PushLine(std::string text, bool endsWell, bool cut)
     : _text(std::move(text))
     , _endsWell(endsWell)
+    , _cut(cut)
 {
 }
 
@@ -95,6 +96,9 @@ int PushLine::number(std::size_t position) const
 
 std::optional<std::string_view> PushLine::fault() const
 {
+    if (_cut) {
+        return "A line of the stream is too long";
+    }
     // The sender encodes every CR and LF of a value, so one inside a line, or a line without its CR, is damage.
     if (!_endsWell || _text.find('\r') != std::string::npos) {
         return "A line of the stream has lost part of its line break";
@@ -118,24 +122,29 @@ std::optional<std::string_view> PushLine::fault() const
     return std::nullopt;
 }
 
-std::vector<std::optional<PushLine>> PushLineReader::read(std::string_view bytes)
+std::vector<PushLine> PushLineReader::read(std::string_view bytes)
 {
-    std::vector<std::optional<PushLine>> lines;
+    std::vector<PushLine> lines;
     while (true) {
         const auto end = bytes.find('\n');
         const std::string_view piece = bytes.substr(0, end);
-        _overflowed = _overflowed || _line.size() + piece.size() > MAX_LINE_BYTES;
-        if (!_overflowed) {
+        // The CR that ends a line is no part of it.
+        if (!_overflowed && _line.size() + piece.size() > MAX_LINE_BYTES + 1) {
+            // Its beginning still tells what the line was, so that what it held can be asked for again.
+            _overflowed = true;
+            _line.resize(std::min(_line.size(), KEPT_OF_A_LONG_LINE));
+            _line += piece.substr(0, KEPT_OF_A_LONG_LINE - _line.size());
+        } else if (!_overflowed) {
             _line += piece;
         }
         if (end == std::string_view::npos) {
             return lines;
         }
-        const bool endsWell = _line.ends_with('\r');
-        if (endsWell) {
+        const bool endsWell = _overflowed || _line.ends_with('\r');
+        if (endsWell && !_overflowed) {
             _line.pop_back();
         }
-        lines.push_back(_overflowed ? std::nullopt : std::optional<PushLine>(PushLine(std::move(_line), endsWell)));
+        lines.emplace_back(std::move(_line), endsWell, _overflowed);
         _line.clear();
         _overflowed = false;
         bytes.remove_prefix(end + 1);

@@ -65,6 +65,7 @@ TestServer::Fault& TestServer::Fault::whenBodyHas(std::string text)
 void TestServer::handle(Request request, ResponderPtr responder)
 {
     _received.push_back(request);
+    _arrivals.push_back(engine::now());
     if (_answerFilter) {
         responder = std::make_shared<FilteredResponder>(std::move(responder), request, _answerFilter);
     }
@@ -88,6 +89,17 @@ std::vector<Request> TestServer::requests(std::string_view path) const
     std::ranges::copy_if(_received, std::back_inserter(matching),
                          [&](const Request& request) { return engine::contains(request.path(), path); });
     return matching;
+}
+
+int TestServer::mostRequestsInAMinute(engine::Seconds since) const
+{
+    constexpr engine::Seconds MINUTE{60};
+    const auto first = std::ranges::lower_bound(_arrivals, since);
+    std::ptrdiff_t most = 0;
+    for (auto start = first; start != _arrivals.end(); ++start) {
+        most = std::max(most, std::lower_bound(start, _arrivals.end(), *start + MINUTE) - start);
+    }
+    return static_cast<int>(most);
 }
 
 Request TestServer::lastRequest(std::string_view path) const

@@ -47,7 +47,15 @@ public:
     std::vector<std::string> commands() const;
     std::vector<std::string> commandWords() const;
 
-    void forgetRequests() { _received.clear(); }
+    void forgetRequests()
+    {
+        _received.clear();
+        _arrivals.clear();
+    }
+
+    /// The most requests of any kind, push control and error reports included, that arrived within one game minute,
+    /// counting only those since `since`. The minute slides, so a burst across a minute's turn counts whole.
+    int mostRequestsInAMinute(engine::Seconds since = engine::Seconds()) const;
 
     // Misbehaving
     //
@@ -117,6 +125,8 @@ private:
     void pushToItems(bool atTable, const std::string& contentType, std::string_view body);
 
     std::vector<Request> _received;
+    /// The game time of each request received, in order.
+    std::vector<engine::Seconds> _arrivals;
     std::list<Fault> _faults;
     AnswerFilter _answerFilter;
     std::vector<std::pair<Request, ResponderPtr>> _hanging;

@@ -10,7 +10,6 @@
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
-#include "infrastructure/social/AskAgain.hpp"
 
 #include <algorithm>
 
@@ -45,6 +44,8 @@ void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wi
 void BuddyRelationshipService::onLogout()
 {
     _requests.cancelAll();
+    _namesAgain.reset();
+    _presenceAgain.reset();
     _reload.reset();
     _playerBuddies = {};
     _named.clear();
@@ -81,11 +82,16 @@ engine::AnyPromise BuddyRelationshipService::requestNames()
     const engine::Promise<engine::Json> names = _players.requestBuddiesNames();
     // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again; one retry
     // waits at a time. The presence that a reload wants stays wanted until an answer comes.
-    names.then(_requests, [this](const engine::Json& reply) { onBuddiesNames(reply); }).fail(_requests, [this] {
-        LOG.debug("Buddies names error!");
-        _namesRetry.cancel();
-        _namesRetry = askAgainLater(_requests, [this] { requestNames(); });
-    });
+    names
+        .then(_requests,
+              [this](const engine::Json& reply) {
+                  _namesAgain.answered();
+                  onBuddiesNames(reply);
+              })
+        .fail(_requests, [this] {
+            LOG.debug("Buddies names error!");
+            _namesAgain.refused([this] { requestNames(); });
+        });
     return names;
 }
 
@@ -121,6 +127,7 @@ void BuddyRelationshipService::refreshPresence()
     _players.requestPlayerDetails(ids, PRESENCE)
         .then(_requests,
               [this](const engine::Json& reply) {
+                  _presenceAgain.answered();
                   for (const engine::Json& entry : reply.items()) {
                       const engine::OptionalText id = entry["playerId"].optionalText();
                       if (id && isBuddy(*id)) {
@@ -134,10 +141,7 @@ void BuddyRelationshipService::refreshPresence()
                   announceChange();
               })
         // This answer mends presence changes that were lost, so a refused one would leave them lost.
-        .fail(_requests, [this] {
-            _presenceRetry.cancel();
-            _presenceRetry = askAgainLater(_requests, [this] { refreshPresence(); });
-        });
+        .fail(_requests, [this] { _presenceAgain.refused([this] { refreshPresence(); }); });
 }
 
 void BuddyRelationshipService::handlePlayerStatusMessage(const CommunityStatusMessage& message)

@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "engine/core/Signal.hpp"
 #include "infrastructure/buddy/PlayerBuddies.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
 #include <set>
@@ -81,8 +82,8 @@ private:
     PacedFetch _reload;
 
     /// The names or the presence again, after an answer that failed.
-    engine::Handle _namesRetry;
-    engine::Handle _presenceRetry;
+    AskAgain _namesAgain{_requests};
+    AskAgain _presenceAgain{_requests};
 };
 
 }

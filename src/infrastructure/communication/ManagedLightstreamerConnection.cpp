@@ -19,9 +19,9 @@ constexpr const char* DATA_ADAPTER = "TABLE";
 constexpr const char* CONTENT_TYPE = "contentType";
 constexpr const char* BODY = "body";
 
-/// Content that is still refused after this many fresh subscriptions in a row is what the server sends, not damage,
-/// and fetching what the item keeps would only bring it again.
-constexpr unsigned MAX_REFUSALS_IN_A_ROW = 4;
+/// Content that is still refused after a fresh subscription is what the server sends, not damage, and fetching what
+/// the item keeps would only bring it again: it is fetched once, after the first refusal.
+constexpr unsigned MAX_REFUSALS_IN_A_ROW = 2;
 
 std::string about(std::string_view what, std::string_view key)
 {
@@ -37,6 +37,7 @@ ManagedLightstreamerConnection::ManagedLightstreamerConnection(std::shared_ptr<e
 {
     _client->statusChanged.connect(lifetime(), std::bind_front(&ManagedLightstreamerConnection::onStatusChange, this));
     _client->errorOccurred.connect(lifetime(), [](const engine::PushError& error) {
+        // A line lost for its length is told with its beginning, so that no line of chat is lost in silence.
         LOG.warn(fmt::format("Push connection reported {}: {}", nameOf(error.kind), error.detail));
     });
 }
@@ -78,6 +79,11 @@ engine::Promise<> ManagedLightstreamerConnection::subscribeToChannel(const Routi
     }
     const auto subscription = std::make_shared<engine::PushSubscription>(
         key.key(), std::vector<std::string>{CONTENT_TYPE, BODY}, DATA_ADAPTER);
+    // The player's item brings news of many kinds, and one that keeps being refused must not be asked for again
+    // whenever another kind is read. A table's status is asked for from the last change taken, whatever its kind.
+    if (key.channel() == PlayerRoutingKey::CHANNEL) {
+        subscription->setKindField(CONTENT_TYPE);
+    }
     // The table's changes are asked for again from the last one that the game took.
     subscription->setDropsUpdatesAfterALoss(key.channel() == PlayerAtTableRoutingKey::CHANNEL);
     subscription->confirmed.connect(lifetime(), [this, key, subscribed, weak = std::weak_ptr(subscription)] {
@@ -203,7 +209,8 @@ void ManagedLightstreamerConnection::listenForUpdates(engine::PushSubscription& 
             return;
         }
         if (_messageHandler->onMessage(update.value(CONTENT_TYPE).value_or(""), update.value(BODY).value_or(""))) {
-            if (_unreadable.erase(key.key()) != 0) {
+            // Good updates of other kinds say nothing of the kind that is still refused.
+            if (update.refusalsInARowOnceTaken() < MAX_REFUSALS_IN_A_ROW && _unreadable.erase(key.key()) != 0) {
                 // What came while the item was not fetched is fetched now.
                 lost();
             }

@@ -4,14 +4,43 @@
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
 
+#include <algorithm>
+
 namespace reelhaven {
 
-engine::Handle askAgainLater(engine::Lifetime& owner, std::function<void()> ask)
+namespace {
+
+/// Enough for the pause to reach its limit.
+constexpr unsigned MAX_DOUBLINGS = 8;
+
+}
+
+void AskAgain::refused(std::function<void()> ask)
 {
-    if (Services::sessionService().sessionLost()) {
-        return {};
+    _ask = std::move(ask);
+    if (pending() || Services::sessionService().sessionLost()) {
+        return;
     }
-    return engine::after(owner, SOCIAL_RETRY_INTERVAL, std::move(ask));
+    const engine::Seconds pause = nextPause();
+    ++_refusals;
+    _pending = engine::after(_owner, pause, [this] {
+        // The ask may refuse at once, and schedule the next one.
+        const std::function<void()> due = std::exchange(_ask, nullptr);
+        _pending = {};
+        due();
+    });
+}
+
+void AskAgain::reset()
+{
+    _pending.cancel();
+    _ask = nullptr;
+    _refusals = 0;
+}
+
+engine::Seconds AskAgain::nextPause() const
+{
+    return std::min(FIRST_PAUSE * (1U << std::min(_refusals, MAX_DOUBLINGS)), LONGEST_PAUSE);
 }
 
 }

@@ -7,13 +7,49 @@
 
 namespace reelhaven {
 
-/// A social reply that failed, as one with damage in it does, is asked for again after this time, so that what the
-/// player sees follows the server without waiting for the next screen or push. The mediators and the buddy stores
-/// share it.
-inline constexpr engine::Seconds SOCIAL_RETRY_INTERVAL{30};
+/// Asks the server again for something whose answer was refused, as one with damage in it is, so that what the player
+/// sees follows the server without waiting for the next screen or push. A server may repeat the answer that was
+/// refused, though, and then asking would have no end: so there is never more than one ask pending, and the pause
+/// before it doubles with each refusal in a row, up to some minutes. A good answer brings it back to the first pause.
+/// The mediators and the buddy stores each hold one for every thing that they ask again for.
+class AskAgain {
+public:
+    /// Short beside the time that the player looks at what was asked for.
+    static constexpr engine::Seconds FIRST_PAUSE{30};
 
-/// Calls `ask` after the retry interval, while the owner lives. A lost session is not asked again here: the log-in
-/// that mends it builds the views afresh. The handle calls off a retry that a newer one replaces.
-engine::Handle askAgainLater(engine::Lifetime& owner, std::function<void()> ask);
+    /// A refusal that keeps coming back costs a few requests in this time, which is less than the game's own.
+    static constexpr engine::Seconds LONGEST_PAUSE{300};
+
+    explicit AskAgain(engine::Lifetime& owner)
+        : _owner(owner)
+    {
+    }
+    AskAgain(const AskAgain&) = delete;
+    AskAgain& operator=(const AskAgain&) = delete;
+    ~AskAgain() { _pending.cancel(); }
+
+    /// The answer was refused: `ask` is called after the pause that the refusals in a row have earned, while the owner
+    /// lives. If an ask is pending already, this refusal belongs to the same burst, and the newer `ask` takes the place
+    /// of the pending one at its time. A lost session is not asked again here: the log-in that mends it builds the
+    /// views afresh.
+    void refused(std::function<void()> ask);
+
+    /// A good answer came, so the next refusal is asked again after the first pause.
+    void answered() { _refusals = 0; }
+
+    bool pending() const { return _pending.active(); }
+
+    /// Calls off the pending ask and forgets the refusals, as when the player whose state it was has gone.
+    void reset();
+
+    /// The pause before the next ask that a refusal now would schedule.
+    engine::Seconds nextPause() const;
+
+private:
+    engine::Lifetime& _owner;
+    unsigned _refusals = 0;
+    std::function<void()> _ask;
+    engine::Handle _pending;
+};
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace reelhaven {
@@ -9,6 +10,9 @@ namespace reelhaven {
 namespace {
 
 constexpr engine::Seconds GIVE_UP{30};
+
+/// Enough for the pause to reach its limit.
+constexpr unsigned MAX_DOUBLINGS = 8;
 
 }
 
@@ -33,23 +37,33 @@ void PacedFetch::reset()
     _running.cancelAll();
     _busy = false;
     _wanted = false;
+    _failures = 0;
 }
 
 void PacedFetch::start()
 {
     _busy = true;
     const unsigned fetch = ++_fetches;
-    _fetch().always(_running, [this, fetch] { settled(fetch); });
-    engine::after(_running, GIVE_UP, [this, fetch] { settled(fetch); });
+    const engine::AnyPromise fetched = _fetch();
+    fetched.always(_running, [this, fetch, fetched] { settled(fetch, fetched.status()); });
+    // A fetch that is given up says nothing of whether the next will fail.
+    engine::after(_running, GIVE_UP, [this, fetch] { settled(fetch, engine::PromiseStatus::Pending); });
 }
 
-void PacedFetch::settled(unsigned fetch)
+void PacedFetch::settled(unsigned fetch, engine::PromiseStatus outcome)
 {
     if (fetch != _fetches) {
         return;
     }
     ++_fetches;
-    engine::after(_running, _pause, [this] {
+    if (outcome == engine::PromiseStatus::Resolved) {
+        _failures = 0;
+    } else if (outcome == engine::PromiseStatus::Rejected) {
+        ++_failures;
+    }
+    const engine::Seconds pause =
+        std::min(_pause * (1U << std::min(_failures, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));
+    engine::after(_running, pause, [this] {
         _busy = false;
         if (std::exchange(_wanted, false)) {
             start();

@@ -12,12 +12,19 @@ namespace reelhaven {
 /// lose many updates in a row, and each would ask again, so there is never more than one fetch on the way, and the
 /// next waits a pause after it. Asking meanwhile is not forgotten: one more fetch follows the pause. A fetch that has
 /// not settled in half a minute is taken as over, since some answers are never settled when they hold nothing.
+///
+/// A server may refuse the fetch again and again, as when what it keeps holds something that the game cannot read, so
+/// the pause after a fetch that failed doubles with each such fetch in a row, up to some minutes, and
+/// comes back down with the first that succeeds.
 class PacedFetch {
 public:
     using Fetch = std::function<engine::AnyPromise()>;
 
     /// Long enough for a burst of damage to end in one fetch, short beside the time the player looks at it.
     static constexpr engine::Seconds PAUSE{5};
+
+    /// A fetch that keeps failing costs a few requests in this time.
+    static constexpr engine::Seconds LONGEST_PAUSE{300};
 
     PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause = PAUSE);
 
@@ -28,13 +35,15 @@ public:
 
 private:
     void start();
-    void settled(unsigned fetch);
+    void settled(unsigned fetch, engine::PromiseStatus outcome);
 
     engine::ChildLifetime _running;
     engine::Seconds _pause;
     Fetch _fetch;
     /// Counts the fetches, so that whichever of its end and its give-up comes second finds it over.
     unsigned _fetches = 0;
+    /// The fetches in a row that failed.
+    unsigned _failures = 0;
     bool _busy = false;
     bool _wanted = false;
 };

@@ -23,6 +23,13 @@ constexpr double LEAVING_SHARE = 0.1;
 /// has frozen.
 constexpr Watchdog::WallTime LONGEST_SECOND{20};
 
+/// A fault that the game survives may cost it a burst of requests, but not a flood that goes on once it has ended.
+/// The first minute after the damage brings what was lost once, every store fetching it afresh beside the player's
+/// own spins, which has come to 23; from then on twenty is more than the recovery's spins and any ask that is still
+/// to come make in a minute.
+constexpr int MOST_REQUESTS_IN_A_MINUTE = 20;
+constexpr engine::Seconds RECOVERY_BURST = 1min;
+
 /// A run takes some ten seconds under the sanitizers, so the suite plays one at each machine.
 std::vector<std::uint32_t> seeds()
 {
@@ -74,6 +81,7 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
 {
     std::string account;
     bool recovered = false;
+    int busiest = 0;
     {
         const Watchdog watchdog(LONGEST_SECOND, fmt::format("Replay with: scripts/damage {0} {0}", GetParam()));
         game.start();
@@ -83,13 +91,20 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
             playFor(DAMAGE_TIME);
             account = vandal.account();
         }
+        const engine::Seconds mended = engine::now();
         recovered = recovers(game, server, random);
+        // A whole minute after the burst is counted, however soon the game came back.
+        if (recovered && engine::now() < mended + 2 * RECOVERY_BURST) {
+            game.advance(mended + 2 * RECOVERY_BURST - engine::now());
+        }
+        busiest = server.mostRequestsInAMinute(mended + RECOVERY_BURST);
         fmt::print("The slowest second of play took {:.2f} s, up to {:.0f} s.\n", watchdog.slowest().count(),
                    watchdog.slowestAt().count());
     }
     // One line that a table of many runs can be made from.
-    fmt::print("Damage run {}: {}: {}: {}\n", GetParam(), MACHINE_NAMES[machineNumber], account,
-               recovered ? "recovered" : "stuck");
+    fmt::print("Damage run {}: {}: {}: {} requests in the busiest minute after: {}\n", GetParam(),
+               MACHINE_NAMES[machineNumber], account, busiest, recovered ? "recovered" : "stuck");
+    EXPECT_LE(busiest, MOST_REQUESTS_IN_A_MINUTE) << "Replay with: scripts/damage " << GetParam() << " " << GetParam();
     if (!recovered) {
         failRecovery(game, fmt::format("damage-{}", GetParam()));
     }

@@ -11,6 +11,11 @@ std::vector<std::uint32_t> seeds()
     return chosen ? std::vector{*chosen} : std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6};
 }
 
+/// A monkey taps faster than a player, and the saboteur's trouble makes the game ask again, so its busiest minutes
+/// are busier than a player's. The bound stands above the busiest minute of honest seeds, so that one over it points
+/// at asking that has no end.
+constexpr int MOST_REQUESTS_IN_A_MINUTE = 500;
+
 std::uint32_t minutes()
 {
     return setting("REELHAVEN_MONKEY_MINUTES").value_or(3);
@@ -38,6 +43,9 @@ TEST_P(MonkeyScenario, TheGameSurvives)
         game.launch();
         Monkey(random.nextBits(), game, runtime, clock, server).playFor(std::chrono::minutes(minutes()));
     }
+    const int busiest = server.mostRequestsInAMinute();
+    fmt::print("Monkey seed {}: {} requests in the busiest minute\n", GetParam(), busiest);
+    EXPECT_LE(busiest, MOST_REQUESTS_IN_A_MINUTE) << "Replay with: scripts/monkey " << GetParam() << " " << GetParam();
     if (data == Data::Intact) {
         expectRecovery(game, server, random, fmt::format("monkey-{}", GetParam()));
     }

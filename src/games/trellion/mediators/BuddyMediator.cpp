@@ -88,8 +88,18 @@ void BuddyMediator::answerGiftable(Node& asker, const std::string& playerId)
               [this, &asker, playerId] {
                   asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
               })
-        .fail(asker.lifetime(), [this, &asker, playerId] {
-            askAgainLater(asker.lifetime(), [this, &asker, playerId] { answerGiftable(asker, playerId); });
+        .then(lifetime(),
+              [this, playerId] { _giftableAgain.try_emplace(playerId, lifetime()).first->second.again.answered(); })
+        .fail(lifetime(), [this, playerId, weakAsker = asker.weak_from_this()] {
+            GiftableAsks& asks = _giftableAgain.try_emplace(playerId, lifetime()).first->second;
+            asks.askers.push_back(weakAsker);
+            asks.again.refused([this, playerId] {
+                for (const auto& waiting : std::exchange(_giftableAgain.at(playerId).askers, {})) {
+                    if (const auto node = waiting.lock()) {
+                        answerGiftable(*node, playerId);
+                    }
+                }
+            });
         });
 }
 

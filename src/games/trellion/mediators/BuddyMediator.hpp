@@ -2,6 +2,9 @@
 
 #include "games/trellion/mediators/BuddyEvent.hpp"
 #include "games/trellion/mediators/SocialMediator.hpp"
+#include "infrastructure/social/AskAgain.hpp"
+
+#include <map>
 
 namespace reelhaven {
 
@@ -27,6 +30,18 @@ private:
     Buddies readRandomPlayers(const engine::Json& reply) const;
 
     BuddyService& _store;
+
+    /// A player's gifting status is asked again for every view that waits for it at once.
+    struct GiftableAsks {
+        explicit GiftableAsks(engine::Lifetime& owner)
+            : again(owner)
+        {
+        }
+
+        AskAgain again;
+        std::vector<std::weak_ptr<engine::Node>> askers;
+    };
+    std::map<std::string, GiftableAsks> _giftableAgain;
 };
 
 }

@@ -17,7 +17,6 @@
 #include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/session/SessionService.hpp"
-#include "infrastructure/social/AskAgain.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -154,6 +153,8 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
 {
     if (std::exchange(_ownerId, message.playerId) != message.playerId) {
         _requests.cancelAll();
+        _namesAgain.reset();
+        _presenceAgain.reset();
         _reload.reset();
         _players.clear();
         _requestedPlayerDetails.clear();
@@ -177,6 +178,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
 {
     Promise<> stored =
         whenStored(_requests, _playerService.requestBuddiesNames(), [this, withPresence](const Json& reply) {
+            _namesAgain.answered();
             std::set<std::string> named;
             for (const auto& [id, name] : buddyNamesIn(reply)) {
                 PlayerDetails& buddy = *recordOf(id);
@@ -200,8 +202,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
     // waits at a time, and it fetches the presence too if any load that failed was to.
     stored.fail(_requests, [this, withPresence] {
         _namesRetryWithPresence = _namesRetryWithPresence || withPresence;
-        _namesRetry.cancel();
-        _namesRetry = askAgainLater(_requests, [this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
+        _namesAgain.refused([this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
     });
     return stored;
 }
@@ -220,6 +221,7 @@ void BuddyService::refreshPresence()
     _playerService.requestPlayerDetails(ids, DETAILS)
         .then(_requests,
               [this, listed](const Json& reply) {
+                  _presenceAgain.answered();
                   // The answer is the whole of each player's state, so a player that it places at no table sits at
                   // none.
                   for (const Json& entry : reply.items()) {
@@ -233,10 +235,7 @@ void BuddyService::refreshPresence()
                   }
               })
         // This answer mends presence changes that were lost, so a refused one would leave them lost.
-        .fail(_requests, [this] {
-            _presenceRetry.cancel();
-            _presenceRetry = askAgainLater(_requests, [this] { refreshPresence(); });
-        });
+        .fail(_requests, [this] { _presenceAgain.refused([this] { refreshPresence(); }); });
 }
 
 void BuddyService::onPlayerBalanceMessage(const PlayerBalanceMessage& message)

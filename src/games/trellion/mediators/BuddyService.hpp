@@ -3,6 +3,7 @@
 #include "engine/container/Service.hpp"
 #include "engine/core/Promise.hpp"
 #include "games/trellion/mediators/BuddyEvent.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
 #include <map>
@@ -86,9 +87,9 @@ private:
     PacedFetch _reload;
 
     /// The names or the presence again, after an answer that failed.
-    engine::Handle _namesRetry;
+    AskAgain _namesAgain{_requests};
     bool _namesRetryWithPresence = false;
-    engine::Handle _presenceRetry;
+    AskAgain _presenceAgain{_requests};
 };
 
 }

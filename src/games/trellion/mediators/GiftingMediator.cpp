@@ -47,6 +47,8 @@ GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, P
     , _players(players)
     , _dispatcher(dispatcher)
     , _reload(lifetime(), [this] { return reloadGifts(); })
+    , _giftsAgain(lifetime())
+    , _bonusAgain(lifetime())
 {
     using E = GiftEvent;
     listenFor(E::SEND_GIFT, [this](Node& asker, const std::string& playerId) { sendGift(asker, playerId); });
@@ -84,6 +86,13 @@ void GiftingMediator::onGiftReceived()
     reloadGifts();
 }
 
+void GiftingMediator::askForGiftsAgain()
+{
+    // Every load, whoever began it, brings the whole list, so one retry waits for all of them, and its list goes to
+    // every view.
+    _giftsAgain.refused([this] { reloadGifts(); });
+}
+
 void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
     // The count of waiting gifts follows from the load, which announces the gifting status again.
@@ -95,8 +104,13 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
     engine::Promise<GiftLists> gifts = loadActiveGifts();
-    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); })
-        .fail(lifetime(), [this] { askAgainLater(lifetime(), [this] { reloadGifts(); }); });
+    gifts
+        .then(lifetime(),
+              [this](const GiftLists& lists) {
+                  _giftsAgain.answered();
+                  broadcast(GiftEvent::UPDATE_GIFTS, lists);
+              })
+        .fail(lifetime(), [this] { askForGiftsAgain(); });
     return gifts;
 }
 
@@ -119,8 +133,8 @@ void GiftingMediator::answerGifts(Node& asker)
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
               })
-        .fail(asker.lifetime(),
-              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerGifts(asker); }); });
+        .then(lifetime(), [this] { _giftsAgain.answered(); })
+        .fail(lifetime(), [this] { askForGiftsAgain(); });
 }
 
 void GiftingMediator::answerGiftCount(Node& asker)
@@ -165,8 +179,14 @@ void GiftingMediator::answerBonus(Node& asker)
               [&asker](const BonusStatus& status) {
                   asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
               })
-        .fail(asker.lifetime(),
-              [this, &asker] { askAgainLater(asker.lifetime(), [this, &asker] { answerBonus(asker); }); });
+        .then(lifetime(), [this] { _bonusAgain.answered(); })
+        .fail(lifetime(), [this, weakAsker = asker.weak_from_this()] {
+            _bonusAgain.refused([this, weakAsker] {
+                if (const auto node = weakAsker.lock()) {
+                    answerBonus(*node);
+                }
+            });
+        });
 }
 
 void GiftingMediator::collectBonus(Node& asker)

@@ -2,6 +2,7 @@
 
 #include "games/trellion/mediators/GiftEvent.hpp"
 #include "games/trellion/mediators/SocialMediator.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
 namespace reelhaven {
@@ -26,6 +27,7 @@ private:
 
     /// Shows every view the gifts that the server holds now.
     engine::Promise<GiftLists> reloadGifts();
+    void askForGiftsAgain();
 
     void sendGift(engine::Node& asker, const std::string& playerId);
     void answerGifts(engine::Node& asker);
@@ -46,6 +48,8 @@ private:
 
     /// The news of a gift may have been among updates of the player's item that were lost.
     PacedFetch _reload;
+    AskAgain _giftsAgain;
+    AskAgain _bonusAgain;
 
     /// Loads may end in another order than they began, and one that began earlier knows less: each view is given the
     /// list of the newest load that has ended.

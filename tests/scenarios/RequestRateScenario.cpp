@@ -1,0 +1,140 @@
+#include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Text.hpp"
+#include "games/trellion/social/ScrollComponent.hpp"
+#include "games/trellion/social/SocialListElement.hpp"
+#include "sandbox/server/social/Chat.hpp"
+#include "sandbox/server/social/Gifting.hpp"
+#include "sandbox/server/social/Relationships.hpp"
+#include "tests/support/scenario/TableScenario.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+namespace reelhaven {
+namespace {
+
+using namespace testing;
+
+/// A refusal that the server repeats costs no more than this in any minute, whatever reads it.
+constexpr int MOST_REQUESTS_IN_A_MINUTE = 20;
+
+/// A million emoji, and how a server that escapes everything beyond ASCII writes each of them.
+const std::string EMOJI = "\U0001F642";
+constexpr const char* ESCAPED_EMOJI = R"(\ud83d\ude42)";
+
+std::string emoji(int count)
+{
+    std::string text;
+    text.reserve(EMOJI.size() * static_cast<std::size_t>(count));
+    for (int written = 0; written < count; ++written) {
+        text += EMOJI;
+    }
+    return text;
+}
+
+class RequestRateScenario : public testing_support::TableScenario {
+protected:
+    void startInLobby()
+    {
+        game.start();
+        game.advanceUntil([this] { return game.canTap("gift/tab") && !game.shows("iris"); });
+        game.advance(2s);
+    }
+
+    sandbox::Player& player(const std::string& name)
+    {
+        return *std::ranges::find(server.players().all(), name, &sandbox::Player::name);
+    }
+
+    /// Plays for two minutes, and prints the processor time of the busiest second, which the sanitizers make many
+    /// times what it is in a release build.
+    void playAndMeasure(const char* what)
+    {
+        double busiest = 0;
+        for (int second = 0; second < 120; ++second) {
+            const std::clock_t before = std::clock();
+            game.advance(1s);
+            busiest = std::max(busiest, static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+        }
+        std::printf("%s: the busiest second of play took %.2f s of processor time\n", what, busiest);
+    }
+
+    std::vector<std::string> chatRows() const
+    {
+        std::vector<std::string> titles;
+        for (const RowPtr& row : game.node<ScrollComponent>("chat/list").elements()) {
+            titles.push_back(row->title());
+        }
+        return titles;
+    }
+};
+
+class ManyGiftsScenario : public RequestRateScenario, public WithParamInterface<int> {};
+
+TEST_P(ManyGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForCalmly)
+{
+    log.allowErrors("Unable to load gifts");
+    log.allowErrors("Invalid json");
+    startInLobby();
+    // Every list of gifts and every pushed collection status is refused, however the game reads a long list.
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "gifting/get")) {
+            return bytes.substr(0, bytes.size() / 2);
+        }
+        if (engine::contains(request.path(), "lightstreamer/")) {
+            return engine::replaceAll(bytes, R"({"PLAYER_COLLECTION_STATUS":)", R"({"PLAYER_COLLECTION_STATUS":[)");
+        }
+        return bytes;
+    });
+    // A week of gifts is waiting, and the news of the last one comes.
+    engine::Json gifts = engine::Json::array();
+    for (int gift = 1; gift < GetParam(); ++gift) {
+        gifts.push(engine::Json::object({{"giftId", std::to_string(1000 + gift)},
+                                         {"sender", player("Ingrid").id},
+                                         {"expiry", engine::numberToText(engine::epochMillis() + 86'400'000)},
+                                         {"acknowledged", false}}));
+    }
+    server.player().state.set("playerGifts", gifts);
+    server.module<sandbox::Gifting>().deliver(player("Ingrid"), server.player());
+    game.advance(60s);
+    const engine::Seconds quiet = engine::now();
+    game.advance(60s);
+    EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ManyGiftsScenario, Values(502, 5000));
+
+TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
+{
+    server.setAnswerFilter(
+        [](const sandbox::Request&, std::string bytes) { return engine::replaceAll(bytes, EMOJI, ESCAPED_EMOJI); });
+    sitDown();
+    sandbox::Player& ingrid = player("Ingrid");
+    ingrid.name = emoji(1'000'000);
+    const engine::Seconds named = engine::now();
+    auto& relationships = server.module<sandbox::Relationships>();
+    relationships.separate(server.player(), ingrid);
+    relationships.befriend(server.player(), ingrid);
+    playAndMeasure("A buddy named in a million emoji");
+    EXPECT_LE(server.mostRequestsInAMinute(named), MOST_REQUESTS_IN_A_MINUTE);
+    EXPECT_FALSE(log.contains("too long"));
+}
+
+TEST_F(RequestRateScenario, AChatLineOfAMillionEmojiIsListedCut)
+{
+    server.setAnswerFilter(
+        [](const sandbox::Request&, std::string bytes) { return engine::replaceAll(bytes, EMOJI, ESCAPED_EMOJI); });
+    sitDown();
+    const engine::Seconds said = engine::now();
+    server.module<sandbox::Chat>().say(server.player(), emoji(1'000'000));
+    playAndMeasure("A chat line of a million emoji");
+    EXPECT_LE(server.mostRequestsInAMinute(said), MOST_REQUESTS_IN_A_MINUTE);
+    // Cut to the fifty letters of a chat line, an emoji counting as two.
+    game.tap("chat/tab");
+    game.advance(0.5s);
+    EXPECT_THAT(chatRows(), Contains(EndsWith(": " + emoji(25))));
+}
+
+}
+}
