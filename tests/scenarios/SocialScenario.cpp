@@ -7,6 +7,7 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
+#include "games/trellion/social/GiftList.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/community/CommunityService.hpp"
@@ -137,11 +138,11 @@ TEST_F(SocialScenario, APlayerAtLevelZeroHasACardWithTheLevelAndNoRankTitle)
     expectToFollowTheServer();
 }
 
-/// The server holds more gifts for the player than before, from a week of gifts of thousands of buddies, and then one
-/// more that is to be collected within the hour.
+/// The server holds more gifts for the player than the list shows, from a week of gifts of thousands of buddies, and
+/// then one more that is to be collected within the hour.
 class ManyGiftsScenario : public SocialScenario, public WithParamInterface<int> {};
 
-TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
+TEST_P(ManyGiftsScenario, TheFirstAreListedTheNewestIsCollectedByTouchAndTheNextComesIn)
 {
     const int waiting = GetParam();
     server.setAnswerFilter([waiting](const sandbox::Request& request, std::string bytes) {
@@ -151,7 +152,8 @@ TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
         engine::Json reply = engine::Json::parse(bytes);
         engine::Json gifts = reply["userToUserGifts"];
         const double inAWeek = engine::epochMillis() + 7 * 24 * 3600 * 1000.0;
-        for (int gift = 0; gift < waiting; ++gift) {
+        // The server lists them newest first, and the list takes them soonest to expire first.
+        for (int gift = waiting - 1; gift >= 0; --gift) {
             gifts.push(engine::Json::object({{"giftId", "week" + std::to_string(gift)},
                                              {"sender", std::to_string(20'000 + gift % 2'000)},
                                              {"expiry", engine::numberToText(inAWeek + gift)},
@@ -161,33 +163,57 @@ TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
     });
     startInLobby();
     tapTab("gift");
-    const auto listed = [this] {
-        return std::ranges::count_if(list("gift").elements(),
-                                     [](const RowPtr& row) { return row->name().starts_with("gift_week"); });
+    const std::vector<RowPtr>& rows = list("gift").elements();
+    const auto weekRows = [&rows] {
+        std::vector<std::string> names;
+        for (const RowPtr& row : rows) {
+            if (row->name().starts_with("gift_week")) {
+                names.push_back(row->name());
+            }
+        }
+        return names;
     };
-    EXPECT_EQ(listed(), waiting);
+    const auto firstWeeks = [](int count) {
+        std::vector<std::string> names;
+        for (int gift = 0; gift < count; ++gift) {
+            names.push_back("gift_week" + std::to_string(gift));
+        }
+        return names;
+    };
+    const auto giftRows = [&rows] {
+        return std::ranges::count_if(rows, [](const RowPtr& row) {
+            return row->name().starts_with("gift_") && row->name() != "gift_bonus_gift_id";
+        });
+    };
+    // The sandbox's own gifts come first, then as many of the week's as the list shows, in the order of their expiry.
+    EXPECT_EQ(giftRows(), GiftList::GIFT_ROWS);
+    const auto shown = static_cast<int>(weekRows().size());
+    ASSERT_GT(shown, 1);
+    EXPECT_EQ(weekRows(), firstWeeks(shown));
+    EXPECT_THAT(rows.back()->name(), StartsWith("sendTo"));
 
+    // The new gift expires first, so it takes the place of the last week's gift, after the rows that were there.
     server.module<Gifting>().deliver(player("Ingrid"), server.player(), 1h);
     game.advance(2s);
     const std::string newest =
         "gift_" + std::to_string(engine::toInt32(server.player().state["giftsReceived"].number()));
-    // The waiting gifts keep their places, in the order of their expiry, and the new one comes after them.
-    const std::vector<RowPtr>& rows = list("gift").elements();
     const auto at = [&rows](const std::string& name) {
         return std::ranges::find(rows, name, &engine::Node::name) - rows.begin();
     };
-    EXPECT_LT(at("gift_week0"), at("gift_week" + std::to_string(waiting - 1)));
-    EXPECT_EQ(at(newest), at("gift_week" + std::to_string(waiting - 1)) + 1);
+    EXPECT_EQ(weekRows(), firstWeeks(shown - 1));
+    EXPECT_EQ(at(newest), at("gift_week" + std::to_string(shown - 2)) + 1);
 
-    for (int flings = 0; flings < 1'000 && !game.canTap(newest + "/fixed"); ++flings) {
+    for (int flings = 0; flings < 100 && !game.canTap(newest + "/fixed"); ++flings) {
         game.drag("gift/list", {0, -500}, 0.03s);
         game.advance(1s);
     }
-
     const double balance = server.player().balance;
     use(newest + "/fixed");
     EXPECT_GT(server.player().balance, balance);
-    EXPECT_EQ(listed(), waiting);
+
+    // The collected gift makes room for the next, which comes in at the end of the gifts.
+    EXPECT_EQ(weekRows(), firstWeeks(shown));
+    EXPECT_EQ(at("gift_week" + std::to_string(shown - 1)), at(newest) + 1);
     tapTab("gift");
     sitDown();
     expectToFollowTheServer();

@@ -82,8 +82,16 @@ void GiftRow::watchExpiry(std::string_view expiryMillis)
             if (built() && !_collected) {
                 _expired = true;
                 onExpired();
+                dispatchEvent(SPENT);
             }
         });
+    }
+}
+
+void GiftRow::markCollected()
+{
+    if (!std::exchange(_collected, true)) {
+        dispatchEvent(SPENT);
     }
 }
 
