@@ -7,6 +7,7 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
+#include "games/trellion/social/BuddyList.hpp"
 #include "games/trellion/social/GiftList.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
@@ -220,6 +221,84 @@ TEST_P(ManyGiftsScenario, TheFirstAreListedTheNewestIsCollectedByTouchAndTheNext
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManyGiftsScenario, Values(502, 5'000));
+
+/// A long-standing player has ten thousand buddies more than the sandbox's own, named so that their order by name,
+/// which takes no account of case, is the reverse of the server's.
+TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNextComesInAsOneGoes)
+{
+    constexpr int CROWD = 10'001;
+    const auto nameOf = [](int buddy) {
+        const std::string number = std::to_string(100'000 + CROWD - 1 - buddy).substr(1);
+        return (buddy % 2 == 0 ? "mate " : "Mate ") + number;
+    };
+    server.setAnswerFilter([&nameOf](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "social/buddiesNames")) {
+            return bytes;
+        }
+        engine::Json reply = engine::Json::parse(bytes);
+        engine::Json buddies = reply["buddies"];
+        for (int buddy = 0; buddy < CROWD; ++buddy) {
+            buddies.push(engine::Json::array({std::to_string(30'000 + buddy), nameOf(buddy)}));
+        }
+        return reply.set("buddies", buddies).dump();
+    });
+    startInLobby();
+    tapTab("buddy");
+    const auto crowd = [&nameOf](int first, int count) {
+        std::vector<std::string> names;
+        for (int buddy = CROWD - 1 - first; buddy > CROWD - 1 - first - count; --buddy) {
+            names.push_back(nameOf(buddy));
+        }
+        return names;
+    };
+    const auto section = [](std::vector<std::string> names, std::size_t from, std::size_t count) {
+        return std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(from),
+                                        names.begin() + static_cast<std::ptrdiff_t>(from + count));
+    };
+    // Those at a table, then the first hundred of the others: Honey, and the crowd from "mate 00000" on.
+    std::vector<std::string> offline{"Honey"};
+    std::ranges::copy(crowd(0, 99), std::back_inserter(offline));
+    ASSERT_EQ(rows("buddy").size(), 3 + BuddyList::ROWS_PER_SECTION);
+    EXPECT_THAT(section(rows("buddy"), 0, 3), ElementsAre("Bruno", "Ingrid", "Priya"));
+    EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
+
+    // The buddies to send a gift to are one section by name. Bruno, who was online before the names came, is not
+    // announced to it.
+    std::vector<std::string> recipients{"Honey", "Ingrid"};
+    std::ranges::copy(crowd(0, 98), std::back_inserter(recipients));
+    const auto sendRows = [this] {
+        std::vector<std::string> names;
+        for (const RowPtr& row : list("gift").elements()) {
+            if (row->name().starts_with("sendTo")) {
+                names.push_back(row->title());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(sendRows(), recipients);
+
+    // The first of the crowd is a buddy no more, and the next by name takes the last place of each list.
+    const std::string first = std::to_string(30'000 + CROWD - 1);
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + first + R"(": {"nickname": ")" + nameOf(CROWD - 1) +
+                                                   R"(", "relationshipType": "NO_RELATIONSHIP"}})");
+    game.advance(2s);
+    offline.erase(offline.begin() + 1);
+    offline.push_back(crowd(99, 1).front());
+    EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
+    recipients.erase(recipients.begin() + 2);
+    recipients.push_back(crowd(98, 1).front());
+    EXPECT_EQ(sendRows(), recipients);
+
+    // The last row is reached by touch.
+    for (int flings = 0; flings < 100 && !list("buddy").elements().back()->onStage(); ++flings) {
+        game.drag("buddy/list", {0, -500}, 0.03s);
+        game.advance(1s);
+    }
+    EXPECT_TRUE(game.shows("buddy/list/" + list("buddy").elements().back()->name()));
+    tapTab("buddy");
+    sitDown();
+    expectToFollowTheServer();
+}
 
 TEST_F(SocialScenario, ABuddyNamedInAMillionEmojiIsShownCutInTheBuddyList)
 {
