@@ -502,6 +502,48 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_EQ(game.text("gift/counter"), "1");
 }
 
+/// The server pays for each gift and answers with a reward that is missing, no number, below 0 or beyond any gift. The
+/// collection stands, the chips fly without an amount, and the balance is the server's.
+TEST_F(SocialScenario, AGiftCollectedWithoutARewardThatMakesSenseIsCollectedAndShowsNoAmount)
+{
+    std::optional<engine::Json> reward;
+    server.setAnswerFilter([&reward](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "gifting/collect/")) {
+            return bytes;
+        }
+        engine::Json reply = engine::Json::parse(bytes);
+        engine::Json answer = engine::Json::object();
+        for (const auto& [key, value] : reply.members()) {
+            if (key != "reward") {
+                answer.set(key, value);
+            }
+        }
+        if (reward) {
+            answer.set("reward", *reward);
+        }
+        return answer.dump();
+    });
+    startInLobby();
+    receiveGifts(4);
+    tapTab("gift");
+    const std::optional<engine::Json> rewards[]{std::nullopt, engine::Json("lots"), engine::Json(-5),
+                                                engine::Json(1e300)};
+    for (int gift = 1; const std::optional<engine::Json>& given : rewards) {
+        reward = given;
+        const double balance = server.player().balance;
+        const std::string row = "gift_" + std::to_string(gift++);
+        use(row + "/fixed");
+        EXPECT_GT(server.player().balance, balance);
+        EXPECT_TRUE(game.node<GiftRow>(row).collected()) << row;
+        EXPECT_EQ(game.text("chipAnimation"), "") << row;
+    }
+    game.advance(2s);
+    EXPECT_EQ(game.text("balance_component/value"), formatChips(server.player().balance));
+    tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
+}
+
 TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
 {
     // The news is spoilt and the status after it lost, and a fresh subscriber is not told of the gift itself.

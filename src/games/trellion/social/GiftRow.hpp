@@ -52,7 +52,8 @@ protected:
     /// The button sends a gift to the row's player, and is enabled as the buddy mediator says.
     RowButtonPtr addSendButton(engine::Point slot);
 
-    void addChipAnimation(Node& button, double amount, const AmountStyle& style);
+    /// Without an amount the chips fly alone.
+    void addChipAnimation(Node& button, std::optional<double> amount, const AmountStyle& style);
 
 private:
     void onAttached() override;
