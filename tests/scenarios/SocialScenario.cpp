@@ -7,6 +7,8 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
+#include "games/trellion/social/BuddyList.hpp"
+#include "games/trellion/social/GiftList.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/community/CommunityService.hpp"
@@ -137,11 +139,11 @@ TEST_F(SocialScenario, APlayerAtLevelZeroHasACardWithTheLevelAndNoRankTitle)
     expectToFollowTheServer();
 }
 
-/// The server holds more gifts for the player than before, from a week of gifts of thousands of buddies, and then one
-/// more that is to be collected within the hour.
+/// The server holds more gifts for the player than the list shows, from a week of gifts of thousands of buddies, and
+/// then one more that is to be collected within the hour.
 class ManyGiftsScenario : public SocialScenario, public WithParamInterface<int> {};
 
-TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
+TEST_P(ManyGiftsScenario, TheFirstAreListedTheNewestIsCollectedByTouchAndTheNextComesIn)
 {
     const int waiting = GetParam();
     server.setAnswerFilter([waiting](const sandbox::Request& request, std::string bytes) {
@@ -151,7 +153,8 @@ TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
         engine::Json reply = engine::Json::parse(bytes);
         engine::Json gifts = reply["userToUserGifts"];
         const double inAWeek = engine::epochMillis() + 7 * 24 * 3600 * 1000.0;
-        for (int gift = 0; gift < waiting; ++gift) {
+        // The server lists them newest first, and the list takes them soonest to expire first.
+        for (int gift = waiting - 1; gift >= 0; --gift) {
             gifts.push(engine::Json::object({{"giftId", "week" + std::to_string(gift)},
                                              {"sender", std::to_string(20'000 + gift % 2'000)},
                                              {"expiry", engine::numberToText(inAWeek + gift)},
@@ -161,39 +164,141 @@ TEST_P(ManyGiftsScenario, AreListedAndTheNewestIsCollectedByTouch)
     });
     startInLobby();
     tapTab("gift");
-    const auto listed = [this] {
-        return std::ranges::count_if(list("gift").elements(),
-                                     [](const RowPtr& row) { return row->name().starts_with("gift_week"); });
+    const std::vector<RowPtr>& rows = list("gift").elements();
+    const auto weekRows = [&rows] {
+        std::vector<std::string> names;
+        for (const RowPtr& row : rows) {
+            if (row->name().starts_with("gift_week")) {
+                names.push_back(row->name());
+            }
+        }
+        return names;
     };
-    EXPECT_EQ(listed(), waiting);
+    const auto firstWeeks = [](int count) {
+        std::vector<std::string> names;
+        for (int gift = 0; gift < count; ++gift) {
+            names.push_back("gift_week" + std::to_string(gift));
+        }
+        return names;
+    };
+    const auto giftRows = [&rows] {
+        return std::ranges::count_if(rows, [](const RowPtr& row) {
+            return row->name().starts_with("gift_") && row->name() != "gift_bonus_gift_id";
+        });
+    };
+    // The sandbox's own gifts come first, then as many of the week's as the list shows, in the order of their expiry.
+    EXPECT_EQ(giftRows(), GiftList::GIFT_ROWS);
+    const auto shown = static_cast<int>(weekRows().size());
+    ASSERT_GT(shown, 1);
+    EXPECT_EQ(weekRows(), firstWeeks(shown));
+    EXPECT_THAT(rows.back()->name(), StartsWith("sendTo"));
 
+    // The new gift expires first, so it takes the place of the last week's gift, after the rows that were there.
     server.module<Gifting>().deliver(player("Ingrid"), server.player(), 1h);
     game.advance(2s);
     const std::string newest =
         "gift_" + std::to_string(engine::toInt32(server.player().state["giftsReceived"].number()));
-    // The waiting gifts keep their places, in the order of their expiry, and the new one comes after them.
-    const std::vector<RowPtr>& rows = list("gift").elements();
     const auto at = [&rows](const std::string& name) {
         return std::ranges::find(rows, name, &engine::Node::name) - rows.begin();
     };
-    EXPECT_LT(at("gift_week0"), at("gift_week" + std::to_string(waiting - 1)));
-    EXPECT_EQ(at(newest), at("gift_week" + std::to_string(waiting - 1)) + 1);
+    EXPECT_EQ(weekRows(), firstWeeks(shown - 1));
+    EXPECT_EQ(at(newest), at("gift_week" + std::to_string(shown - 2)) + 1);
 
-    for (int flings = 0; flings < 1'000 && !game.canTap(newest + "/fixed"); ++flings) {
+    for (int flings = 0; flings < 100 && !game.canTap(newest + "/fixed"); ++flings) {
         game.drag("gift/list", {0, -500}, 0.03s);
         game.advance(1s);
     }
-
     const double balance = server.player().balance;
     use(newest + "/fixed");
     EXPECT_GT(server.player().balance, balance);
-    EXPECT_EQ(listed(), waiting);
+
+    // The collected gift makes room for the next, which comes in at the end of the gifts.
+    EXPECT_EQ(weekRows(), firstWeeks(shown));
+    EXPECT_EQ(at("gift_week" + std::to_string(shown - 1)), at(newest) + 1);
     tapTab("gift");
     sitDown();
     expectToFollowTheServer();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManyGiftsScenario, Values(502, 5'000));
+
+/// A long-standing player has ten thousand buddies more than the sandbox's own, named so that their order by name,
+/// which takes no account of case, is the reverse of the server's.
+TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNextComesInAsOneGoes)
+{
+    constexpr int CROWD = 10'001;
+    const auto nameOf = [](int buddy) {
+        const std::string number = std::to_string(100'000 + CROWD - 1 - buddy).substr(1);
+        return (buddy % 2 == 0 ? "mate " : "Mate ") + number;
+    };
+    server.setAnswerFilter([&nameOf](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "social/buddiesNames")) {
+            return bytes;
+        }
+        engine::Json reply = engine::Json::parse(bytes);
+        engine::Json buddies = reply["buddies"];
+        for (int buddy = 0; buddy < CROWD; ++buddy) {
+            buddies.push(engine::Json::array({std::to_string(30'000 + buddy), nameOf(buddy)}));
+        }
+        return reply.set("buddies", buddies).dump();
+    });
+    startInLobby();
+    tapTab("buddy");
+    const auto crowd = [&nameOf](int first, int count) {
+        std::vector<std::string> names;
+        for (int buddy = CROWD - 1 - first; buddy > CROWD - 1 - first - count; --buddy) {
+            names.push_back(nameOf(buddy));
+        }
+        return names;
+    };
+    const auto section = [](std::vector<std::string> names, std::size_t from, std::size_t count) {
+        return std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(from),
+                                        names.begin() + static_cast<std::ptrdiff_t>(from + count));
+    };
+    // Those at a table, then the first hundred of the others: Honey, and the crowd from "mate 00000" on.
+    std::vector<std::string> offline{"Honey"};
+    std::ranges::copy(crowd(0, 99), std::back_inserter(offline));
+    ASSERT_EQ(rows("buddy").size(), 3 + BuddyList::ROWS_PER_SECTION);
+    EXPECT_THAT(section(rows("buddy"), 0, 3), ElementsAre("Bruno", "Ingrid", "Priya"));
+    EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
+
+    // The buddies to send a gift to are one section by name. Bruno, who was online before the names came, is not
+    // announced to it.
+    std::vector<std::string> recipients{"Honey", "Ingrid"};
+    std::ranges::copy(crowd(0, 98), std::back_inserter(recipients));
+    const auto sendRows = [this] {
+        std::vector<std::string> names;
+        for (const RowPtr& row : list("gift").elements()) {
+            if (row->name().starts_with("sendTo")) {
+                names.push_back(row->title());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(sendRows(), recipients);
+
+    // The first of the crowd is a buddy no more, and the next by name takes the last place of each list.
+    const std::string first = std::to_string(30'000 + CROWD - 1);
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + first + R"(": {"nickname": ")" + nameOf(CROWD - 1) +
+                                                   R"(", "relationshipType": "NO_RELATIONSHIP"}})");
+    game.advance(2s);
+    offline.erase(offline.begin() + 1);
+    offline.push_back(crowd(99, 1).front());
+    EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
+    recipients.erase(recipients.begin() + 2);
+    recipients.push_back(crowd(98, 1).front());
+    EXPECT_EQ(sendRows(), recipients);
+
+    // The last row is reached by touch.
+    for (int flings = 0; flings < 100 && !list("buddy").elements().back()->onStage(); ++flings) {
+        game.drag("buddy/list", {0, -500}, 0.03s);
+        game.advance(1s);
+    }
+    EXPECT_TRUE(game.shows("buddy/list/" + list("buddy").elements().back()->name()));
+    tapTab("buddy");
+    sitDown();
+    expectToFollowTheServer();
+}
 
 TEST_F(SocialScenario, ABuddyNamedInAMillionEmojiIsShownCutInTheBuddyList)
 {
@@ -395,6 +500,48 @@ TEST_F(SocialScenario, TheBonusAndEachKindOfGiftAreCollectedUpToTheLimit)
     EXPECT_THAT(game.text("gift/title"), MatchesRegex("Collect in ..:..:.. and send gifts"));
     EXPECT_FALSE(enabled("gift_6/fixed") || enabled("gift_6/mystery"));
     EXPECT_EQ(game.text("gift/counter"), "1");
+}
+
+/// The server pays for each gift and answers with a reward that is missing, no number, below 0 or beyond any gift. The
+/// collection stands, the chips fly without an amount, and the balance is the server's.
+TEST_F(SocialScenario, AGiftCollectedWithoutARewardThatMakesSenseIsCollectedAndShowsNoAmount)
+{
+    std::optional<engine::Json> reward;
+    server.setAnswerFilter([&reward](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.path(), "gifting/collect/")) {
+            return bytes;
+        }
+        engine::Json reply = engine::Json::parse(bytes);
+        engine::Json answer = engine::Json::object();
+        for (const auto& [key, value] : reply.members()) {
+            if (key != "reward") {
+                answer.set(key, value);
+            }
+        }
+        if (reward) {
+            answer.set("reward", *reward);
+        }
+        return answer.dump();
+    });
+    startInLobby();
+    receiveGifts(4);
+    tapTab("gift");
+    const std::optional<engine::Json> rewards[]{std::nullopt, engine::Json("lots"), engine::Json(-5),
+                                                engine::Json(1e300)};
+    for (int gift = 1; const std::optional<engine::Json>& given : rewards) {
+        reward = given;
+        const double balance = server.player().balance;
+        const std::string row = "gift_" + std::to_string(gift++);
+        use(row + "/fixed");
+        EXPECT_GT(server.player().balance, balance);
+        EXPECT_TRUE(game.node<GiftRow>(row).collected()) << row;
+        EXPECT_EQ(game.text("chipAnimation"), "") << row;
+    }
+    game.advance(2s);
+    EXPECT_EQ(game.text("balance_component/value"), formatChips(server.player().balance));
+    tapTab("gift");
+    sitDown();
+    expectToFollowTheServer();
 }
 
 TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)

@@ -12,6 +12,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace reelhaven {
 
@@ -213,10 +214,15 @@ engine::Promise<std::vector<PlayerDetails>> BuddyRelationshipService::generateGi
 
 void BuddyRelationshipService::markGiftable(const std::vector<GiftableBuddy>& statuses)
 {
+    // Thousands of buddies are each matched to their status by id, and a buddy's first status is the buddy's.
+    std::unordered_map<std::string_view, const GiftableBuddy*> byPlayer;
+    for (const GiftableBuddy& status : statuses) {
+        byPlayer.try_emplace(status.playerId, &status);
+    }
     for (const std::string& id : _playerBuddies.buddyIds()) {
-        const auto status = std::ranges::find(statuses, id, &GiftableBuddy::playerId);
+        const auto status = byPlayer.find(id);
         _playerBuddies.getBuddy(id)->giftable =
-            status != statuses.end() && status->giftingStatus != GiftableBuddy::GIFTED;
+            status != byPlayer.end() && status->second->giftingStatus != GiftableBuddy::GIFTED;
     }
     _updateGiftableList = false;
 }

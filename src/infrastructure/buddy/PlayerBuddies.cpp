@@ -17,6 +17,7 @@ void PlayerBuddies::addBuddy(const PlayerDetails& details)
     if (!isBuddy(details.playerId)) {
         _buddies[details.playerId] = details;
         _buddyIds.push_back(details.playerId);
+        _members.insert(details.playerId);
         return;
     }
     // The newer record is the server's later word on the member, so it mends what an earlier, damaged one set.
@@ -38,10 +39,11 @@ void PlayerBuddies::nameBuddy(const std::string& playerId, const std::string& na
 
 void PlayerBuddies::removeBuddy(const std::string& playerId)
 {
-    if (std::erase(_buddyIds, playerId) == 0) {
+    if (_members.erase(playerId) == 0) {
         LOG.warn("Can't remove this player as he is not player's buddy! Returning...");
         return;
     }
+    std::erase(_buddyIds, playerId);
     _buddies.erase(playerId);
 }
 
@@ -56,7 +58,7 @@ PlayerDetails* PlayerBuddies::getBuddy(const std::string& playerId)
 
 bool PlayerBuddies::isBuddy(const std::string& playerId) const
 {
-    return std::ranges::find(_buddyIds, playerId) != _buddyIds.end();
+    return _members.contains(playerId);
 }
 
 void PlayerBuddies::updateBuddy(const PlayerDetails& details)

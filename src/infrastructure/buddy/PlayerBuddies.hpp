@@ -3,6 +3,7 @@
 #include "infrastructure/player/PlayerDetails.hpp"
 
 #include <map>
+#include <unordered_set>
 
 namespace reelhaven {
 
@@ -38,6 +39,9 @@ public:
 
 private:
     std::vector<std::string> _buddyIds;
+
+    /// The members of `_buddyIds`, so that thousands of buddies are each found without a walk over the others.
+    std::unordered_set<std::string> _members;
     std::map<std::string, PlayerDetails> _buddies;
     int _requestCount = 0;
     int _onlineCount = 0;

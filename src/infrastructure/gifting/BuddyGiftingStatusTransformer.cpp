@@ -4,6 +4,7 @@
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace reelhaven {
 
@@ -15,14 +16,19 @@ using Rows = AsyncArrayTransformer::Rows;
 
 engine::Promise<Rows> inOrderOf(const std::vector<std::string>& ids, const Rows& statuses)
 {
+    // A player's first status is the player's, found by id however many players there are.
+    std::unordered_map<std::string_view, const GiftableBuddy*> byPlayer;
+    for (const GiftableBuddy& status : statuses) {
+        byPlayer.try_emplace(status.playerId, &status);
+    }
     Rows rows;
     for (const std::string& id : ids) {
-        const auto status = std::ranges::find(statuses, id, &GiftableBuddy::playerId);
-        if (status == statuses.end()) {
+        const auto status = byPlayer.find(id);
+        if (status == byPlayer.end()) {
             return engine::Promise<Rows>::rejected(
                 std::make_shared<engine::Error>("Unknown status for player with id " + id));
         }
-        rows.push_back(*status);
+        rows.push_back(*status->second);
     }
     return engine::Promise<Rows>::resolved(std::move(rows));
 }

@@ -184,8 +184,15 @@ Promise<GiftReward> GiftingService::collectGift(const std::string& giftId, const
 {
     auto call =
         operation<GiftReward>(_promises, "collectGift", GIFTING_SERVICE_COLLECT_GIFT_FAILED, "Unable to collect gift.");
+    // The server has paid by the time it answers, so a reward that is missing or makes no sense costs the amount
+    // shown alone, and not the collection.
     const auto readReward = [=](const Json& reply) {
-        return GiftReward{checkedMember(GIFT_RANGES, reply, "reward"), giftType, giftId};
+        const double reward = reply["reward"].isNone() ? engine::NOT_A_NUMBER : reply["reward"].number();
+        if (!rangeOf(GIFT_RANGES, "reward").holds(reward)) {
+            LOG.warn(fmt::format("The reward of gift {} is not shown: {}", giftId, reply["reward"].text()), nullptr);
+            return GiftReward{std::nullopt, giftType, giftId};
+        }
+        return GiftReward{reward, giftType, giftId};
     };
     _webApi.execute(lifetime(), HttpRequest::POST, fill(COLLECT_GIFT_ENDPOINT, {giftId, giftType}), collectionFields(),
                     call.resolveWithTransformedArg(readReward), call.reject());

@@ -4,6 +4,7 @@
 #include "infrastructure/util/RangeTable.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace reelhaven {
 
@@ -59,7 +60,9 @@ struct GiftReward {
     static constexpr const char* GAMBLE = "GAMBLE";
     static constexpr const char* APP_TO_USER = "appToUser";
 
-    double reward = 0;
+    /// None when the server's answer gave none that makes sense: the gift has been collected all the same, and the
+    /// balance comes from the server.
+    std::optional<double> reward;
     std::string giftType;
     std::string giftId;
 };

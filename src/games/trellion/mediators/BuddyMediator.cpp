@@ -6,7 +6,7 @@
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace reelhaven {
 
@@ -48,7 +48,7 @@ BuddyMediator::BuddyMediator(BuddyService& store, OrvaneMessageDispatcher& dispa
     listenFor(E::ACCEPT_REQUEST, [this](Node&, const std::string& id) { _store.acceptInvitation(id); });
     listenFor(E::REJECT_REQUEST, [this](Node&, const std::string& id) { _store.rejectInvitation(id); });
     answer(E::REQUEST_AMOUNT_OF_REQUESTS, E::UPDATE_AMOUNT_OF_REQUESTS,
-           [this] { return countOf(_store.getRequests()); });
+           [this] { return static_cast<int>(_store.requestCount()); });
 }
 
 void BuddyMediator::wire(engine::Wiring<BuddyMediator>& wiring)
@@ -119,10 +119,13 @@ Buddies BuddyMediator::buddiesWhoAre(bool online) const
 
 Buddies BuddyMediator::readRandomPlayers(const engine::Json& reply) const
 {
-    const Buddies buddies = _store.getAllBuddies();
+    std::unordered_set<std::string> buddies;
+    for (const BuddyPtr& buddy : _store.getAllBuddies()) {
+        buddies.insert(buddy->playerId);
+    }
     Buddies players;
     for (const auto& [id, entry] : reply.members()) {
-        const bool isBuddy = std::ranges::count(buddies, id, &PlayerDetails::playerId) > 0;
+        const bool isBuddy = buddies.contains(id);
         for (const engine::Json& location : entry["locations"].items()) {
             if (location["gameType"].text() == "SLOTS") {
                 players.push_back(std::make_shared<PlayerDetails>(

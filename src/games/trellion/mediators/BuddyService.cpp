@@ -130,13 +130,16 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
 void BuddyService::acceptInvitation(const std::string& playerId)
 {
     _playerService.respondOnFriendRequest(playerId, true);
-    recordOf(playerId)->relationshipType = PlayerDetails::FRIEND;
+    setRelationship(*recordOf(playerId), PlayerDetails::FRIEND);
 }
 
 void BuddyService::rejectInvitation(const std::string& playerId)
 {
     _playerService.respondOnFriendRequest(playerId, false);
-    _players.erase(playerId);
+    if (const auto found = _players.find(playerId); found != _players.end()) {
+        setRelationship(*found->second, std::nullopt);
+        _players.erase(found);
+    }
 }
 
 Promise<Json> BuddyService::getRandomOnlinePlayers()
@@ -157,6 +160,7 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
         _presenceAgain.reset();
         _reload.reset();
         _players.clear();
+        _idsByRelationship.clear();
         _requestedPlayerDetails.clear();
         _requestedPlayerGiftable.clear();
         _namesRetryWithPresence = false;
@@ -183,13 +187,13 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
             for (const auto& [id, name] : buddyNamesIn(reply)) {
                 PlayerDetails& buddy = *recordOf(id);
                 buddy.playerName = name;
-                buddy.relationshipType = PlayerDetails::FRIEND;
+                setRelationship(buddy, PlayerDetails::FRIEND);
                 named.insert(id);
             }
             // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
             for (const BuddyPtr& buddy : getAllBuddies()) {
                 if (!named.contains(buddy->playerId)) {
-                    recordOf(buddy->playerId)->relationshipType.reset();
+                    setRelationship(*recordOf(buddy->playerId), std::nullopt);
                     _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
                 }
             }
@@ -263,7 +267,7 @@ void BuddyService::handleFriendRelationshipMessage(const CommunityRelationshipMe
         const auto player = recordOf(id);
         player->playerName = entry["nickname"].optionalText();
         player->pictureUrl = entry["pictureUrl"].optionalText();
-        player->relationshipType = entry["relationshipType"].optionalText();
+        setRelationship(*player, entry["relationshipType"].optionalText());
         if (!entry["status"].isNone()) {
             takePresence(*player, entry["status"]);
         }
@@ -288,12 +292,30 @@ std::shared_ptr<PlayerDetails> BuddyService::recordOf(const std::string& playerI
 Buddies BuddyService::playersOfType(const char* relationshipType) const
 {
     Buddies players;
-    for (const auto& [id, player] : _players) {
-        if (player->relationshipType == relationshipType) {
-            players.push_back(player);
-        }
+    for (const std::string& id : idsOfType(relationshipType)) {
+        players.push_back(_players.at(id));
     }
     return players;
+}
+
+const std::set<std::string>& BuddyService::idsOfType(const char* relationshipType) const
+{
+    static const std::set<std::string> NONE;
+    const auto found = _idsByRelationship.find(std::string_view(relationshipType));
+    return found == _idsByRelationship.end() ? NONE : found->second;
+}
+
+void BuddyService::setRelationship(PlayerDetails& player, engine::OptionalText relationshipType)
+{
+    if (player.relationshipType) {
+        if (const auto found = _idsByRelationship.find(*player.relationshipType); found != _idsByRelationship.end()) {
+            found->second.erase(player.playerId);
+        }
+    }
+    player.relationshipType = std::move(relationshipType);
+    if (player.relationshipType) {
+        _idsByRelationship[*player.relationshipType].insert(player.playerId);
+    }
 }
 
 void BuddyService::markAsRequested(std::set<std::string>& requested, const std::string& playerId)

@@ -44,6 +44,7 @@ public:
 
     Buddies getAllBuddies() const { return playersOfType(PlayerDetails::FRIEND); }
     Buddies getRequests() const { return playersOfType(PlayerDetails::INVITATION_RECEIVED); }
+    std::size_t requestCount() const { return idsOfType(PlayerDetails::INVITATION_RECEIVED).size(); }
 
     /// Both change the store without waiting for the server.
     void acceptInvitation(const std::string& playerId);
@@ -65,6 +66,11 @@ private:
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;
+    const std::set<std::string>& idsOfType(const char* relationshipType) const;
+
+    /// Every change of a relationship goes through here, so that the players of a type are found without a walk over
+    /// everyone met: each change of thousands of buddies asks how many requests there are.
+    void setRelationship(PlayerDetails& player, engine::OptionalText relationshipType);
     void markAsRequested(std::set<std::string>& requested, const std::string& playerId);
     void storeDetails(const engine::Json& reply);
     void refreshPresence();
@@ -77,6 +83,7 @@ private:
 
     std::string _ownerId;
     std::map<std::string, std::shared_ptr<PlayerDetails>> _players;
+    std::map<std::string, std::set<std::string>, std::less<>> _idsByRelationship;
     std::set<std::string> _requestedPlayerDetails;
     std::set<std::string> _requestedPlayerGiftable;
 

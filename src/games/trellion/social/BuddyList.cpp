@@ -1,11 +1,12 @@
 #include "games/trellion/social/BuddyList.hpp"
 
 #include "engine/core/Loop.hpp"
-#include "engine/core/Sorting.hpp"
+#include "engine/core/Text.hpp"
 #include "infrastructure/buddy/RelationshipStatusEnum.hpp"
 
 #include <algorithm>
-#include <utility>
+#include <array>
+#include <tuple>
 
 namespace reelhaven {
 
@@ -38,17 +39,12 @@ BuddyList::BuddyList()
 
 void BuddyList::addElement(const BuddyPtr& buddy, bool sortNow)
 {
-    if (!isListed(*buddy)) {
-        _strangers.insert(buddy);
-        return;
+    const auto [member, isNew] = _members.try_emplace(buddy->playerId, Member{buddy, _given});
+    if (isNew) {
+        ++_given;
+    } else if (!_rows.contains(buddy->playerId)) {
+        member->second.record = buddy;
     }
-    _strangers.erase(buddy);
-    if (std::ranges::count(_elements, buddy->playerId, &Row::getPlayerId) > 0) {
-        return;
-    }
-    // Scrolling may attach it before it is sorted, so it waits at the end.
-    _elements.push_back(engine::make<Row>(0, buddy));
-    _elements.back()->setY(_totalHeight);
     if (sortNow) {
         sortList();
     }
@@ -56,12 +52,14 @@ void BuddyList::addElement(const BuddyPtr& buddy, bool sortNow)
 
 BuddyPtr BuddyList::removeElement(const std::string& playerId)
 {
-    const auto found = std::ranges::find(_elements, playerId, &Row::getPlayerId);
-    if (found == _elements.end()) {
+    const auto found = _rows.find(playerId);
+    if (found == _rows.end()) {
         return nullptr;
     }
-    const RowPtr row = *found;
-    _elements.erase(found);
+    const RowPtr row = found->second;
+    _rows.erase(found);
+    _members.erase(playerId);
+    std::erase(_elements, row);
     row->dispose();
     sortList();
     return asBuddyRow(row).buddy();
@@ -69,19 +67,51 @@ BuddyPtr BuddyList::removeElement(const std::string& playerId)
 
 void BuddyList::sortList()
 {
-    for (const BuddyPtr& player : std::exchange(_strangers, {})) {
-        addElement(player, false);
+    struct Entry {
+        std::size_t section;
+        std::string name;
+        std::uint64_t since;
+        const BuddyPtr* record;
+    };
+    std::vector<Entry> listed;
+    for (const auto& [id, member] : _members) {
+        if (isListed(*member.record)) {
+            listed.push_back({sectionOf(*member.record), engine::toUpperCase(member.record->playerName.value_or("")),
+                              member.since, &member.record});
+        }
     }
-    for (const RowPtr& row : _elements) {
-        if (!isListed(*asBuddyRow(row).buddy())) {
+    std::ranges::sort(listed, {}, [](const Entry& entry) { return std::tie(entry.section, entry.name, entry.since); });
+
+    // A row in the player's hands, open or answering a request, stays although others have come before it.
+    std::array<std::size_t, OFFLINE_PLAYERS + 1> shown{};
+    std::vector<RowPtr> rows;
+    std::unordered_map<std::string, RowPtr> kept;
+    for (const Entry& entry : listed) {
+        const BuddyPtr& buddy = *entry.record;
+        const auto existing = _rows.find(buddy->playerId);
+        const bool inHand =
+            existing != _rows.end() && (asBuddyRow(existing->second).isOpen() || !existing->second->touchable());
+        if (shown.at(entry.section) >= ROWS_PER_SECTION && !inHand) {
+            continue;
+        }
+        ++shown.at(entry.section);
+        RowPtr row = existing != _rows.end() ? existing->second : nullptr;
+        if (!row) {
+            // Scrolling may attach it before it is placed, so it waits at the end.
+            row = engine::make<Row>(0, buddy);
+            row->setY(_totalHeight);
+        }
+        rows.push_back(row);
+        kept.emplace(buddy->playerId, std::move(row));
+    }
+    for (const auto& [id, row] : _rows) {
+        if (!kept.contains(id)) {
             row->dispose();
         }
     }
-    std::erase_if(_elements, [](const RowPtr& row) { return row->disposed(); });
+    _elements = std::move(rows);
+    _rows = std::move(kept);
 
-    engine::stableSortByKey(_elements, [this](const RowPtr& row) {
-        return std::pair(chapterOf(*row), engine::toUpperCase(asBuddyRow(row).buddy()->playerName.value_or("")));
-    });
     for (const RowPtr& row : _elements) {
         asBuddyRow(row).showName();
         asBuddyRow(row).updateState();
@@ -91,7 +121,11 @@ void BuddyList::sortList()
 
 std::size_t BuddyList::chapterOf(const SocialListElement& row) const
 {
-    const PlayerDetails& player = *static_cast<const Row&>(row).buddy();
+    return sectionOf(*static_cast<const Row&>(row).buddy());
+}
+
+std::size_t BuddyList::sectionOf(const PlayerDetails& player)
+{
     if (isRequest(player)) {
         return REQUESTS;
     }

@@ -21,7 +21,7 @@ namespace {
 /// An amount amid flying chips. It follows a button for as long as that is on the stage, and disposes itself.
 class ChipAnimation final : public engine::Sprite {
 public:
-    ChipAnimation(Node& button, double amount, engine::Point box, int fontSize, bool autoScale)
+    ChipAnimation(Node& button, std::optional<double> amount, engine::Point box, int fontSize, bool autoScale)
         : _button(button.weak_from_this())
     {
         setName("chipAnimation");
@@ -29,7 +29,8 @@ public:
         setScale(GameArea::scaleX(), GameArea::scaleY());
         add<Animation>("social_chipwin")->playByIndex(0);
 
-        const TextFieldPtr text = addSocialText(*this, {0, 0, box.x, box.y}, fontSize, formatChips(amount));
+        const TextFieldPtr text =
+            addSocialText(*this, {0, 0, box.x, box.y}, fontSize, amount ? formatChips(*amount) : "");
         text->setName("amount");
         text->setAutoScale(autoScale);
         text->center();
@@ -82,8 +83,16 @@ void GiftRow::watchExpiry(std::string_view expiryMillis)
             if (built() && !_collected) {
                 _expired = true;
                 onExpired();
+                dispatchEvent(SPENT);
             }
         });
+    }
+}
+
+void GiftRow::markCollected()
+{
+    if (!std::exchange(_collected, true)) {
+        dispatchEvent(SPENT);
     }
 }
 
@@ -124,7 +133,7 @@ RowButtonPtr GiftRow::addSendButton(engine::Point slot)
     return made;
 }
 
-void GiftRow::addChipAnimation(Node& button, double amount, const AmountStyle& style)
+void GiftRow::addChipAnimation(Node& button, std::optional<double> amount, const AmountStyle& style)
 {
     if (onStage()) {
         engine::Stage::current().overlay().add<ChipAnimation>(button, amount, style.box, style.fontSize,

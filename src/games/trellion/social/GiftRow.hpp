@@ -10,6 +10,9 @@ public:
     /// In the order of the list.
     enum class Kind { Bonus, FromGame, FromPlayer, Send };
 
+    /// The gift of the row has been collected or has expired, and so makes room for the next one.
+    static constexpr engine::EventType<> SPENT{"gift_row_spent", engine::Bubbles::Yes};
+
     Kind kind() const { return _kind; }
 
     /// Empty in a row for sending.
@@ -38,7 +41,7 @@ protected:
     void watchExpiry(std::string_view expiryMillis);
     virtual void onExpired() {}
     virtual void onRenewed() {}
-    void markCollected() { _collected = true; }
+    void markCollected();
 
     /// Shows the game's icon for an avatar, and gives the title one line of 390 by 40.
     void showAsGiftFromGame();
@@ -49,7 +52,8 @@ protected:
     /// The button sends a gift to the row's player, and is enabled as the buddy mediator says.
     RowButtonPtr addSendButton(engine::Point slot);
 
-    void addChipAnimation(Node& button, double amount, const AmountStyle& style);
+    /// Without an amount the chips fly alone.
+    void addChipAnimation(Node& button, std::optional<double> amount, const AmountStyle& style);
 
 private:
     void onAttached() override;
