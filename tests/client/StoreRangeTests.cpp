@@ -102,8 +102,9 @@ TEST(StoreRanges, EachValueThatThePackagesNameIsTakenAsTheyRead)
     EXPECT_EQ(promotion.promoPercentageIncrease, 0U) << "and gives 0 % more";
 }
 
-/// Five thousand packages are no reason to refuse a catalogue: the first that the store can show are taken.
-TEST(StoreRanges, ALongCatalogueIsCutToItsFirstPackages)
+/// Five thousand packages are no reason to refuse a catalogue: all are taken in the server's order, since the sale
+/// badge looks at every one, and the store shows the first that its rows hold.
+TEST(StoreRanges, ALongCatalogueIsTakenWhole)
 {
     Json entries = Json::array();
     for (int index = 0; index < 5'000; ++index) {
@@ -111,9 +112,9 @@ TEST(StoreRanges, ALongCatalogueIsCutToItsFirstPackages)
     }
     const AvailableChipProducts catalogue =
         ProductService::readCatalogue(Json::object({{"chipProducts", entries}}), "USD");
-    ASSERT_THAT(catalogue.chipProducts, SizeIs(20));
+    ASSERT_THAT(catalogue.chipProducts, SizeIs(5'000));
     EXPECT_EQ(catalogue.chipProducts.front().productId, "chips_0");
-    EXPECT_EQ(catalogue.chipProducts.back().productId, "chips_19");
+    EXPECT_EQ(catalogue.chipProducts.back().productId, "chips_4999");
 }
 
 TEST(StoreRanges, EachCountdownAndChipsOfTheTimedBonusAreTakenAsTheGiftRowReadsThem)
@@ -134,6 +135,9 @@ TEST(StoreRanges, EachCountdownAndChipsOfTheTimedBonusAreTakenAsTheGiftRowReadsT
     };
     for (const auto& [meaning, countdown, taken] : countdowns) {
         EXPECT_EQ(status(countdown, 5'000), std::pair(taken, 5'000.0)) << meaning;
+    }
+    for (const Json& none : {Json(), Json("soon")}) {
+        EXPECT_TRUE(std::isnan(status(none, 5'000).first)) << "a countdown that holds no number is due now";
     }
     EXPECT_EQ(status(0, 0), std::pair(0.0, 0.0)) << "a bonus of no chips";
     EXPECT_EQ(status(0, -1, 5'000), std::pair(0.0, 5'000.0)) << "chips that make no sense are the last good ones";
@@ -190,7 +194,8 @@ TEST(StoreRanges, EachMaintenanceInstantThatTheWarningsNameIsAnInstant)
     EXPECT_EQ(located(std::to_string(NOW)).maintenanceStartsAt, NOW) << "given as a numeric text";
     EXPECT_EQ(located(0).maintenanceStartsAt, std::nullopt) << "0 is no maintenance";
     EXPECT_EQ(located(Json()).maintenanceStartsAt, std::nullopt) << "nor is none";
-    for (const Json& absurd : {Json(1), Json(-1), Json(1e308), Json("soon")}) {
+    EXPECT_TRUE(std::isnan(located("soon").maintenanceStartsAt.value())) << "a text that holds no number clears it";
+    for (const Json& absurd : {Json(1), Json(-1), Json(1e308)}) {
         const LocatedTable table = located(absurd);
         EXPECT_EQ(table.maintenanceStartsAt, std::nullopt) << absurd.dump();
         EXPECT_EQ(table.tableId, "31") << "the table stays the server's: " << absurd.dump();

@@ -8,6 +8,7 @@
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/popups/OrvaneLoginErrorPopup.hpp"
 #include "games/trellion/popups/PlayerProfilePopup.hpp"
+#include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -812,6 +813,47 @@ TEST_F(AccountScenario, TheFrameworksProfileActsOnTheRelationshipThatTheServerTe
     EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=104");
     EXPECT_THAT(server.player().buddies, testing::IsSupersetOf({"101", "102"}));
     EXPECT_THAT(server.player().buddies, testing::Not(testing::Contains("104")));
+}
+
+/// A buddy's pushed level and balance make no sense, and then so do those of the details that her profile asks for. The
+/// buddy store keeps what the server told it before, and the profile shows that, where a damaged number read as 0.
+TEST_F(AccountScenario, ABuddysDamagedLevelAndBalanceKeepTheHeldOnesInTheStoreAndTheProfile)
+{
+    sitDown();
+    installFrameworkRegistry();
+    const std::string priya = player("104").id;
+    const auto presence = [this, &priya](int level, double balance) {
+        server.pushToPlayer(
+            "PLAYER_STATUS",
+            engine::Json::object(
+                {{priya, engine::Json::object({{"online", true}, {"level", level}, {"balanceSnapshot", balance}})}})
+                .dump());
+        game.advance(1s);
+    };
+    const auto held = [&priya] {
+        const PlayerDetails* buddy = Services::buddyRelationshipService().getBuddy(priya);
+        return std::pair(buddy->playerLevel, buddy->balance);
+    };
+    presence(31, 1'234'567);
+    ASSERT_EQ(held(), std::pair(31, 1'234'567.0));
+    presence(-1, -5);
+    EXPECT_EQ(held(), std::pair(31, 1'234'567.0));
+
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "social/players")) {
+            return bytes;
+        }
+        const engine::Json reply = engine::Json::parse(bytes);
+        engine::Json damaged = engine::Json::array();
+        for (engine::Json record : reply.items()) {
+            damaged.push(record.set("level", -1).set("balanceSnapshot", -5));
+        }
+        return damaged.dump();
+    });
+    tapSeatOf(player("104"));
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_level"), "31");
+    EXPECT_EQ(game.text("PLAYER_PROFILE_IN_GAME/text_balance"), "1.23M");
+    EXPECT_EQ(held(), std::pair(31, 1'234'567.0));
 }
 
 TEST_F(AccountScenario, UnderTheFrameworksRegistryTheBadgeOpensThePublicProfile)

@@ -9,6 +9,7 @@
 #include "games/trellion/general/PlayNowOperation.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
+#include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/availability/ShowMaintenanceMessage.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -396,6 +397,28 @@ TEST_F(LobbyScenario, EachMaintenanceWarningComesOnceHoweverOftenThePlayerVisits
     popups().closeAllPopups();
     game.advance(26min);
     EXPECT_THAT(warnings, ElementsAre("MAINTENANCE_STARTS_IN_10_MIN", "MAINTENANCE_STARTS_IN_5_MIN"));
+}
+
+/// A pushed countdown that holds no instant, or one left out, is the server's word that no instant is set: the one that
+/// was announced is cleared, and its warnings with it, while the status stays as the server last set it.
+TEST_F(LobbyScenario, ACountdownWithoutAnInstantClearsTheAnnouncedMaintenanceAndLeavesTheStatus)
+{
+    server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() +
+                                                                engine::Milliseconds(30min).count());
+    enterLobby();
+    std::vector<std::string> warnings;
+    Services::bus().on<ShowMaintenanceMessage>(
+        owner, [&](const ShowMaintenanceMessage& warning) { warnings.emplace_back(warning.messageType); });
+    server.pushToPlayer("COUNTDOWN", R"({"countdown":null})");
+    game.advance(1s);
+    const MaintenanceService& maintenance = Services::maintenanceService();
+    EXPECT_TRUE(std::isnan(maintenance.maintenanceStartsAtMillis()));
+    EXPECT_EQ(maintenance.status(), MaintenanceService::MAINTENANCE_SCHEDULED);
+    popups().closeAllPopups();
+    game.advance(26min);
+    EXPECT_THAT(warnings, IsEmpty());
+    game.enter(testing_support::Machine::LuckyDials);
+    EXPECT_TRUE(game.canTap("spinButton"));
 }
 
 TEST_F(LobbyScenario, TheBadgeShowsANewNameAsTypedAndDoesNotPostIt)

@@ -329,6 +329,39 @@ TEST_F(PurchaseScenario, ALongCatalogueShowsTheFirstPackagesThatTheRowsHold)
     EXPECT_EQ(game.text("package1"), "300,000 $89.99");
 }
 
+/// Only the 21st package of the catalogue has promoted chips: the balance panel lights its sale badge for it, and the
+/// store still shows what its rows hold.
+TEST_F(PurchaseScenario, APromotionBeyondWhatTheStoreShowsLightsTheSaleBadge)
+{
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "payments/products")) {
+            return bytes;
+        }
+        engine::Json answer = engine::Json::parse(bytes);
+        const engine::Json first = answer["chipProducts"][0];
+        engine::Json entries = engine::Json::array();
+        for (int copy = 0; copy < 21; ++copy) {
+            engine::Json entry = engine::Json::object();
+            for (const auto& [key, value] : first.members()) {
+                if (key != "promoId" && key != "promoChips") {
+                    entry.set(key, value);
+                }
+            }
+            entry.set("productId", "p" + std::to_string(copy));
+            if (copy == 20) {
+                entry.set("promoId", 9).set("promoChips", entry["chips"].number() * 2);
+            }
+            entries.push(entry);
+        }
+        return answer.set("chipProducts", entries).dump();
+    });
+    startInLobby();
+    EXPECT_TRUE(game.shows("saleBadge"));
+    openStore();
+    EXPECT_TRUE(game.canTap("package12"));
+    EXPECT_FALSE(game.shows("package13"));
+}
+
 TEST_F(PurchaseScenario, ALateCatalogueDoesNothingToAClosedStore)
 {
     startInLobby();

@@ -58,16 +58,6 @@ std::uint32_t countOf(const Json& value)
     return engine::toUint32(value.isNone() ? 0 : value.number());
 }
 
-/// The member that makes a reader's message, without which the body is another message's.
-const Json& ownMember(const Json& body, std::string_view contentType, std::string_view key)
-{
-    const Json& value = body.member(key);
-    if (!value.isDefined()) {
-        throw engine::Error(fmt::format("A {} update has no \"{}\"", contentType, key));
-    }
-    return value;
-}
-
 bool isScalar(const Json& value)
 {
     return value.isBoolean() || value.isNumber() || value.isText();
@@ -179,12 +169,10 @@ auto holding(std::string_view contentType)
 
 MessagePtr readCountdown(const Json& body)
 {
-    // A countdown without its instant would clear the maintenance that the server has announced.
-    const double instant = numberOf(ownMember(body, ServerMessageParser::COUNTDOWN, "countdown"), RANGES.instant);
-    if (std::isnan(instant)) {
-        throw engine::Error("A COUNTDOWN update has no instant");
-    }
-    return std::make_shared<CountdownMessage>(instant);
+    // A countdown that holds no instant is the server's word that none is set: it clears the one announced, and the
+    // status stays as it was.
+    return std::make_shared<CountdownMessage>(
+        numberOf(telling(body, ServerMessageParser::COUNTDOWN, "countdown"), RANGES.instant));
 }
 
 MessagePtr readBalance(const Json& body)
@@ -204,9 +192,9 @@ MessagePtr readXp(const Json& body)
 MessagePtr readTrophyUpdate(const Json& body)
 {
     auto update = std::make_shared<TrophyLeaderboardPlayerUpdate>();
-    // Without its leaderboard the update is another message's body; the other fields may well be left out.
+    // A field left out is NaN or 0, but a body of another message's form is not this one's.
     update->trophyLeaderboardId =
-        numberOf(ownMember(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"),
+        numberOf(telling(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"),
                  RANGES.leaderboard);
     update->previousPosition = countOf(body["previousPosition"]);
     update->newPosition = countOf(body["newPosition"]);

@@ -25,7 +25,10 @@ constexpr engine::Range RANGES[]{
 
 BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips)
 {
-    const double countdown = checkedMember(RANGES, reply, "milliesToNextBonus");
+    // A countdown left out, or one that holds no number, is a bonus due now, as the gift row reads it.
+    const engine::Json& given = reply["milliesToNextBonus"];
+    const double countdown =
+        rangeOf(RANGES, "milliesToNextBonus").checkedIfNumber(given.isNone() ? engine::NOT_A_NUMBER : given.number());
     try {
         return {countdown, checkedMember(RANGES, reply, "chipsAvailable")};
     } catch (const engine::OutOfRange& damage) {

@@ -23,7 +23,7 @@ void PlayerBuddies::addBuddy(const PlayerDetails& details)
     // The newer record is the server's later word on the member, so it mends what an earlier, damaged one set.
     PlayerDetails& stored = _buddies.at(details.playerId);
     const bool giftable = stored.giftable;
-    stored = details;
+    stored = details.over(stored);
     stored.giftable = giftable;
 }
 
@@ -65,7 +65,7 @@ void PlayerBuddies::updateBuddy(const PlayerDetails& details)
 {
     PlayerDetails& stored = _buddies[details.playerId];
     const bool giftable = stored.giftable;
-    stored = details;
+    stored = details.over(stored);
     stored.giftable = giftable;
     updateBuddiesCounts();
 }

@@ -1,6 +1,7 @@
 #include "infrastructure/community/CommunityModel.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "engine/core/Numbers.hpp"
 #include "infrastructure/community/Presence.hpp"
 #include "infrastructure/goodies/ResourceUtils.hpp"
 
@@ -29,7 +30,9 @@ std::optional<RelatedPlayerStatus> RelatedPlayerStatus::fromObject(const Json& o
     const Json& status = object["status"];
     return RelatedPlayerStatus{.playerId = object["playerId"].textOr(""),
                                .nickname = object["nickname"].optionalText(),
-                               .balanceSnapshot = status["balanceSnapshot"].number(),
+                               .balanceSnapshot = isDamaged(status["balanceSnapshot"])
+                                                      ? engine::NOT_A_NUMBER
+                                                      : status["balanceSnapshot"].number(),
                                .relationshipType = object["relationshipType"].optionalText(),
                                .tsEstablished = engine::epochMillis(),
                                .isOnline = status["online"].truthy(),

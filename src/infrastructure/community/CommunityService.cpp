@@ -76,6 +76,10 @@ void CommunityService::handleCommunityRelationshipMessage(const CommunityRelatio
         const std::optional<RelatedPlayerStatus> previous = storedStatus(id);
         RelatedPlayerStatus status = RelatedPlayerStatus::fromObject(entry).value();
         status.playerId = id;
+        // A balance that the push took out as damage is the one held before.
+        if (previous && isDamaged(entry["status"]["balanceSnapshot"])) {
+            status.balanceSnapshot = previous->balanceSnapshot;
+        }
         _statuses[id] = status;
         fileDetails(status, entry["status"]);
 

@@ -5,6 +5,7 @@
 #include "infrastructure/util/RangeTable.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace reelhaven {
 
@@ -16,10 +17,10 @@ constexpr engine::Range GIFT_FIELDS[]{
     {.field = "reward", .lowest = 0, .highest = 1e12},
     // Expiries up to the year 2100. One however long past is no harm: the gift has expired, and the list leaves it out.
     // The old form's expiry stays the text that the server wrote, which the list sorts and ages as it is.
-    {.field = "expiryEpochSecond", .lowest = -1e12, .highest = 4.1e9},
+    {.field = "expiryEpochSecond", .lowest = -std::numeric_limits<double>::max() / 1000, .highest = 4.1e9},
     // The old form's text is of milliseconds, and a server may write one far off for a gift that does not expire: one
     // past the year 2286 would arm a wait beyond any clock, and is damage all the same.
-    {.field = "expiry", .lowest = -1e15, .highest = 1e13},
+    {.field = "expiry", .lowest = -std::numeric_limits<double>::max(), .highest = 1e13},
     {.field = "endOfGiftingPeriod", .lowest = 0, .highest = 4.1e12},
 };
 

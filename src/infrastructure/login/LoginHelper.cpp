@@ -19,6 +19,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace reelhaven {
 
 using engine::ErrorPtr;
@@ -35,11 +37,12 @@ constexpr engine::Range RANGES[]{maintenanceInstantRange("maintenanceStartsAtMil
 
 /// The instant at which the session says a maintenance starts, NaN for none, or nothing where it makes no sense. The
 /// server says 0, as it does to the search for a table, or nothing when none is scheduled, so only another number is an
-/// instant. One that makes no sense costs the log-in nothing: the maintenance that was announced before stays.
+/// instant, and a text that holds none is no instant either. One that makes no sense costs the log-in nothing: the
+/// maintenance that was announced before stays.
 std::optional<double> maintenanceStartOf(const Json& session)
 {
     const Json& startsAt = session["maintenanceStartsAtMillis"];
-    if (startsAt.isNone() || startsAt.number() == 0) {
+    if (startsAt.isNone() || startsAt.number() == 0 || std::isnan(startsAt.number())) {
         return engine::NOT_A_NUMBER;
     }
     if (!rangeOf(RANGES, "maintenanceStartsAtMillis").holds(startsAt.number())) {

@@ -85,14 +85,30 @@ std::optional<PlayerDetails> PlayerDetails::fromObject(std::string playerId, con
     if (object.isNone()) {
         return std::nullopt;
     }
+    const engine::Json& balance = object["balanceSnapshot"];
+    const engine::Json& level = object["level"];
     return PlayerDetails{.playerId = std::move(playerId),
                          .playerName = object["nickname"].optionalText(),
                          .pictureUrl = object["pictureUrl"].optionalText(),
-                         .balance = object["balanceSnapshot"].number(),
+                         .balance = isDamaged(balance) ? engine::NOT_A_NUMBER : balance.number(),
                          .location = currentLocationOf(object),
                          .online = object["online"].truthy(),
                          .relationshipType = object["relationshipType"].optionalText(),
-                         .playerLevel = engine::toInt32(object["level"].number())};
+                         .playerLevel = isDamaged(level) ? 0 : engine::toInt32(level.number()),
+                         .damaged = {.balance = isDamaged(balance), .playerLevel = isDamaged(level)}};
+}
+
+PlayerDetails PlayerDetails::over(const PlayerDetails& held) const
+{
+    PlayerDetails merged = *this;
+    if (damaged.balance) {
+        merged.balance = held.balance;
+    }
+    if (damaged.playerLevel) {
+        merged.playerLevel = held.playerLevel;
+    }
+    merged.damaged = {};
+    return merged;
 }
 
 std::string PlayerDetails::toString() const

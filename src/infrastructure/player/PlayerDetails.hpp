@@ -54,8 +54,19 @@ struct PlayerDetails {
     int numberOfBuddies = 0;
     bool giftable = false;
 
+    /// The numbers that damage was taken out of, read as if they had been left out: a balance that is no number, the
+    /// first level. A store keeps what it held for them.
+    struct Damaged {
+        bool balance = false;
+        bool playerLevel = false;
+    } damaged;
+
     /// Reads one player of a details reply or a buddy push. Missing texts are none and a missing balance is NaN.
     static std::optional<PlayerDetails> fromObject(std::string playerId, const engine::Json& object);
+
+    /// This newer record in place of the held one, but for the numbers that damage was taken out of, which stay as the
+    /// held one has them: the server never meant a damaged number to empty a balance or take a level away.
+    PlayerDetails over(const PlayerDetails& held) const;
     std::string toString() const;
 };
 

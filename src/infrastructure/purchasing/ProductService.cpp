@@ -34,10 +34,6 @@ constexpr engine::Range RANGES[]{
     {.field = "promoId", .lowest = -2'147'483'648.0, .highest = 4'294'967'295},
 };
 
-/// More packages than the store's two rows hold on the widest stage. What follows is not read, so that a catalogue of
-/// thousands costs no more than one of a few, nor logs an error for each entry it leaves out.
-constexpr std::size_t MOST_PACKAGES = 20;
-
 bool isNumber(const Json& value)
 {
     return !std::isnan(value.number());
@@ -163,10 +159,6 @@ AvailableChipProducts ProductService::readCatalogue(const Json& answer, const en
 {
     AvailableChipProducts catalogue;
     for (const Json& entry : answer["chipProducts"].items()) {
-        if (catalogue.chipProducts.size() == MOST_PACKAGES) {
-            LOG.warn("The catalogue holds more packages than the store shows, and the rest are left out");
-            break;
-        }
         if (!rawProductIsValid(entry)) {
             continue;
         }

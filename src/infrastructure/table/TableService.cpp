@@ -23,6 +23,8 @@
 #include "infrastructure/session/SessionService.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 namespace {
 
@@ -191,9 +193,10 @@ LocatedTable TableService::readLocateReply(const engine::Json& reply)
     LocatedTable located{.tableId = reply["tableId"].optionalText()};
     if (const engine::Json& startsAt = reply["maintenanceStartsAtMillis"];
         !startsAt.isNone() && startsAt.number() != 0) {
-        // An instant that makes no sense is left out alone: the table is the server's all the same, and the
-        // maintenance that was announced before, if any, stays as it was.
-        if (RANGES.maintenanceStart.holds(startsAt.number())) {
+        // A text that holds no number is no instant, and clears the one announced. An instant that makes no sense is
+        // left out alone: the table is the server's all the same, and the maintenance that was announced before, if
+        // any, stays as it was.
+        if (std::isnan(startsAt.number()) || RANGES.maintenanceStart.holds(startsAt.number())) {
             located.maintenanceStartsAt = startsAt.number();
         } else {
             LOG.warn("Passing over a maintenance instant that makes no sense in the search for a table: " +

@@ -19,6 +19,8 @@
 #include "infrastructure/tracking/OrvaneTrackingService.hpp"
 #include "infrastructure/tracking/RHOrvaneTrackerEvents.hpp"
 
+#include <cmath>
+
 namespace reelhaven {
 namespace {
 
@@ -132,16 +134,29 @@ void PlayerProfilePopup::fillData(const engine::Json& reply)
     setLoading(false);
     _playerName = record["nickname"].textOr("");
     setText(TEXT_NAME, _playerName);
-    setText(TEXT_LEVEL, record["level"].textOr(""));
     setText(TEXT_ONLINE, record["online"].truthy() ? "ONLINE" : "OFFLINE");
-    setText(TEXT_BUDDIES, record["friends"].textOr(""));
-    setText(TEXT_BALANCE, MathsUtils::simplifyLargeNumber(record["balanceSnapshot"].number()));
+    if (!isDamaged(record["friends"])) {
+        setText(TEXT_BUDDIES, record["friends"].textOr(""));
+    }
     AvatarHandler::getInstance()
         .add(record["playerId"].textOr(_playerId))
         .then(lifetime(), [this](const engine::TexturePtr& texture) { showPicture(texture); });
 
     BuddyRelationshipService& buddies = Services::buddyRelationshipService();
-    showRelationship(buddies.isBuddy(_playerId) ? buddies.getBuddy(_playerId) : nullptr);
+    const PlayerDetails* stored = buddies.isBuddy(_playerId) ? buddies.getBuddy(_playerId) : nullptr;
+    // A number that the reply took out as damage shows what the buddy store holds of it, and nothing for a player
+    // whom it does not hold.
+    if (!isDamaged(record["level"])) {
+        setText(TEXT_LEVEL, record["level"].textOr(""));
+    } else if (stored) {
+        setText(TEXT_LEVEL, std::to_string(stored->playerLevel));
+    }
+    if (!isDamaged(record["balanceSnapshot"])) {
+        setText(TEXT_BALANCE, MathsUtils::simplifyLargeNumber(record["balanceSnapshot"].number()));
+    } else if (stored && std::isfinite(stored->balance)) {
+        setText(TEXT_BALANCE, MathsUtils::simplifyLargeNumber(stored->balance));
+    }
+    showRelationship(stored);
     Services::buddyGiftingStatus()
         .lookupStatusesByIds({_playerId})
         .then(lifetime(), [this](const std::vector<GiftableBuddy>& statuses) {
