@@ -70,9 +70,9 @@ protected:
     }
 };
 
-class ManyGiftsScenario : public RequestRateScenario, public WithParamInterface<int> {};
+class ManyRefusedGiftsScenario : public RequestRateScenario, public WithParamInterface<int> {};
 
-TEST_P(ManyGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForCalmly)
+TEST_P(ManyRefusedGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForCalmly)
 {
     log.allowErrors("Unable to load gifts");
     log.allowErrors("Invalid json");
@@ -103,7 +103,7 @@ TEST_P(ManyGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForCalmly)
     EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ManyGiftsScenario, Values(502, 5000));
+INSTANTIATE_TEST_SUITE_P(Counts, ManyRefusedGiftsScenario, Values(502, 5000));
 
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
 {
