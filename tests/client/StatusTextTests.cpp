@@ -51,6 +51,7 @@ TEST(StatusText, EveryValueThatTheReadingsNameIsTaken)
     EXPECT_EQ(text("5", "x", "").increment(), 0U) << "an increment that is no number counts as 0";
     EXPECT_EQ(text("5", "", "").increment(), 0U) << "an empty increment counts as 0";
     EXPECT_EQ(text("5", "0", "").increment(), 0U) << "a table that has not changed yet";
+    EXPECT_EQ(text("5", "12.5", "").increment(), 12U) << "an increment with a fraction is cut to a whole number";
     // The time-out.
     EXPECT_FALSE(text("5", "9", "RaceToSit").timeout()) << "a time-out line of one field gives none";
     EXPECT_FALSE(text("5", "9", "").timeout()) << "an empty time-out line gives none";
@@ -72,6 +73,9 @@ TEST(StatusText, EveryValueThatTheReadingsNameIsTaken)
         << "a lower increment between the others is left to the sequencing";
     EXPECT_THAT(increments("7\tA\n8\tB\n9\tC"), testing::ElementsAre(7, 8, 9)) << "changes already handled";
     EXPECT_THAT(increments("x\tA"), testing::ElementsAre(testing::IsNan())) << "an increment that is no number";
+    EXPECT_THAT(increments("10\tA\n11\tB\n8\tC"), testing::ElementsAre(10, 11, 8))
+        << "a last change below those before it is left to the sequencing, which takes it for one already handled";
+    EXPECT_THAT(increments("11.5\tA"), testing::ElementsAre(11.5)) << "a change's increment is a number of its own";
 }
 
 }

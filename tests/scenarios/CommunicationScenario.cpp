@@ -291,14 +291,11 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
     pushStatus(document(2, {1, 2}));
     takeIncrements();
 
-    // The lines of the head after the first: balance, increment, allowed actions and time-out. A balance that makes
-    // sense is not kept either from a head that does not.
+    // The lines of the head after the first: increment, allowed actions and time-out. A balance that makes sense is not
+    // kept either from a head that does not.
     const std::pair<const char*, const char*> damaged[] = {
-        {"balance", "-1\n9\nBet\n"},
-        {"balance", "1e308\n9\nBet\n"},
         {"increment", "400\n2147483648\nBet\n"},
         {"increment", "400\n-1\nBet\n"},
-        {"increment", "400\n7.5\nBet\n"},
         {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t2000000000"},
         {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1e9"},
         {"time-out's initial time", "400\n9\nBet\nRaceToSit\t1e308\t3000"},
@@ -322,8 +319,19 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
     // Each warning names the field and the value once.
     EXPECT_THAT(log.entries("Dropping a document whose increment"),
                 ElementsAre("Dropping a document whose increment makes no sense: 2147483648",
-                            "Dropping a document whose increment makes no sense: -1",
-                            "Dropping a document whose increment makes no sense: 7.5"));
+                            "Dropping a document whose increment makes no sense: -1"));
+    // A balance that makes no sense is one field of its document: the balance stays, and the changes are taken. An
+    // increment with a fraction is cut to a whole one.
+    for (const char* balance : {"-1", "1e308"}) {
+        ++increment;
+        pushStatus(statusWith(fmt::format("{}\n{}\nBet\n", balance, increment), {fmt::format("{}\tTick", increment)}));
+        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << balance;
+        EXPECT_EQ(counters.balance, 500) << balance;
+    }
+    ++increment;
+    pushStatus(statusWith(fmt::format("500\n{}.5\nBet\n", increment), {fmt::format("{}\tTick", increment)}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(increment));
+    EXPECT_EQ(counters.changeIncrement, increment);
     // A countdown that has run out before its document was written is no damage.
     ++increment;
     pushStatus(statusWith(fmt::format("500\n{}\nBet\nRaceToSit\t30000\t-500", increment),

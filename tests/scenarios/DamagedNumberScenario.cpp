@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedChangeScenario,
                                          Spoilt{"AHugeBalance", "BS", 0, "1e308", NO_SENSE}),
                          [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
 
-/// The document of the player's spin comes with the increment of its last change damaged. Taken as it stands, one
-/// below the changes before it would hide them from the game, and hide them again when they are asked for.
+/// The document of the player's spin comes with the increment of its last change damaged to one that no increment is.
+/// The document is refused, and the server's own is asked for.
 class DamagedLastIncrementScenario : public SpoiltSpinScenario, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -177,10 +177,28 @@ TEST_P(DamagedLastIncrementScenario, TheSpinIsShownAsTheServerHasIt)
     expectToFollowTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedLastIncrementScenario, testing::Values("0", "-1", "5", "1e308"),
+INSTANTIATE_TEST_SUITE_P(, DamagedLastIncrementScenario, testing::Values("-1", "1e308"),
                          [](const testing::TestParamInfo<const char*>& increment) {
                              // A test's name holds letters and digits only.
                              return "Increment" + engine::replaceFirst(increment.param, "-", "Minus");
+                         });
+
+/// A last change below those before it is one that the table has handled, and it hides them, as the sequencing of
+/// changes says. The spin ends without its result, and the table follows the server again.
+using LoweredLastIncrementScenario = DamagedLastIncrementScenario;
+
+TEST_P(LoweredLastIncrementScenario, TheSpinEndsAndTheTableFollowsTheServer)
+{
+    _armed = true;
+    spin();
+    EXPECT_TRUE(_spoilt);
+    EXPECT_FALSE(log.contains("change's increment"));
+    expectToFollowTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoweredLastIncrementScenario, testing::Values("0", "5"),
+                         [](const testing::TestParamInfo<const char*>& increment) {
+                             return "Increment" + std::string(increment.param);
                          });
 
 using SilentTableScenario = testing_support::TableScenario;

@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.hpp"
 #include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
@@ -36,7 +37,26 @@ protected:
         return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
     }
 
+    /// Replaces a line of the head of every table document on its way once `_headsDamaged` is set, the balance (1) or
+    /// the increment (2).
+    void changeHeads(std::size_t headLine, std::function<std::string()> value)
+    {
+        testing_support::changePushLines(server, [this, headLine, value = std::move(value)](std::string& line) {
+            const std::size_t changes = line.find("\"changes\"");
+            if (!_headsDamaged || !line.starts_with("U,") || changes == std::string::npos) {
+                return;
+            }
+            std::size_t begin = changes;
+            for (std::size_t each = 0; each < headLine; ++each) {
+                begin = line.find("\\n", begin) + 2;
+            }
+            line.replace(begin, line.find("\\n", begin) - begin, value());
+            ++_changed;
+        });
+    }
+
     int _changed = 0;
+    bool _headsDamaged = false;
 };
 
 TEST_F(RefusedChangeScenario, StopsForSixReelsAreRefusedOnceAndTheTablePlaysOn)
@@ -118,6 +138,38 @@ TEST_F(RefusedChangeScenario, ABetWhoseBalanceIsNoNumberPlaysAndTheSettledBalanc
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
     EXPECT_LE(statusRequests(), 2);
     expectToFollowTheServer();
+}
+
+/// A balance that makes no sense is one field of its document: the balance stays as it was, and the changes play.
+TEST_F(RefusedChangeScenario, ADocumentWhoseBalanceMakesNoSensePlaysItsChanges)
+{
+    changeHeads(1, [] { return "-5"; });
+    sitDown();
+    _headsDamaged = true;
+    server.forgetRequests();
+    expectToFollowTheServer();
+    ASSERT_GE(_changed, 3);
+    EXPECT_EQ(log.count("Dropping a document"), 0);
+    EXPECT_GE(log.count("Keeping the balance as it was, since -5 makes no sense"), 3);
+    EXPECT_EQ(statusRequests(), 0);
+}
+
+/// A server that really sends an increment that makes no sense sends it again when it is asked: the document is asked
+/// for once, and then taken without it.
+TEST_F(RefusedChangeScenario, AnIncrementThatTheServerSendsAgainIsLeftBehindAndTheChangesPlay)
+{
+    changeHeads(2, [] { return "2147483648"; });
+    sitDown();
+    _headsDamaged = true;
+    server.forgetRequests();
+    expectToFollowTheServer();
+    ASSERT_GE(_changed, 3);
+    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
+    EXPECT_LE(statusRequests(), 2);
+
+    server.forgetRequests();
+    game.advance(60s);
+    EXPECT_LE(statusRequests(), 1);
 }
 
 }

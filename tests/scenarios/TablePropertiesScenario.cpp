@@ -86,6 +86,10 @@ TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
          "allowedUnitStakes=" + stakesCut},
         {"a spin time in milliseconds", "MILLIS_REEL_SPINNED", "3000", "minReelSpinTimeInPhase1=3000"},
         {"a spin time of 0", "MILLIS_REEL_SPINNED", "0", "minReelSpinTimeInPhase1=0"},
+        {"a spin time below 0 stops the reels as soon as the result is there", "MILLIS_REEL_SPINNED", "-1",
+         "minReelSpinTimeInPhase1=-1"},
+        {"a spin time far below 0 does the same", "MILLIS_REEL_SPINNED_BONUS", "-1e12",
+         "minReelSpinTimeInPhase2=-1000000000000"},
         {"a missing spin time is no number", "MILLIS_REEL_SPINNED", std::nullopt, "minReelSpinTimeInPhase1=NaN"},
         {"a spin time that is no number stays none", "MILLIS_REEL_SPINNED", "soon", "minReelSpinTimeInPhase1=NaN"},
         {"an empty spin time is 0", "MILLIS_REEL_SPINNED", "", "minReelSpinTimeInPhase1=0"},
@@ -120,10 +124,17 @@ TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
          "wheelTypeMultiplers=Ultimo:10" + segments(31, ",10")},
         {"a multiplier that is no number is 0", "WHEEL_TYPE_MULTIPLIERS", "FourWay,x" + segments(31, ",5"),
          "wheelTypeMultiplers=FourWay:0" + segments(31, ",5")},
+        {"a wheel type with fewer multipliers than segments leaves the others empty", "WHEEL_TYPE_MULTIPLIERS",
+         "FourWay" + segments(31, ",5") + "\tTwinTop,9",
+         "wheelTypeMultiplers=FourWay:5" + segments(30, ",5") + " TwinTop:9"},
+        {"a later row of a wheel type counts, even beyond the first 64", "WHEEL_TYPE_MULTIPLIERS",
+         segments(70, "Ultimo,1\t") + "Ultimo,2", "wheelTypeMultiplers=Ultimo:2"},
         {"a prize is the leading whole number of its field", "PRIZE_BALLS", "red,1,500\tblue,1,250x",
          "ballPrizes=blue:250 red:500"},
         {"a later ball of a colour replaces an earlier one, and a prize that is no number is 0", "PRIZE_BALLS",
          "red,1,500\tred,1,none", "ballPrizes=red:0"},
+        {"a later ball of a colour counts, even beyond the first 64 rows", "PRIZE_BALLS",
+         segments(70, "red,1,5\t") + "red,1,9", "ballPrizes=red:9"},
         {"a table without balls has none", "PRIZE_BALLS", std::nullopt, "ballPrizes="},
         {"an empty list of balls has none", "PRIZE_BALLS", "", "ballPrizes="},
         {"the number of options of a round is not read", "BONUS_GAME_GAMES", "Boulder,0,5,15\tSpikes,-3,2,4",
@@ -172,22 +183,12 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
     };
     const Case cases[]{
         {"MILLIS_REEL_SPINNED", "2147483648", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
-        {"MILLIS_REEL_SPINNED", "-1", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
         {"MILLIS_REEL_SPINNED", "1e308", "MILLIS_REEL_SPINNED", "minReelSpinTimeInPhase1"},
         {"MILLIS_BONUS_ROUND_COOLDOWN", "300001", "MILLIS_BONUS_ROUND_COOLDOWN", "millisBonusRoundCooldown"},
         {"ALLOWED_UNIT_STAKES", "1,2,2147483648", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
         {"ALLOWED_UNIT_STAKES", "1,-5,10", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
         {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL", "wheelSymbol"},
         {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS", "reelSymbols"},
-        {"PAYOUTS", "2,3,10\t2,6,50", "PAYOUTS number of symbols", "payouts"},
-        {"PAYOUTS", "2,3,1e308", "PAYOUTS payout", "payouts"},
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5,-1" + segments(30, ",5"), "WHEEL_TYPE_MULTIPLIERS",
-         "wheelTypeMultiplers"},
-        // Fewer multipliers than segments would leave segments of the wheel with nothing to show.
-        {"WHEEL_TYPE_MULTIPLIERS", "FourWay" + segments(31, ",5"), "WHEEL_TYPE_MULTIPLIERS segments",
-         "wheelTypeMultiplers"},
-        {"PRIZE_BALLS", "red,1,2000000000", "PRIZE_BALLS prize", "ballPrizes"},
-        {"BONUS_GAME_GAMES", "Boulder,2,5,1e9", "BONUS_GAME_GAMES multiplier", "bonusGameGames"},
     };
     const ReelhavenTableProperties lastGood(withKey("MILLIS_BONUS_GAME_INTRO", "1000"));
     for (const auto& [key, value, field, property] : cases) {
@@ -212,6 +213,47 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
     const Json damaged = Json::object({{"MILLIS_REEL_SPINNED", "1e12"}, {"ALLOWED_UNIT_STAKES", "-4"}});
     EXPECT_THROW(ReelhavenTableProperties{damaged}, engine::OutOfRange);
     EXPECT_NO_THROW(ReelhavenTableProperties(Json(damaged).set("FAMILY", "Bonus")).damage());
+}
+
+/// The rows of the pay table, of the wheel types, of the balls and of the quest's rounds are entries of their own. A
+/// damaged row keeps its last good entry, by its place in the pay table and by its name in the others, or is left out
+/// where there is none, and the other rows of its list are taken.
+TEST(TablePropertyReadings, ADamagedRowKeepsItsLastGoodEntryAndTheOtherRowsAreTaken)
+{
+    struct Case {
+        std::string key;
+        std::string value;
+        std::string field;
+        /// What the list shows with the last good properties, and without them.
+        std::string kept;
+        std::string first;
+    };
+    const Case cases[]{
+        {"PAYOUTS", "1,3,6\t2,6,50", "PAYOUTS number of symbols", "payouts=1x3:6 2x3:10", "payouts=1x3:6"},
+        {"PAYOUTS", "1,3,1e308\t2,3,11", "PAYOUTS payout", "payouts=1x3:5 2x3:11", "payouts=2x3:11"},
+        {"WHEEL_TYPE_MULTIPLIERS", "FourWay,6\tUltimo,8,-1", "WHEEL_TYPE_MULTIPLIERS",
+         "wheelTypeMultiplers=FourWay:6 Ultimo:7", "wheelTypeMultiplers=FourWay:6"},
+        {"PRIZE_BALLS", "red,1,600\tblue,1,2000000000", "PRIZE_BALLS prize", "ballPrizes=blue:250 red:600",
+         "ballPrizes=red:600"},
+        {"BONUS_GAME_GAMES", "Boulder,2,6,16\tSpikes,2,5,1e9", "BONUS_GAME_GAMES multiplier",
+         "bonusGameGames=Boulder:2,6,16 Spikes:2,2,4", "bonusGameGames=Boulder:2,6,16"},
+    };
+    const ReelhavenTableProperties lastGood(Json::object({{"PAYOUTS", "1,3,5\t2,3,10"},
+                                                          {"WHEEL_TYPE_MULTIPLIERS", "FourWay,5\tUltimo,7"},
+                                                          {"PRIZE_BALLS", "red,1,500\tblue,1,250"},
+                                                          {"BONUS_GAME_GAMES", "Boulder,2,5,15\tSpikes,2,2,4"}}));
+    for (const auto& [key, value, field, kept, first] : cases) {
+        const std::string property = engine::split(kept, "=").front();
+        const ReelhavenTableProperties newer(withKey(key, value), &lastGood);
+        ASSERT_EQ(newer.damage().size(), 1u) << key << "=" << value;
+        EXPECT_EQ(newer.damage().front().field, field) << key << "=" << value;
+        EXPECT_EQ(shown(newer, property), kept) << key << "=" << value;
+        EXPECT_FALSE(newer.readsDamageAsMissing()) << key << "=" << value;
+
+        const ReelhavenTableProperties firstOnes(withKey(key, value));
+        EXPECT_EQ(shown(firstOnes, property), first) << key << "=" << value;
+        EXPECT_TRUE(firstOnes.readsDamageAsMissing()) << key << "=" << value;
+    }
 }
 
 /// Each machine's own properties are what a table sends, and every one of them lies within its range.
@@ -275,6 +317,22 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     EXPECT_THAT(
         log.entries("Keeping the table's"),
         testing::ElementsAre("Keeping the table's MILLIS_REEL_SPINNED as it was, since 2147483648 makes no sense"));
+    expectToFollowTheServer();
+}
+
+/// A spin time below 0 is one that the reels' own stop outlasts: they stop as soon as the result is there. It is no
+/// damage, and the table is not asked for its properties again.
+TEST_F(TablePropertiesScenario, ASpinTimeBelowZeroStopsTheReelsWithTheResult)
+{
+    damageFirstStatus("MILLIS_REEL_SPINNED", "-500");
+    sitDown();
+    EXPECT_TRUE(table().propertyChanges.empty());
+    game.tap("spinButton");
+    game.advance(2s);
+    EXPECT_TRUE(canSpin());
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+    EXPECT_EQ(log.count("Keeping the table's"), 0);
+    EXPECT_EQ(log.count("is asked for them again"), 0);
     expectToFollowTheServer();
 }
 

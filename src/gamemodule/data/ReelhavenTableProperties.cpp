@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace reelhaven {
@@ -24,9 +26,11 @@ constexpr std::array RANGES{
     engine::Range{.field = "ALLOWED_UNIT_STAKES", .lowest = 0, .highest = 100'000'000},
 
     // A reel that must spin for more than a minute, or a show that waits for more than five, is no table's setting.
-    // A spin time shorter than the reels' own stop leaves no wait, so 0 is the shortest that means anything.
-    engine::Range{.field = "MILLIS_REEL_SPINNED", .lowest = 0, .highest = 60'000},
-    engine::Range{.field = "MILLIS_REEL_SPINNED_BONUS", .lowest = 0, .highest = 60'000},
+    // A spin time shorter than the reels' own stop leaves no wait: the reels stop as soon as the result is there,
+    // however far below 0 the time lies.
+    engine::Range{.field = "MILLIS_REEL_SPINNED", .lowest = std::numeric_limits<double>::lowest(), .highest = 60'000},
+    engine::Range{
+        .field = "MILLIS_REEL_SPINNED_BONUS", .lowest = std::numeric_limits<double>::lowest(), .highest = 60'000},
     engine::Range{.field = "MILLIS_BONUS_GAME_INTRO", .lowest = 0, .highest = 300'000},
     engine::Range{.field = "MILLIS_BONUS_ROUND_COOLDOWN", .lowest = 0, .highest = 300'000},
     engine::Range{.field = "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS", .lowest = 0, .highest = 300'000},
@@ -50,9 +54,8 @@ constexpr std::array RANGES{
     engine::Range{.field = "PAYOUTS number of symbols", .lowest = 0, .highest = 5},
     engine::Range{.field = "PAYOUTS payout", .lowest = 0, .highest = 1'000'000},
 
-    // A wheel has 32 segments, each a multiple of the bank. A type with fewer multipliers would leave segments with
-    // nothing to show; one without any is what a table sends that has no wheel, and shows none.
-    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS segments", .lowest = 32, .highest = 32},
+    // Each segment of a wheel is a multiple of the bank. A type with fewer multipliers than segments leaves the others
+    // empty, and one without any is what a table sends that has no wheel.
     engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS", .lowest = 0, .highest = 1'000'000},
 
     engine::Range{.field = "PRIZE_BALLS prize", .lowest = 0, .highest = 1'000'000'000},
@@ -61,7 +64,8 @@ constexpr std::array RANGES{
     engine::Range{.field = "BONUS_GAME_GAMES multiplier", .lowest = 0, .highest = 1'000'000},
 };
 
-/// How much of a long list is kept. A list is never refused for its length: what the game cannot use is cut.
+/// How much of a long list is kept. A list is never refused for its length: what the game cannot use is cut. Where a
+/// later row of a name replaces an earlier one, every row is read, and only names beyond the most are left out.
 struct Most {
     /// Steps of the bet ladder, which the player walks one at a time.
     static constexpr std::size_t STAKES = 100;
@@ -202,54 +206,105 @@ ReelSymbols stripsOf(const engine::Json& value, const engine::Range& code)
     return strips;
 }
 
-std::vector<Payout> payoutsOf(const engine::Json& value)
+/// The rows of a list are entries of their own, and one that holds a number out of its range is damage to that row
+/// alone: it is noted, and the row is read as none.
+template <typename Read>
+auto rowOf(const Fields& row, std::vector<DamagedTableProperty>& damage, const Read& read)
+    -> std::optional<decltype(read(row))>
+{
+    try {
+        return read(row);
+    } catch (const engine::OutOfRange& error) {
+        damage.push_back({.field = error.field(), .value = error.value()});
+        return std::nullopt;
+    }
+}
+
+Payout payoutIn(const Fields& row)
+{
+    return {.numSymbols = engine::toUint32(wholeOf(rangeOf("PAYOUTS number of symbols"), row, 1)),
+            .symbolCode = engine::toUint32(wholeOf(rangeOf("PAYOUTS symbol"), row, 0)),
+            .payoutAmount = amountOf(rangeOf("PAYOUTS payout"), row, 2)};
+}
+
+/// A damaged row keeps the row in its place among the last good ones, if there was one.
+std::vector<Payout> payoutsOf(const engine::Json& value, const std::vector<Payout>* lastGood,
+                              std::vector<DamagedTableProperty>& damage)
 {
     std::vector<Payout> payouts;
     const std::vector<Fields> rows = rowsOf(value);
-    for (const Fields& row : firstOf(rows, Most::PAYOUTS)) {
-        payouts.push_back({.numSymbols = engine::toUint32(wholeOf(rangeOf("PAYOUTS number of symbols"), row, 1)),
-                           .symbolCode = engine::toUint32(wholeOf(rangeOf("PAYOUTS symbol"), row, 0)),
-                           .payoutAmount = amountOf(rangeOf("PAYOUTS payout"), row, 2)});
+    const std::span<const Fields> kept = firstOf(rows, Most::PAYOUTS);
+    for (std::size_t place = 0; place < kept.size(); ++place) {
+        if (const auto payout = rowOf(kept[place], damage, payoutIn)) {
+            payouts.push_back(*payout);
+        } else if (lastGood && place < lastGood->size()) {
+            payouts.push_back((*lastGood)[place]);
+        }
     }
     return payouts;
 }
 
-std::vector<BonusWheelType> wheelTypesOf(const engine::Json& value)
+/// The wheel shows the last record of its type, so a later row of a type takes the place of an earlier one. A damaged
+/// row keeps the type's last good record, if there was one.
+std::vector<BonusWheelType> wheelTypesOf(const engine::Json& value, const std::vector<BonusWheelType>* lastGood,
+                                         std::vector<DamagedTableProperty>& damage)
 {
     std::vector<BonusWheelType> wheels;
-    const std::vector<Fields> rows = rowsOf(value);
-    for (const Fields& row : firstOf(rows, Most::WHEEL_TYPES)) {
-        // More multipliers than segments are cut to the segments, as no segment would show them.
-        const std::size_t multipliers = row.size() - 1;
-        if (multipliers > 0 && multipliers < Most::WHEEL_SEGMENTS) {
-            rangeOf("WHEEL_TYPE_MULTIPLIERS segments").checked(static_cast<double>(multipliers));
+    for (const Fields& row : rowsOf(value)) {
+        const std::string type = row.text(0);
+        auto wheel = rowOf(row, damage, [&type](const Fields& fields) {
+            // More multipliers than segments are cut to the segments, as no segment would show them.
+            return BonusWheelType{.type = type,
+                                  .multipliers =
+                                      wholesOf(rangeOf("WHEEL_TYPE_MULTIPLIERS"), fields, 1, Most::WHEEL_SEGMENTS)};
+        });
+        if (!wheel && lastGood) {
+            const auto good = std::ranges::find(lastGood->rbegin(), lastGood->rend(), type, &BonusWheelType::type);
+            if (good != lastGood->rend()) {
+                wheel = *good;
+            }
         }
-        wheels.push_back({.type = row.text(0),
-                          .multipliers = wholesOf(rangeOf("WHEEL_TYPE_MULTIPLIERS"), row, 1, Most::WHEEL_SEGMENTS)});
+        if (!wheel) {
+            continue;
+        }
+        if (const auto same = std::ranges::find(wheels, type, &BonusWheelType::type); same != wheels.end()) {
+            *same = std::move(*wheel);
+        } else if (wheels.size() < Most::WHEEL_TYPES) {
+            wheels.push_back(std::move(*wheel));
+        }
     }
     return wheels;
 }
 
-std::map<std::string, double> ballPrizesOf(const engine::Json& value)
+/// Entries by name, where a later row of a name replaces an earlier one. A damaged row keeps the name's last good
+/// entry, if there was one.
+template <typename Entry, typename Read>
+std::map<std::string, Entry> entriesOf(const engine::Json& value, const std::map<std::string, Entry>* lastGood,
+                                       std::vector<DamagedTableProperty>& damage, const Read& read)
 {
-    std::map<std::string, double> prizes;
-    const std::vector<Fields> rows = optionalRowsOf(value);
-    for (const Fields& row : firstOf(rows, Most::ROWS)) {
-        prizes[row.text(0)] = rangeOf("PRIZE_BALLS prize").checked(row.leadingWhole(2));
+    std::map<std::string, Entry> entries;
+    for (const Fields& row : optionalRowsOf(value)) {
+        const std::string name = row.text(0);
+        std::optional<Entry> entry = rowOf(row, damage, read);
+        if (!entry && lastGood && lastGood->contains(name)) {
+            entry = lastGood->at(name);
+        }
+        if (entry && (entries.contains(name) || entries.size() < Most::ROWS)) {
+            entries[name] = std::move(*entry);
+        }
     }
-    return prizes;
+    return entries;
 }
 
-std::map<std::string, CQBonusGameProperties> bonusGamesOf(const engine::Json& value)
+double ballPrizeIn(const Fields& row)
 {
-    std::map<std::string, CQBonusGameProperties> games;
-    const std::vector<Fields> rows = optionalRowsOf(value);
-    for (const Fields& row : firstOf(rows, Most::ROWS)) {
-        games[row.text(0)] = {row.text(0), engine::toInt32(row.amount(1)),
-                              amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 2),
-                              amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 3)};
-    }
-    return games;
+    return rangeOf("PRIZE_BALLS prize").checked(row.leadingWhole(2));
+}
+
+CQBonusGameProperties bonusGameIn(const Fields& row)
+{
+    return {row.text(0), engine::toInt32(row.amount(1)), amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 2),
+            amountOf(rangeOf("BONUS_GAME_GAMES multiplier"), row, 3)};
 }
 
 std::vector<std::vector<std::string>> roundsOf(const engine::Json& value)
@@ -271,9 +326,12 @@ template <typename Value, typename Read>
 void ReelhavenTableProperties::take(std::string_view key, Value& field, const Value* lastGood, const Read& read)
 {
     const engine::Json& value = _properties[key];
+    const std::size_t damagedRows = _damage.size();
     try {
         field = read(value);
         _anyTaken = _anyTaken || !value.isNone();
+        // A damaged row without a good one to keep is left out, and the table is asked for its properties again.
+        _readsDamageAsMissing = _readsDamageAsMissing || (_damage.size() > damagedRows && !lastGood);
     } catch (const engine::OutOfRange& damage) {
         _damage.push_back({.field = damage.field(), .value = damage.value()});
         if (lastGood) {
@@ -303,10 +361,19 @@ ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties, cons
          [](const engine::Json& value) { return stripsOf(value, rangeOf("REELS")); });
     take("REELS_PHASE_2", _reelSymbolsIn2ndPhase, goodOf(&ReelhavenTableProperties::_reelSymbolsIn2ndPhase),
          [](const engine::Json& value) { return stripsOf(value, rangeOf("REELS_PHASE_2")); });
-    take("PAYOUTS", _payouts, goodOf(&ReelhavenTableProperties::_payouts), payoutsOf);
-    take("WHEEL_TYPE_MULTIPLIERS", _wheelTypes, goodOf(&ReelhavenTableProperties::_wheelTypes), wheelTypesOf);
-    take("PRIZE_BALLS", _ballPrizes, goodOf(&ReelhavenTableProperties::_ballPrizes), ballPrizesOf);
-    take("BONUS_GAME_GAMES", _bonusGameGames, goodOf(&ReelhavenTableProperties::_bonusGameGames), bonusGamesOf);
+    // The rows of these lists are entries of their own, each damaged or not by itself.
+    const auto* goodPayouts = goodOf(&ReelhavenTableProperties::_payouts);
+    take("PAYOUTS", _payouts, goodPayouts,
+         [this, goodPayouts](const engine::Json& value) { return payoutsOf(value, goodPayouts, _damage); });
+    const auto* goodWheels = goodOf(&ReelhavenTableProperties::_wheelTypes);
+    take("WHEEL_TYPE_MULTIPLIERS", _wheelTypes, goodWheels,
+         [this, goodWheels](const engine::Json& value) { return wheelTypesOf(value, goodWheels, _damage); });
+    const auto* goodPrizes = goodOf(&ReelhavenTableProperties::_ballPrizes);
+    take("PRIZE_BALLS", _ballPrizes, goodPrizes,
+         [this, goodPrizes](const engine::Json& value) { return entriesOf(value, goodPrizes, _damage, ballPrizeIn); });
+    const auto* goodGames = goodOf(&ReelhavenTableProperties::_bonusGameGames);
+    take("BONUS_GAME_GAMES", _bonusGameGames, goodGames,
+         [this, goodGames](const engine::Json& value) { return entriesOf(value, goodGames, _damage, bonusGameIn); });
     take("BONUS_GAME_GAMES_IN_ROUNDS", _bonusGameGamesInRounds,
          goodOf(&ReelhavenTableProperties::_bonusGameGamesInRounds), roundsOf);
 

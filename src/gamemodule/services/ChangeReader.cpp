@@ -9,6 +9,7 @@
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/player/PlayerMessages.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -16,9 +17,14 @@ namespace {
 
 constexpr OrvaneLogger LOG("ChangeReader");
 
+/// The bonus wheel's segments.
+constexpr std::size_t WHEEL_SEGMENTS = 32;
+
 /// What the details of a change may say and still make sense. A number outside its range is damage, and the change is
 /// refused with engine::OutOfRange before anything of it is dispatched. A field read as a whole number is cut toward
-/// zero, so its range bounds the number before the cut, and a text that holds no number reads as 0.
+/// zero first, as the table reads it, so "20.5" lines are 20 and "-0.5" is 0; its range bounds the number after the
+/// cut, and a text that holds no number reads as 0. A field that nothing in the game reads has no range: its damage
+/// harms nothing, and refusing the change for it would lose what the rest of the change says.
 constexpr struct {
     engine::Range seat;
     engine::Range balance;
@@ -26,8 +32,6 @@ constexpr struct {
     engine::Range lines;
     engine::Range stopPosition;
     engine::Range scatters;
-    engine::Range reel;
-    engine::Range row;
     engine::Range winLine;
     engine::Range winAmount;
     engine::Range symbolsInLine;
@@ -51,9 +55,6 @@ constexpr struct {
     .stopPosition = {.field = "stop position", .lowest = 0, .highest = 4'294'967'295.0},
     // The race is to 20 symbols; a counter shows three digits at most.
     .scatters = {.field = "scatter symbols collected", .lowest = 0, .highest = 999},
-    // Where on the five reels a symbol was collected.
-    .reel = {.field = "reel", .lowest = 0, .highest = 4},
-    .row = {.field = "row", .lowest = 0, .highest = 9},
     .winLine = {.field = "win line", .lowest = 0, .highest = 19},
     .winAmount = {.field = "win", .lowest = 0, .highest = MOST_CHIPS},
     // A count left empty reads as 0, and lights no symbol.
@@ -76,15 +77,21 @@ double amount(const Fields& fields, std::size_t position, const engine::Range& r
     return range.checkedIfNumber(fields.amount(position));
 }
 
-/// Cut toward zero to 32 bits; a detail that is empty, holds no number or is missing reads as 0.
+/// Cut toward zero, then checked, then taken to 32 bits; a detail that is empty, holds no number or is missing reads
+/// as 0.
+double cutAmount(const Fields& fields, std::size_t position, const engine::Range& range)
+{
+    return range.checkedIfNumber(std::trunc(fields.amount(position)));
+}
+
 std::uint32_t whole(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    return engine::toUint32(amount(fields, position, range));
+    return engine::toUint32(cutAmount(fields, position, range));
 }
 
 std::int32_t signedWhole(const Fields& fields, std::size_t position, const engine::Range& range)
 {
-    return engine::toInt32(amount(fields, position, range));
+    return engine::toInt32(cutAmount(fields, position, range));
 }
 
 std::uint32_t seatAt(const Fields& fields, std::size_t position)
@@ -216,7 +223,8 @@ void ChangeReader::wheelsCollected()
     const bool isMe = seat == _ownSeat;
     std::vector<WheelData> wheels;
     for (std::size_t at = 1; at < _details.size(); at += 4) {
-        const engine::Point place(whole(_details, at + 2, RANGES.reel), whole(_details, at + 3, RANGES.row));
+        // Where on the reels the symbols lay is told, but nothing shows it.
+        const engine::Point place(_details.whole(at + 2), _details.whole(at + 3));
         wheels.push_back(
             {seat, whole(_details, at, RANGES.scatters), amount(_details, at + 1, RANGES.bonusAmount), place, isMe});
     }
@@ -265,15 +273,16 @@ void ChangeReader::wheelUnlocked()
 
 void ChangeReader::bonusWheelTypeSelected()
 {
-    const Fields multipliers = _details.list(2, ",");
-    BonusWheelTypeSelectedCommand command{.wheelType = _details.text(0),
-                                          .edgeWinners = whole(_details, 1, RANGES.edgeWinners),
-                                          .stoppingPosition = whole(_details, 3, RANGES.wheelPosition),
-                                          .isInitialRendering = _change.isInitialRendering};
-    for (std::size_t at = 0; at < multipliers.size(); ++at) {
-        command.multipliers.push_back(whole(multipliers, at, RANGES.multiplier));
-    }
-    dispatch(command);
+    // The views show the wheel type and the number of edge winners. The wheel's multipliers and where it will stop are
+    // told again by the table's properties and by the spin of the wheel, which are what the wheel shows, so these are
+    // passed on as they come, as many multipliers as the wheel has segments.
+    std::vector<std::uint32_t> multipliers = _details.list(2, ",").wholes();
+    multipliers.resize(std::min(multipliers.size(), WHEEL_SEGMENTS));
+    dispatch(BonusWheelTypeSelectedCommand{.wheelType = _details.text(0),
+                                           .edgeWinners = whole(_details, 1, RANGES.edgeWinners),
+                                           .multipliers = std::move(multipliers),
+                                           .stoppingPosition = _details.whole(3),
+                                           .isInitialRendering = _change.isInitialRendering});
 }
 
 void ChangeReader::scatteredWheelsAchieved()

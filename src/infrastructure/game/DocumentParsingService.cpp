@@ -172,6 +172,7 @@ void DocumentParsingService::endStay()
     _stayStarted.reset();
     _statusWantedFor.reset();
     _overdue.cancel();
+    _refusedHead.reset();
 }
 
 void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message)
@@ -249,9 +250,11 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
         readDocument(_json.decode(body), status);
     } catch (const engine::OutOfRange& damage) {
         // Well formed, but damaged all the same. As with a document that cannot be read, nothing of its head and none
-        // of its changes are kept, and its item is subscribed afresh and the changes asked for again.
+        // of its changes are kept, and its item is subscribed afresh and the changes asked for again. If the same
+        // value comes again, it is the server's, and is left behind.
         LOG.warn(fmt::format("Dropping a document whose {} makes no sense: {}", damage.field(),
                              engine::numberToText(damage.value())));
+        _refusedHead = RefusedHead{.field = damage.field(), .value = damage.value()};
         _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
     } catch (const engine::Error& error) {
@@ -284,23 +287,63 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     applyPollerRule(status.isPlayer());
     // The whole head is read before anything is kept of it: a damaged value in it would otherwise leave a balance or
     // an increment behind, which later documents and commands would be read against.
-    const double balance = text.balance();
-    const std::uint32_t increment = text.increment();
+    double balance = engine::NOT_A_NUMBER;
+    try {
+        balance = text.balance();
+    } catch (const engine::OutOfRange& damage) {
+        // One field of the document: the balance stays as it was, as after a line that is no number, and the rest of
+        // the document is taken.
+        LOG.warn(fmt::format("Keeping the balance as it was, since {} makes no sense",
+                             engine::numberToText(damage.value())));
+    }
+    std::uint32_t increment = 0;
+    try {
+        increment = text.increment();
+    } catch (const engine::OutOfRange& damage) {
+        if (!leavesBehind(damage)) {
+            throw;
+        }
+        // Sequencing goes on from the increment held.
+        increment = static_cast<std::uint32_t>(std::max(_counters.changeIncrement, 0));
+    }
+    std::optional<GameTimeout> timeout;
+    try {
+        timeout = text.timeout();
+    } catch (const engine::OutOfRange& damage) {
+        if (!leavesBehind(damage)) {
+            throw;
+        }
+    }
     auto head = std::make_shared<const StatusHead>(
-        StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = text.timeout()});
+        StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = std::move(timeout)});
     if (!std::isnan(balance)) {
         _counters.balance = balance;
     }
-    std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
-                                                .iAmPlayer = status.isPlayer(),
-                                                .head = std::move(head),
-                                                .balance = _counters.balance});
+    std::vector<Change> changes =
+        text.changes({.tableId = _table.tableId(),
+                      .iAmPlayer = status.isPlayer(),
+                      .head = std::move(head),
+                      .balance = _counters.balance},
+                     [this](const engine::OutOfRange& damage) { return leavesBehind(damage); });
     status.increment = increment;
     _counters.changeIncrement = engine::toInt32(status.increment);
     if (std::exchange(_outOfStep, false)) {
         dropEarlierGames(changes);
     }
     status.changes = std::move(changes);
+}
+
+bool DocumentParsingService::leavesBehind(const engine::OutOfRange& damage) const
+{
+    // Asked for again, the server has sent the same value, so it is its own and no damage on the way. Nothing in the
+    // game can take it: what it would have set stays as it was, the rest of the document is taken, and it is not asked
+    // for again.
+    if (!_refusedHead || _refusedHead->field != damage.field() || _refusedHead->value != damage.value()) {
+        return false;
+    }
+    LOG.warn(fmt::format("Leaving behind a document's {} that makes no sense: {}", damage.field(),
+                         engine::numberToText(damage.value())));
+    return true;
 }
 
 void DocumentParsingService::applyPollerRule(bool seated)

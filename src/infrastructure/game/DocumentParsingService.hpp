@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace engine {
+class OutOfRange;
+}
+
 namespace reelhaven {
 
 class GameStatusPoller;
@@ -56,6 +60,8 @@ private:
     bool stayHasBegun() const;
 
     GameStatus parse(const GameStatusMessage& message);
+    /// The value is the one refused last, which the server has sent again.
+    bool leavesBehind(const engine::OutOfRange& damage) const;
     void readDocument(const engine::Json& document, GameStatus& status);
     void applyPollerRule(bool seated);
 
@@ -70,6 +76,12 @@ private:
     /// A receiver of the properties being announced has found them unreadable.
     bool _announcingProperties = false;
     bool _propertiesRefused = false;
+    /// A value of a document's head that was refused, and asked for again.
+    struct RefusedHead {
+        std::string field;
+        double value = 0;
+    };
+    std::optional<RefusedHead> _refusedHead;
     engine::Handle _statusPause;
     engine::Handle _overdue;
     engine::Milliseconds _silenceAllowed;

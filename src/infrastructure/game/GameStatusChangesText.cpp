@@ -19,10 +19,11 @@ constexpr struct {
     engine::Range remainingTime;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
-    // The commands acknowledge it as a signed 32-bit number.
-    .increment = {.field = "increment", .lowest = 0, .highest = 2147483647, .whole = true},
-    // A change's increment is one that a document reaches, and is acknowledged the same way.
-    .changeIncrement = {.field = "change's increment", .lowest = 0, .highest = 2147483647, .whole = true},
+    // The commands acknowledge it as a signed 32-bit number. It is read as a whole number, cut toward zero.
+    .increment = {.field = "increment", .lowest = 0, .highest = 2147483647},
+    // A change's increment is one that a document reaches, and is acknowledged the same way. It is a number of its
+    // own, which may have a fraction.
+    .changeIncrement = {.field = "change's increment", .lowest = 0, .highest = 2147483647},
     // A table counts down a race or a pick for some seconds; none of its shows waits for anything near ten minutes.
     // What remains is below 0 once the countdown has run out before the document was written.
     .initialTime = {.field = "time-out's initial time", .lowest = 0, .highest = 600'000},
@@ -58,7 +59,7 @@ double GameStatusChangesText::balance() const
 
 std::uint32_t GameStatusChangesText::increment() const
 {
-    return engine::toUint32(RANGES.increment.checkedIfNumber(engine::textToNumber(line(INCREMENT))));
+    return engine::toUint32(RANGES.increment.checkedIfNumber(std::trunc(engine::textToNumber(line(INCREMENT)))));
 }
 
 std::vector<std::string> GameStatusChangesText::allowedActions() const
@@ -77,7 +78,7 @@ std::optional<GameTimeout> GameStatusChangesText::timeout() const
                        .remainingTime = millisAt(fields, 2, RANGES.remainingTime)};
 }
 
-std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
+std::vector<Change> GameStatusChangesText::changes(const Change& pattern, const LeaveBehind& leaveBehind) const
 {
     std::vector<Change> list;
     for (std::size_t position = FIRST_CHANGE; position < _lines.size(); ++position) {
@@ -87,23 +88,24 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern) const
             continue;
         }
         const auto fields = fieldsOf(_lines[position]);
+        double increment = engine::NOT_A_NUMBER;
+        try {
+            increment = RANGES.changeIncrement.checkedIfNumber(engine::textToNumber(fields[0]));
+        } catch (const engine::OutOfRange& damage) {
+            if (!leaveBehind || !leaveBehind(damage)) {
+                throw;
+            }
+            continue;
+        }
         Change& change = list.emplace_back(pattern);
-        change.increment = RANGES.changeIncrement.checkedIfNumber(engine::textToNumber(fields[0]));
+        change.increment = increment;
         if (fields.size() > 1) {
             change.type = fields[1];
             change.details.assign(fields.begin() + 2, fields.end());
         }
     }
-    // The walk for unprocessed changes stops at the first one from the end that has been handled. A last change
-    // below one before it would stop it there and hide every real change of the document, and since the document's
-    // own increment is then taken as handled, hide them again when they are asked for. A document ends at its newest
-    // change, so such a one is damaged. A lower increment between the others is left to the sequencing, which takes
-    // it for a change already handled. A change that gives no increment is compared with none.
-    if (list.size() > 1 && std::any_of(list.begin(), list.end() - 1, [&list](const Change& earlier) {
-            return list.back().increment < earlier.increment;
-        })) {
-        throw engine::OutOfRange("last change's increment", list.back().increment);
-    }
+    // A last change below one before it is the sequencing's to handle: a change already handled hides those before
+    // it.
     return list;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Range.hpp"
 #include "infrastructure/game/Change.hpp"
+
+#include <functional>
 
 namespace reelhaven {
 
@@ -17,8 +20,11 @@ public:
     std::vector<std::string> allowedActions() const;
     std::optional<GameTimeout> timeout() const;
 
+    /// Whether a change whose increment makes no sense is left out, rather than the text refused.
+    using LeaveBehind = std::function<bool(const engine::OutOfRange&)>;
+
     /// Copies of the pattern, each with the increment, the type and the details of its line.
-    std::vector<Change> changes(const Change& pattern) const;
+    std::vector<Change> changes(const Change& pattern, const LeaveBehind& leaveBehind = {}) const;
 
 private:
     enum Line : std::size_t { GAME, BALANCE, INCREMENT, ALLOWED_ACTIONS, TIMEOUT, FIRST_CHANGE };
