@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.hpp"
 #include "engine/core/Numbers.hpp"
+#include "engine/core/Text.hpp"
 
 #include <fmt/core.h>
 
@@ -22,17 +23,34 @@ void writeQuoted(std::string& out, std::string_view text)
 {
     constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
     constexpr std::string_view ESCAPES = "\"\\bfnrt";
-
+    constexpr std::string_view REPLACEMENT = "\uFFFD";
+    // The text is copied in runs, and only a byte that needs an escape or does not read as UTF-8 is written on its
+    // own: a long text costs what its bytes cost, with no conversion of the whole of it there and back.
+    out.reserve(out.size() + text.size() + 2);
     out += '"';
-    for (const char c : toUtf8(toCodePoints(text))) {
-        if (const auto escape = ESCAPED.find(c); escape != std::string_view::npos) {
-            out += {'\\', ESCAPES[escape]};
-        } else if (static_cast<unsigned char>(c) < ' ') {
-            out += fmt::format("\\u{:04x}", static_cast<int>(c));
-        } else {
-            out += c;
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x80) {
+            if (const std::size_t length = utf8CharacterLength(text.substr(at)); length > 0) {
+                at += length;
+                continue;
+            }
+        } else if (byte >= ' ' && byte != '"' && byte != '\\') {
+            ++at;
+            continue;
         }
+        out.append(text.substr(run, at - run));
+        if (byte >= 0x80) {
+            out += REPLACEMENT;
+        } else if (const auto escape = ESCAPED.find(static_cast<char>(byte)); escape != std::string_view::npos) {
+            out += {'\\', ESCAPES[escape]};
+        } else {
+            out += fmt::format("\\u{:04x}", static_cast<int>(byte));
+        }
+        run = ++at;
     }
+    out.append(text.substr(run));
     out += '"';
 }
 

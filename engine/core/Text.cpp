@@ -76,6 +76,20 @@ std::string toUtf8(std::u32string_view codePoints)
     return text;
 }
 
+std::size_t utf8CharacterLength(std::string_view text)
+{
+    if (text.empty()) {
+        return 0;
+    }
+    if (static_cast<unsigned char>(text.front()) < 0x80) {
+        return 1;
+    }
+    utf8proc_int32_t codePoint = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
 std::size_t utf16Length(std::string_view text)
 {
     std::size_t units = 0;
@@ -162,7 +176,19 @@ std::string replaceFirst(std::string_view text, std::string_view part, std::stri
 
 std::string replaceAll(std::string_view text, std::string_view part, std::string_view replacement)
 {
-    return join(split(text, part), replacement);
+    if (part.empty()) {
+        return std::string(text);
+    }
+    // Written in one pass into one text, so a long text with many parts is not cut into as many pieces first.
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t end = 0; (end = text.find(part)) != std::string_view::npos;) {
+        result.append(text.substr(0, end));
+        result.append(replacement);
+        text.remove_prefix(end + part.size());
+    }
+    result.append(text);
+    return result;
 }
 
 std::string percentEncode(std::string_view text)
@@ -180,17 +206,22 @@ std::string percentEncode(std::string_view text)
 
 std::string percentDecode(std::string_view text)
 {
+    // What lies between two escapes is copied as one run, so a long text costs what its escapes cost.
     std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    decoded.reserve(text.size());
+    for (std::size_t percent = 0; (percent = text.find('%')) != std::string_view::npos;) {
+        decoded.append(text.substr(0, percent));
         unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+        const char* digits = text.data() + percent + 1;
+        if (percent + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
             decoded += static_cast<char>(byte);
-            i += 2;
+            text.remove_prefix(percent + 3);
         } else {
-            decoded += text[i];
+            decoded += '%';
+            text.remove_prefix(percent + 1);
         }
     }
+    decoded.append(text);
     return decoded;
 }
 

@@ -14,6 +14,9 @@ using OptionalText = std::optional<std::string>;
 std::u32string toCodePoints(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 
+/// How many bytes the character at the front of the text takes, or 0 when they are no UTF-8 (or the text is empty).
+std::size_t utf8CharacterLength(std::string_view text);
+
 /// The length in 16-bit units, which is how the server counts.
 std::size_t utf16Length(std::string_view text);
 

@@ -110,7 +110,11 @@ std::optional<std::string_view> PushLine::fault() const
         }
         return "A line of the stream has a tag that is not well formed";
     }
-    const auto fields = static_cast<std::size_t>(std::ranges::count(_text, ',')) + 1;
+    // Counted from comma to comma, so a long value costs a search for the next comma rather than a look at each byte.
+    std::size_t fields = 1;
+    for (std::size_t comma = 0; (comma = _text.find(',', comma)) != std::string::npos; ++comma) {
+        ++fields;
+    }
     if (form->open ? fields < form->fields : fields != form->fields) {
         return "A line of the stream has the wrong number of fields for its tag";
     }
