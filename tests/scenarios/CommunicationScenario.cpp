@@ -381,6 +381,18 @@ TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
     EXPECT_EQ(player->level()->currentLevel, 2);
 }
 
+TEST_F(CommunicationScenario, APushOfAMillionLettersIsLoggedByItsStart)
+{
+    server.pushToPlayer("CHAT_MESSAGE", R"({"playerId":"9","nickname":"Ann","channelId":"lobby","message":")" +
+                                            std::string(1'000'000, 'a') + R"("})");
+    advance(0.1s);
+
+    const auto told = log.entries("onMessage invoked. message=ChatMessage");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_LT(told.front().size(), 2'100U);
+    EXPECT_TRUE(told.front().ends_with("..."));
+}
+
 TEST_F(CommunicationScenario, ARefusedPushIsLoggedOnceWithItsFieldAndValue)
 {
     server.pushToPlayer("PLAYER_BALANCE", R"({"balance":-1})");

@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Error.hpp"
+#include "engine/core/Text.hpp"
 #include "infrastructure/amqp/ServerMessageParser.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -11,6 +12,25 @@ namespace reelhaven {
 namespace {
 
 constexpr OrvaneLogger LOG("ServerMessageDispatcher");
+
+/// Enough of a message to tell it in the log: a buddy's name of a million letters, written out whole with every
+/// update, would cost more than the update itself.
+constexpr std::size_t MOST_LOGGED_UNITS = 2'000;
+
+std::string described(const std::shared_ptr<const ServerMessage>& message)
+{
+    if (!message) {
+        return "null";
+    }
+    std::string text = message->toString();
+    // A character is at least one byte, so only a text of more bytes can be too long.
+    if (text.size() > MOST_LOGGED_UNITS) {
+        if (std::string start = engine::utf16Prefix(text, MOST_LOGGED_UNITS); start.size() < text.size()) {
+            text = std::move(start) + "...";
+        }
+    }
+    return text;
+}
 
 }
 
@@ -35,7 +55,7 @@ bool ServerMessageDispatcher::onMessage(const std::string& contentType, const st
         LOG.warn("Dropping an unreadable update of type " + contentType + ": " + error.message());
         return false;
     }
-    LOG.debug("onMessage invoked. message=" + (message ? message->toString() : "null"));
+    LOG.debug("onMessage invoked. message=" + described(message));
     if (!message) {
         // A type that the client does not know may well be damage, and then every later update that leaves the type
         // out would be refused as well. The item is sent afresh either way; news of a new kind costs no more than that.
