@@ -189,16 +189,21 @@ void GiftList::addBonusGift(double secondsRemaining)
     }
 }
 
+void GiftList::takeRecipient(const PlayerDetails& buddy)
+{
+    std::string name = buddy.playerName.value_or("");
+    const auto [recipient, isNew] = _recipients.try_emplace(buddy.playerId, Recipient{name, _recipientsGiven});
+    _recipientsGiven += static_cast<std::uint64_t>(isNew);
+    recipient->second.name = name;
+    if (GiftRow* row = find(Kind::Send, buddy.playerId)) {
+        row->setTitle(std::move(name));
+    }
+}
+
 void GiftList::addBuddies(const Buddies& buddies)
 {
     for (const BuddyPtr& buddy : buddies) {
-        std::string name = buddy->playerName.value_or("");
-        const auto [recipient, isNew] = _recipients.try_emplace(buddy->playerId, Recipient{name, _recipientsGiven});
-        _recipientsGiven += static_cast<std::uint64_t>(isNew);
-        recipient->second.name = name;
-        if (GiftRow* row = find(Kind::Send, buddy->playerId)) {
-            row->setTitle(std::move(name));
-        }
+        takeRecipient(*buddy);
     }
     placeRecipients();
     sortElements();
@@ -207,13 +212,7 @@ void GiftList::addBuddies(const Buddies& buddies)
 void GiftList::updateBuddy(const BuddyPtr& buddy)
 {
     if (isRelationshipType(RelationshipStatusEnum::FRIEND, buddy->relationshipType)) {
-        std::string name = buddy->playerName.value_or("");
-        const auto [recipient, isNew] = _recipients.try_emplace(buddy->playerId, Recipient{name, _recipientsGiven});
-        _recipientsGiven += static_cast<std::uint64_t>(isNew);
-        recipient->second.name = name;
-        if (GiftRow* row = find(Kind::Send, buddy->playerId)) {
-            row->setTitle(std::move(name));
-        }
+        takeRecipient(*buddy);
     } else if (_recipients.erase(buddy->playerId) == 0) {
         return;
     }

@@ -69,6 +69,8 @@ private:
     void bringInWaitingGifts();
     std::size_t giftsInPlay() const;
 
+    /// Makes the buddy one to send a gift to, in the order first given, with the name that the store holds now.
+    void takeRecipient(const PlayerDetails& buddy);
     /// Makes the rows of the first buddies by name and drops the others.
     void placeRecipients();
 
