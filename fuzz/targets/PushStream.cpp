@@ -8,21 +8,22 @@ namespace {
 
 using Values = std::vector<engine::OptionalText>;
 
-/// The lines' texts, or none for a line that was too long, and the values that the updates leave.
-std::pair<std::vector<engine::OptionalText>, Values> readAll(const std::vector<std::string>& chunks)
+/// The lines' texts, a line that was too long marked as cut with the beginning that it keeps, and the values that the
+/// updates leave.
+std::pair<std::vector<std::string>, Values> readAll(const std::vector<std::string>& chunks)
 {
     engine::PushLineReader reader;
-    std::vector<engine::OptionalText> lines;
+    std::vector<std::string> lines;
     Values values(2);
     for (const std::string& chunk : chunks) {
-        for (const auto& line : reader.read(chunk)) {
-            if (!line) {
-                lines.emplace_back();
+        for (const engine::PushLine& line : reader.read(chunk)) {
+            if (line.cut()) {
+                lines.push_back("cut: " + std::string(line.rest(0)));
                 continue;
             }
-            lines.emplace_back(std::string(line->rest(0)));
-            if (line->tag() == "U") {
-                if (auto next = engine::applyPushValues(line->rest(3), values)) {
+            lines.emplace_back(line.rest(0));
+            if (line.tag() == "U") {
+                if (auto next = engine::applyPushValues(line.rest(3), values)) {
                     values = std::move(*next);
                 }
             }
