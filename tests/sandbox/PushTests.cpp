@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace sandbox {
 namespace {
 
@@ -39,6 +41,23 @@ protected:
         subscription->resubscribed.connect(owner, [this] { events.emplace_back("resubscribed"); });
         client->subscribe(subscription);
         return subscription;
+    }
+
+    /// A subscription whose receiver refuses every update whose body begins with "unreadable", as a reader refuses
+    /// one that it cannot read. With a kind field, refusals are counted for each kind of update.
+    std::shared_ptr<engine::PushSubscription> subscribeRefusing(std::string item,
+                                                                std::optional<std::string> kindField = std::nullopt)
+    {
+        std::shared_ptr<engine::PushSubscription> held = subscribe(std::move(item));
+        if (kindField) {
+            held->setKindField(*kindField);
+        }
+        held->updated.connect(owner, [refusing = client](const engine::PushSubscription& update) {
+            if (update.value("body").value_or("").starts_with("unreadable")) {
+                refusing->resubscribe(update);
+            }
+        });
+        return held;
     }
 
     void openAndSubscribe()
@@ -390,13 +409,7 @@ TEST_F(Push, AWrongDigitInASubscriptionNumberNeverNamesTheOtherItem)
 TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOften)
 {
     openAndSubscribe();
-    const auto refusing = client;
-    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
-    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
-        if (update.value("body") == "unreadable") {
-            refusing->resubscribe(update);
-        }
-    });
+    std::shared_ptr<engine::PushSubscription> held = subscribeRefusing("PLAYER.8");
     advance(0.2s);
     const int before = adds(server);
     for (int second = 0; second < 120; ++second) {
@@ -418,14 +431,7 @@ TEST_F(Push, AnItemWhoseUpdatesKeepBeingRefusedIsSubscribedAfreshLessAndLessOfte
 TEST_F(Push, AGoodUpdateOfAnotherKindDoesNotEndTheRefusalsOfAKind)
 {
     openAndSubscribe();
-    const auto refusing = client;
-    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
-    held->setKindField("contentType");
-    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
-        if (update.value("body") == "unreadable") {
-            refusing->resubscribe(update);
-        }
-    });
+    std::shared_ptr<engine::PushSubscription> held = subscribeRefusing("PLAYER.8", "contentType");
     advance(0.2s);
     const int before = adds(server);
     for (int second = 0; second < 120; ++second) {
@@ -445,13 +451,7 @@ TEST_F(Push, AGoodUpdateOfAnotherKindDoesNotEndTheRefusalsOfAKind)
 TEST_F(Push, SeveralRefusedUpdatesOnOneSubscriptionCountAsOneRefusal)
 {
     openAndSubscribe();
-    const auto refusing = client;
-    std::shared_ptr<engine::PushSubscription> held = subscribe("PLAYER.8");
-    held->updated.connect(owner, [refusing](const engine::PushSubscription& update) {
-        if (update.value("body").value_or("").starts_with("unreadable")) {
-            refusing->resubscribe(update);
-        }
-    });
+    std::shared_ptr<engine::PushSubscription> held = subscribeRefusing("PLAYER.8");
     advance(0.2s);
     const int before = adds(server);
     // Each update brings its type and body anew, so every one of them is handed over and refused, whichever

@@ -49,6 +49,13 @@ struct LobbyScenario : testing_support::Scenario {
         }
     }
 
+    /// Keeps the kind of every maintenance warning that is shown from now on in `warnings`.
+    void hearMaintenanceWarnings()
+    {
+        Services::bus().on<ShowMaintenanceMessage>(
+            owner, [this](const ShowMaintenanceMessage& warning) { warnings.emplace_back(warning.messageType); });
+    }
+
     static PopupManager& popups() { return PopupManager::getInstance(); }
 
     static std::vector<std::string> popupTypes()
@@ -59,6 +66,8 @@ struct LobbyScenario : testing_support::Scenario {
         }
         return types;
     }
+
+    std::vector<std::string> warnings;
 
     /// The server's error log, an entry a line of the code and the message, which is what people and tools match.
     std::vector<std::string> errorLog() const
@@ -389,9 +398,7 @@ TEST_F(LobbyScenario, EachMaintenanceWarningComesOnceHoweverOftenThePlayerVisits
     server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() +
                                                                 engine::Milliseconds(30min).count());
     enterLobby();
-    std::vector<std::string> warnings;
-    Services::bus().on<ShowMaintenanceMessage>(
-        owner, [&](const ShowMaintenanceMessage& warning) { warnings.emplace_back(warning.messageType); });
+    hearMaintenanceWarnings();
     game.enter(testing_support::Machine::LuckyDials);
     game.leaveTable();
     popups().closeAllPopups();
@@ -406,9 +413,7 @@ TEST_F(LobbyScenario, ACountdownWithoutAnInstantClearsTheAnnouncedMaintenanceAnd
     server.module<sandbox::Configuration>().scheduleMaintenance(clock.epochMillis() +
                                                                 engine::Milliseconds(30min).count());
     enterLobby();
-    std::vector<std::string> warnings;
-    Services::bus().on<ShowMaintenanceMessage>(
-        owner, [&](const ShowMaintenanceMessage& warning) { warnings.emplace_back(warning.messageType); });
+    hearMaintenanceWarnings();
     server.pushToPlayer("COUNTDOWN", R"({"countdown":null})");
     game.advance(1s);
     const MaintenanceService& maintenance = Services::maintenanceService();
