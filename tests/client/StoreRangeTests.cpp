@@ -134,15 +134,17 @@ TEST(StoreRanges, EachCountdownAndChipsOfTheTimedBonusAreTakenAsTheGiftRowReadsT
         {"due however long ago, which is now", -1e308, -1e308},
     };
     for (const auto& [meaning, countdown, taken] : countdowns) {
-        EXPECT_EQ(status(countdown, 5'000), std::pair(taken, 5'000.0)) << meaning;
+        EXPECT_EQ(status(countdown, 5'000), std::pair(std::optional(taken), 5'000.0)) << meaning;
     }
     for (const Json& none : {Json(), Json("soon")}) {
-        EXPECT_TRUE(std::isnan(status(none, 5'000).first)) << "a countdown that holds no number is due now";
+        EXPECT_TRUE(std::isnan(status(none, 5'000).first.value())) << "a countdown that holds no number is due now";
     }
-    EXPECT_EQ(status(0, 0), std::pair(0.0, 0.0)) << "a bonus of no chips";
-    EXPECT_EQ(status(0, -1, 5'000), std::pair(0.0, 5'000.0)) << "chips that make no sense are the last good ones";
+    EXPECT_EQ(status(0, 0), std::pair(std::optional(0.0), 0.0)) << "a bonus of no chips";
+    EXPECT_EQ(status(0, -1, 5'000), std::pair(std::optional(0.0), 5'000.0))
+        << "chips that make no sense are the last good ones";
     EXPECT_THROW(status(0, -1), engine::OutOfRange) << "and without good ones the reply is refused";
-    EXPECT_THROW(status(14 * 24 * 3600 * 1000.0, 5'000), engine::OutOfRange) << "a countdown of weeks is refused";
+    EXPECT_EQ(status(14 * 24 * 3600 * 1000.0, 5'000), std::pair(std::optional<double>(), 5'000.0))
+        << "a countdown of weeks is not known, and the chips are taken";
 }
 
 TEST(StoreRanges, AnInvitationsCountThatMakesNoSenseIsNoneAndTheRejectionsStay)

@@ -117,8 +117,8 @@ TEST_F(DamagedReplyScenario, ATimedBonusOfWeeksIsAskedForAgainAndCollected)
     expectToFollowTheServer();
 }
 
-/// The collect's answer gives a countdown of weeks, so it is refused although the server has paid. The bonus status and
-/// the balance are asked for at once, and the row counts down and the chips show as the server says.
+/// The collect's answer gives a countdown of weeks, which is not known although the server has paid. The bonus status
+/// and the balance are asked for at once, and the row counts down and the chips show as the server says.
 TEST_F(DamagedReplyScenario, ATimedBonusCollectedWithACountdownOfWeeksShowsTheServersCountdownAndBalance)
 {
     log.allowErrors("bonus status");

@@ -21,6 +21,18 @@ protected:
         });
     }
 
+    /// The countdown in the next collect's answer alone.
+    void sayTheNextCollectIsDueIn(double millis)
+    {
+        server.setAnswerFilter([millis, armed = true](const sandbox::Request& request, std::string bytes) mutable {
+            if (!armed || !engine::contains(request.target, "bonus/collect")) {
+                return bytes;
+            }
+            armed = false;
+            return Json::parse(bytes).set("milliesToNextBonus", millis).dump();
+        });
+    }
+
     void openGifts()
     {
         game.start();
@@ -43,6 +55,26 @@ TEST_F(TimedBonusScenario, ABonusOverdueIsCollectableNowAndCollectedByTouch)
     EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:5"));
     EXPECT_EQ(server.player().balance, balance + 5'000);
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+}
+
+/// A collect whose countdown is weeks away has still paid its chips: they fly and the balance shows them, and the row
+/// counts down from one load of the status, without collecting again or asking in a loop.
+TEST_F(TimedBonusScenario, ACollectWithACountdownOfWeeksShowsItsChipsAndCountsDownFromOneStatus)
+{
+    openGifts();
+    sayTheNextCollectIsDueIn(14 * 24 * 3600 * 1000.0);
+    const double balance = server.player().balance;
+    const int statusLoads = server.count("bonus/status");
+    game.tap("gift_bonus_gift_id/collect");
+    game.advance(2s);
+    EXPECT_EQ(game.text("chipAnimation"), "5,000");
+    EXPECT_EQ(server.player().balance, balance + 5'000);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:14:5"));
+
+    game.advance(5min);
+    EXPECT_EQ(server.count("bonus/collect"), 1);
+    EXPECT_EQ(server.count("bonus/status"), statusLoads + 1);
 }
 
 }

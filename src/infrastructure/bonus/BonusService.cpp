@@ -27,8 +27,14 @@ BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips
 {
     // A countdown left out, or one that holds no number, is a bonus due now, as the gift row reads it.
     const engine::Json& given = reply["milliesToNextBonus"];
-    const double countdown =
-        rangeOf(RANGES, "milliesToNextBonus").checkedIfNumber(given.isNone() ? engine::NOT_A_NUMBER : given.number());
+    std::optional<double> countdown;
+    try {
+        countdown = rangeOf(RANGES, "milliesToNextBonus")
+                        .checkedIfNumber(given.isNone() ? engine::NOT_A_NUMBER : given.number());
+    } catch (const engine::OutOfRange& damage) {
+        LOG.warn("The bonus's countdown makes no sense, so it is not known: " + damage.field() + " " +
+                 engine::numberToText(damage.value()));
+    }
     try {
         return {countdown, checkedMember(RANGES, reply, "chipsAvailable")};
     } catch (const engine::OutOfRange& damage) {
@@ -44,21 +50,26 @@ BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips
 
 engine::Promise<BonusStatus> BonusService::loadBonusStatus()
 {
-    return requestStatus(OrvaneHttpEndpoints::GET_BONUS_STATUS, OrvaneErrorCodes::BONUS_SERVICE_LOAD_BONUS_FAILED);
+    return requestStatus(OrvaneHttpEndpoints::GET_BONUS_STATUS, OrvaneErrorCodes::BONUS_SERVICE_LOAD_BONUS_FAILED,
+                         Countdown::Required);
 }
 
 engine::Promise<BonusStatus> BonusService::collectBonus()
 {
-    return requestStatus(OrvaneHttpEndpoints::COLLECT_BONUS, OrvaneErrorCodes::BONUS_SERVICE_COLLECT_BONUS_FAILED);
+    return requestStatus(OrvaneHttpEndpoints::COLLECT_BONUS, OrvaneErrorCodes::BONUS_SERVICE_COLLECT_BONUS_FAILED,
+                         Countdown::Optional);
 }
 
-engine::Promise<BonusStatus> BonusService::requestStatus(std::string_view path, int failureCode)
+engine::Promise<BonusStatus> BonusService::requestStatus(std::string_view path, int failureCode, Countdown countdown)
 {
     PromiseTemplate<BonusStatus> call(_promises);
     call.withOrvaneError(failureCode, "unable to load bonus status").withLogger(LOG);
-    const auto read = [this](const engine::Json& reply) {
+    const auto read = [this, countdown](const engine::Json& reply) {
         const BonusStatus status = readStatus(reply, _lastChips);
         _lastChips = status.chipsAvailable;
+        if (!status.milliesToNextBonus && countdown == Countdown::Required) {
+            throw engine::OutOfRange("milliesToNextBonus", reply["milliesToNextBonus"].number());
+        }
         return status;
     };
     _webApi.execute(lifetime(), HttpRequest::GET, path, {}, call.resolveWithTransformedArg(read), call.reject());

@@ -5,13 +5,16 @@
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Promise.hpp"
 
+#include <optional>
+
 namespace reelhaven {
 
 class ManagedPromiseFactory;
 class OrvaneWebApi;
 
 struct BonusStatus {
-    double milliesToNextBonus = 0;
+    /// None when the server's countdown made no sense, which a collect's chips do not depend on.
+    std::optional<double> milliesToNextBonus = 0;
 
     /// After a collect, the chips that were just collected.
     double chipsAvailable = 0;
@@ -29,12 +32,15 @@ public:
     engine::Promise<BonusStatus> loadBonusStatus();
     engine::Promise<BonusStatus> collectBonus();
 
-    /// A countdown below 0 is a bonus that is due now. Chips that make no sense are the last good chips, where there
-    /// are any (NaN for none); a countdown that makes no sense, or such chips without good ones, throws an OutOfRange.
+    /// A countdown below 0 is a bonus that is due now, and one that makes no sense is none. Chips that make no sense
+    /// are the last good chips, where there are any (NaN for none); without good ones they throw an OutOfRange.
     static BonusStatus readStatus(const engine::Json& reply, double lastChips);
 
 private:
-    engine::Promise<BonusStatus> requestStatus(std::string_view path, int failureCode);
+    /// A status load is for its countdown, so one without it is refused; a collect is for its chips, and is not.
+    enum class Countdown { Required, Optional };
+
+    engine::Promise<BonusStatus> requestStatus(std::string_view path, int failureCode, Countdown countdown);
 
     ManagedPromiseFactory& _promises;
     OrvaneWebApi& _webApi;

@@ -177,7 +177,7 @@ void GiftingMediator::answerBonus(Node& asker)
     _bonus.loadBonusStatus()
         .then(asker.lifetime(),
               [&asker](const BonusStatus& status) {
-                  asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(status.milliesToNextBonus / 1000));
+                  asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(*status.milliesToNextBonus / 1000));
               })
         .then(lifetime(), [this] { _bonusAgain.answered(); })
         .fail(lifetime(), [this, weakAsker = asker.weak_from_this()] {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
+#include "infrastructure/bonus/BonusService.hpp"
 
 #include <cmath>
 
@@ -11,13 +12,16 @@ namespace {
 
 constexpr double TITLE_Y = 55;
 
+/// The title of a bonus whose countdown is not known.
+constexpr const char* TITLE = "Bonus Gift";
+
 /// A collection that fails is not answered, so the button is given back after this time.
 constexpr engine::Seconds PATIENCE{15};
 
 }
 
 BonusGiftElement::BonusGiftElement(double secondsRemaining)
-    : GiftRow(Kind::Bonus, 0, "Bonus Gift", GIFT_ID)
+    : GiftRow(Kind::Bonus, 0, TITLE, GIFT_ID)
 {
     setSecondsRemaining(secondsRemaining);
 }
@@ -41,12 +45,19 @@ void BonusGiftElement::buildParts()
 
 void BonusGiftElement::showCountdown()
 {
-    const double left = (_end - engine::now()).count();
-    const std::string text = left > 0 ? "Collect in " + formatCountdown(left) : "Collect";
+    // A bonus whose countdown is not known was just collected, so it is not due, whatever the countdown turns out to
+    // be.
+    std::string text = TITLE;
+    bool due = false;
+    if (_end) {
+        const double left = (*_end - engine::now()).count();
+        due = left <= 0;
+        text = due ? "Collect" : "Collect in " + formatCountdown(left);
+    }
     if (text != titleField().text()) {
         titleField().setText(text);
     }
-    _collectButton->setAvailable(left <= 0);
+    _collectButton->setAvailable(due);
 }
 
 void BonusGiftElement::collect()
@@ -62,7 +73,13 @@ void BonusGiftElement::onCollected(const BonusStatus& status)
     executeCallback([this, status] {
         stopWaiting();
         addChipAnimation(*_collectButton, status.chipsAvailable, {});
-        setSecondsRemaining(std::floor(status.milliesToNextBonus / 1000));
+        if (status.milliesToNextBonus) {
+            setSecondsRemaining(std::floor(*status.milliesToNextBonus / 1000));
+        } else {
+            // The chips are paid, and the countdown that came with them made no sense: the status says it once more.
+            _end.reset();
+            dispatchEvent(GiftEvent::REQUEST_BONUS_GIFT);
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "games/trellion/social/GiftRow.hpp"
 
+#include <optional>
+
 namespace reelhaven {
 
 struct BonusStatus;
@@ -24,7 +26,8 @@ private:
     void stopWaiting();
 
     double _secondsRemaining = 0;
-    engine::Seconds _end{};
+    /// None from a collect whose countdown made no sense until the status asked for then answers.
+    std::optional<engine::Seconds> _end;
     RowButtonPtr _collectButton;
     engine::Handle _giveUp;
 };
