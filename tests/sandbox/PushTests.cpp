@@ -448,6 +448,50 @@ TEST_F(Push, AGoodUpdateOfAnotherKindDoesNotEndTheRefusalsOfAKind)
     EXPECT_EQ(held->refusalsInARow(), 0);
 }
 
+/// A kind refused on two fresh subscriptions in a row, which then stops coming, no longer holds the item back once the
+/// longest pause has gone by without it: a refusal of another kind counts from one.
+TEST_F(Push, TheRefusalsOfAKindThatStopsComingLapse)
+{
+    openAndSubscribe();
+    std::shared_ptr<engine::PushSubscription> held = subscribeRefusing("PLAYER.8", "contentType");
+    advance(0.2s);
+    for (int subscription = 0; subscription < 2; ++subscription) {
+        server.push().publish({"8"}, "T", "unreadable");
+        advance(10s);
+    }
+    EXPECT_EQ(held->refusalsInARow(), 2);
+    advance(engine::PushSubscription::REFUSALS_LAPSE);
+    EXPECT_EQ(held->refusalsInARow(), 0);
+
+    const int before = adds(server);
+    server.push().publish({"8"}, "S", "unreadable");
+    advance(0.2s);
+    EXPECT_EQ(held->refusalsInARow(), 1);
+    EXPECT_EQ(adds(server) - before, 1);
+}
+
+/// The count of a kind that the server sends again just after each fresh subscription never lapses, however long the
+/// item waited for that subscription, so such a server costs a fresh subscription in each longest pause.
+TEST_F(Push, TheRefusalsOfAKindSentAgainToEachFreshSubscriptionDoNotLapse)
+{
+    openAndSubscribe();
+    std::shared_ptr<engine::PushSubscription> held = subscribeRefusing("PLAYER.8", "contentType");
+    advance(0.2s);
+    int seen = -1;
+    std::optional<int> afterFiveMinutes;
+    for (int second = 0; second < 900; ++second) {
+        if (std::exchange(seen, adds(server)) != seen) {
+            server.push().publish({"8"}, "T", "unreadable");
+        }
+        if (second == 300) {
+            afterFiveMinutes = adds(server);
+        }
+        advance(1s);
+    }
+    EXPECT_LE(adds(server) - *afterFiveMinutes, 5);
+    EXPECT_GE(held->refusalsInARow(), 7);
+}
+
 TEST_F(Push, SeveralRefusedUpdatesOnOneSubscriptionCountAsOneRefusal)
 {
     openAndSubscribe();

@@ -253,6 +253,7 @@ void PushClient::onCutLine(const PushLine& line)
 /// subscription's content is still refused.
 void PushClient::countRefusal(PushSubscription& subscription, const std::string& kind)
 {
+    subscription.forgetLapsedRefusals();
     PushSubscription::Refusals& refusals = subscription._refusals[kind];
     if (!std::exchange(refusals.sinceConfirmation, true)) {
         ++refusals.inARow;
@@ -423,9 +424,11 @@ void PushClient::onConfirmed(int subscriptionId, const std::shared_ptr<PushSubsc
     }
     // The first update of a fresh subscription sets every value.
     subscription->_unknown.assign(subscription->_unknown.size(), false);
+    subscription->forgetLapsedRefusals();
     for (auto& [kind, refusals] : subscription->_refusals) {
         refusals.sinceConfirmation = false;
     }
+    subscription->_confirmedAt = now();
     subscription->_lossSinceConfirmation = false;
     const bool again = std::exchange(subscription->_wasConfirmed, true);
     const unsigned generation = _generation;

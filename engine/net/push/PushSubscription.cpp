@@ -1,5 +1,7 @@
 #include "engine/net/push/PushSubscription.hpp"
 
+#include "engine/core/Loop.hpp"
+
 #include <algorithm>
 
 namespace engine {
@@ -30,7 +32,9 @@ unsigned PushSubscription::refusalsInARow() const
 {
     unsigned most = 0;
     for (const auto& [kind, refusals] : _refusals) {
-        most = std::max(most, refusals.inARow);
+        if (!lapsed(refusals)) {
+            most = std::max(most, refusals.inARow);
+        }
     }
     return most;
 }
@@ -39,11 +43,22 @@ unsigned PushSubscription::refusalsInARowOnceTaken() const
 {
     unsigned most = 0;
     for (const auto& [kind, refusals] : _refusals) {
-        if (kind != _kind) {
+        if (kind != _kind && !lapsed(refusals)) {
             most = std::max(most, refusals.inARow);
         }
     }
     return most;
+}
+
+bool PushSubscription::lapsed(const Refusals& refusals) const
+{
+    // Until the kind is refused on the present subscription, the time since its confirmation is time without it.
+    return !refusals.sinceConfirmation && _confirmedAt && now() - *_confirmedAt >= REFUSALS_LAPSE;
+}
+
+void PushSubscription::forgetLapsedRefusals()
+{
+    std::erase_if(_refusals, [this](const auto& entry) { return lapsed(entry.second); });
 }
 
 }

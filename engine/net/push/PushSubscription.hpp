@@ -21,9 +21,14 @@ public:
     /// kind.
     void setKindField(std::string_view field);
 
+    /// A kind that is not refused again for this long after a fresh subscription, the longest that an item waits for
+    /// one, has stopped coming or comes whole again, and its refusals are forgotten. A server that repeats it sends it
+    /// soon after each fresh subscription, so its count is kept, however long the item waited for that subscription.
+    static constexpr Seconds REFUSALS_LAPSE = 120s;
+
     /// Through how many subscriptions in a row the receiver has refused what the item brought, of the kind that has
-    /// been refused most, since it last took an update of that kind or the connection was made afresh. A line that was
-    /// too long, or that could not be read, counts as a refusal of its kind.
+    /// been refused most, since it last took an update of that kind, the connection was made afresh, or the kind's
+    /// refusals lapsed. A line that was too long, or that could not be read, counts as a refusal of its kind.
     unsigned refusalsInARow() const;
 
     /// While `updated` is being emitted: what `refusalsInARow` will be once the receiver has taken the update.
@@ -82,6 +87,12 @@ private:
         bool sinceConfirmation = false;
     };
     std::map<std::string, Refusals, std::less<>> _refusals;
+    /// When the item was last confirmed, which is when a kind that the server repeats comes back.
+    std::optional<Seconds> _confirmedAt;
+
+    bool lapsed(const Refusals& refusals) const;
+    /// Forgets the refusals that have lapsed, before a new refusal or confirmation is counted.
+    void forgetLapsedRefusals();
     std::optional<std::size_t> _kindField;
     /// The kind of the update being handed over, or of the latest one.
     std::string _kind;
