@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace reelhaven {
 
 namespace {
@@ -135,6 +137,119 @@ TEST(PlayerBuddies, EachRecountReversesTheRequestsAndThoseAtATable)
     buddies.updateBuddy({.playerId = "stranger"});
     EXPECT_THAT(buddies.buddyIds(), ElementsAre("A", "D", "B", "E", "C", "F"));
     EXPECT_EQ(buddies.offlineBuddiesCount(), 2);
+}
+
+/// The members and the recount as plainly as they can be written: every recount walks every member.
+struct PlainBuddies {
+    std::vector<std::string> ids;
+    std::map<std::string, PlayerDetails> records;
+
+    bool isBuddy(const std::string& id) const { return std::ranges::find(ids, id) != ids.end(); }
+
+    std::array<int, 3> recount()
+    {
+        std::array<std::vector<std::string>, 3> groups;
+        for (const std::string& id : ids) {
+            const PlayerDetails& buddy = records.at(id);
+            groups[buddy.relationshipType == PlayerDetails::INVITATION_RECEIVED ? 0
+                   : buddy.location                                             ? 1
+                                                                                : 2]
+                .push_back(id);
+        }
+        ids.assign(groups[0].rbegin(), groups[0].rend());
+        ids.insert(ids.end(), groups[1].rbegin(), groups[1].rend());
+        ids.insert(ids.end(), groups[2].begin(), groups[2].end());
+        return {static_cast<int>(groups[0].size()), static_cast<int>(groups[1].size()),
+                static_cast<int>(groups[2].size())};
+    }
+};
+
+/// Every way of changing the members, at random, leaves them in the order and with the counts that walking every member
+/// at every recount gives.
+TEST(PlayerBuddies, TheOrderAndCountsAreThoseOfARecountThatWalksEveryMember)
+{
+    std::mt19937 random(42);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto anyRecord = [&](const std::string& id) {
+        static const char* const TYPES[]{"INVITATION_RECEIVED", "FRIEND", "INVITATION_SENT"};
+        return PlayerDetails{.playerId = id,
+                             .location = pick(2) == 0 ? std::optional(PlayerLocation{.id = "7"}) : std::nullopt,
+                             .relationshipType = TYPES[pick(3)]};
+    };
+    PlayerBuddies buddies;
+    PlainBuddies plain;
+    std::array<int, 3> counts{};
+    for (int step = 0; step < 5'000; ++step) {
+        const std::string id = std::to_string(pick(60));
+        const PlayerDetails record = anyRecord(id);
+        switch (pick(7)) {
+        case 0:
+            buddies.addBuddy(record);
+            if (!plain.isBuddy(id)) {
+                plain.ids.push_back(id);
+                plain.records[id] = record;
+            } else {
+                plain.records[id] = record.over(plain.records[id]);
+            }
+            break;
+        case 1:
+            buddies.nameBuddy(id, "Pixel");
+            if (!plain.isBuddy(id)) {
+                plain.ids.push_back(id);
+                plain.records[id] = {.playerId = id};
+            }
+            plain.records[id].playerName = "Pixel";
+            plain.records[id].relationshipType = PlayerDetails::FRIEND;
+            break;
+        case 2:
+            if (plain.isBuddy(id)) {
+                buddies.removeBuddy(id);
+                std::erase(plain.ids, id);
+                plain.records.erase(id);
+            }
+            break;
+        case 3:
+        case 4:
+            buddies.updateBuddy(record);
+            plain.records[id] = record.over(plain.records[id]);
+            counts = plain.recount();
+            break;
+        case 5:
+            if (plain.isBuddy(id)) {
+                buddies.getBuddy(id)->relationshipType = record.relationshipType;
+                buddies.getBuddy(id)->location = record.location;
+                plain.records[id].relationshipType = record.relationshipType;
+                plain.records[id].location = record.location;
+            }
+            break;
+        default:
+            buddies.updateBuddiesCounts();
+            counts = plain.recount();
+        }
+        ASSERT_EQ(buddies.buddyIds(), plain.ids) << "step " << step;
+        ASSERT_EQ(
+            (std::array{buddies.buddyRequestsCount(), buddies.onlineBuddiesCount(), buddies.offlineBuddiesCount()}),
+            counts)
+            << "step " << step;
+    }
+}
+
+/// A presence push for every one of many members recounts once for each of them, and each recount costs what changed,
+/// not a walk of every member: walking them all would take the test past its time-out many times over.
+TEST(PlayerBuddies, APresencePushForManyMembersCostsWhatItNames)
+{
+    constexpr int CROWD = 20'000;
+    PlayerBuddies buddies;
+    for (int index = 0; index < CROWD; ++index) {
+        buddies.addBuddy({.playerId = std::to_string(index), .relationshipType = PlayerDetails::FRIEND});
+    }
+    buddies.updateBuddiesCounts();
+    for (int index = 0; index < CROWD; ++index) {
+        buddies.updateBuddy({.playerId = std::to_string(index), .location = PlayerLocation{.id = "7"}});
+    }
+    EXPECT_EQ(buddies.onlineBuddiesCount(), CROWD);
+    EXPECT_EQ(buddies.offlineBuddiesCount(), 0);
+    EXPECT_EQ(buddies.totalBuddiesCount(), CROWD);
 }
 
 TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetailsAndTheNamesMendOnlyTheName)
