@@ -417,7 +417,9 @@ TEST_F(SocialScenario, RequestsAreAcceptedAndRejectedAndAFormerBuddyLosesTheRow)
     EXPECT_FALSE(game.shows("buddy108/join"));
 }
 
-TEST_F(SocialScenario, ABuddyWhosePresenceComesBeforeTheNamesGetsARow)
+/// The names tell that a player is a buddy, and those that come with them are the buddies offline: one whose presence
+/// came first, online, is a buddy to send a gift to all the same.
+TEST_F(SocialScenario, ABuddyWhosePresenceComesBeforeTheNamesGetsARowAndOneToSendAGiftTo)
 {
     startInLobby();
     const std::string id = newAccount("Early").id;
@@ -425,10 +427,22 @@ TEST_F(SocialScenario, ABuddyWhosePresenceComesBeforeTheNamesGetsARow)
     server.pushToPlayer("PLAYER_STATUS", R"({")" + id + R"(": {"online": true}})");
     game.advance(2s);
     EXPECT_THAT(rows("buddy"), Not(Contains("Early")));
+    EXPECT_THAT(rows("gift"), Not(Contains("Early")));
 
     Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
     game.advance(2s);
     EXPECT_THAT(rows("buddy"), Contains("Early"));
+    EXPECT_THAT(rows("gift"), Contains("Early"));
+
+    tapTab("gift");
+    const std::string send = "sendTo" + id + "/send";
+    for (int flings = 0; flings < 10 && !game.canTap(send); ++flings) {
+        game.drag("gift/list", {0, -500}, 0.03s);
+        game.advance(1s);
+    }
+    use(send);
+    EXPECT_EQ(server.lastRequest("gifting/send").body, "csvPlayerIds=" + id);
+    EXPECT_FALSE(enabled(send));
 }
 
 TEST_F(SocialScenario, ARowShowsItsDetailsAndLeadsToTheBuddysTable)

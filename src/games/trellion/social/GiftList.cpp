@@ -212,9 +212,13 @@ void GiftList::addBuddies(const Buddies& buddies)
 void GiftList::updateBuddy(const BuddyPtr& buddy)
 {
     if (isRelationshipType(RelationshipStatusEnum::FRIEND, buddy->relationshipType)) {
+        _notYetBuddies.erase(buddy->playerId);
         takeRecipient(*buddy);
-    } else if (_recipients.erase(buddy->playerId) == 0) {
-        return;
+    } else {
+        _notYetBuddies.insert_or_assign(buddy->playerId, buddy);
+        if (_recipients.erase(buddy->playerId) == 0) {
+            return;
+        }
     }
     // The changes of thousands of buddies come one by one, and are placed together.
     if (!std::exchange(_placementDue, true)) {
@@ -229,6 +233,13 @@ void GiftList::updateBuddy(const BuddyPtr& buddy)
 
 void GiftList::placeRecipients()
 {
+    std::erase_if(_notYetBuddies, [this](const auto& entry) {
+        const bool buddy = isRelationshipType(RelationshipStatusEnum::FRIEND, entry.second->relationshipType);
+        if (buddy) {
+            takeRecipient(*entry.second);
+        }
+        return buddy;
+    });
     struct Entry {
         std::string name;
         std::uint64_t since;

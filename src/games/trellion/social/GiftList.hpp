@@ -38,7 +38,8 @@ public:
     /// A buddy who has a row is named afresh.
     void addBuddies(const Buddies& buddies);
 
-    /// A buddy's row follows the name, and goes when the player is a buddy no more.
+    /// A buddy's row follows the name, and goes when the player is a buddy no more. A player who is no buddy yet has a
+    /// row once the store holds them as one.
     void updateBuddy(const BuddyPtr& buddy);
 
     /// At 0 the gifts of other players are blocked.
@@ -90,6 +91,11 @@ private:
 
     std::unordered_map<std::string, Recipient> _recipients;
     std::uint64_t _recipientsGiven = 0;
+
+    /// Players whose presence or relationship the list was told of before they were buddies. The names make a player a
+    /// buddy without a change of their own, and come with the buddies offline alone, so these are looked at again
+    /// whenever the buddies are placed.
+    std::unordered_map<std::string, BuddyPtr> _notYetBuddies;
     bool _placementDue = false;
 };
 
