@@ -215,6 +215,40 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
     EXPECT_NO_THROW(ReelhavenTableProperties(Json(damaged).set("FAMILY", "Bonus")).damage());
 }
 
+/// A number that nothing in the game reads has no range: however little sense it makes, it is taken as it reads, and
+/// neither keeps an older value nor has the table asked for its properties again.
+TEST(TablePropertyReadings, ANumberThatNothingReadsIsTakenAsItReads)
+{
+    struct Case {
+        const char* what;
+        std::string key;
+        std::string value;
+        std::string shows;
+    };
+    const Case cases[]{
+        {"an intro of the bonus game longer than five minutes", "MILLIS_BONUS_GAME_INTRO", "300001",
+         "millisBonusGameIntro=300001"},
+        {"a time to pick below 0", "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS", "-1",
+         "maxSelectLuckyPositionsLengthInMillis=-1"},
+        {"a scatter multiplier of thousands", "SCATTERED_BONUS_MULTIPLIER", "5000", "scatterBonusMultiplier=5000"},
+        {"an unlocking multiplier below 0", "UNLOCK_WHEEL_BONUS_MULTIPLIER", "-1", "unlockWheelBonusMultiplier=-1"},
+        {"a bank multiplier of thousands", "BONUS_MULTIPLIER", "5000", "bonusBankMultiplierPhase1=5000"},
+        {"a bank multiplier of the second phase below 0", "BONUS_MULTIPLIER_SECOND_PHASE", "-2.5",
+         "bonusBankMultiplierPhase2=-2.5"},
+        {"a joker whose code names no symbol", "JOKER_SYMBOL", "1000", "jokerSymbol=1000"},
+    };
+    const ReelhavenTableProperties lastGood(withKey("MILLIS_REEL_SPINNED", "1000"));
+    for (const Case& test : cases) {
+        for (const ReelhavenTableProperties* before :
+             {static_cast<const ReelhavenTableProperties*>(nullptr), &lastGood}) {
+            const ReelhavenTableProperties properties(withKey(test.key, test.value), before);
+            EXPECT_THAT(properties.damage(), testing::IsEmpty()) << test.what;
+            EXPECT_FALSE(properties.readsDamageAsMissing()) << test.what;
+            EXPECT_EQ(shown(properties, engine::split(test.shows, "=").front()), test.shows) << test.what;
+        }
+    }
+}
+
 /// The rows of the pay table, of the wheel types, of the balls and of the quest's rounds are entries of their own. A
 /// damaged row keeps its last good entry, by its place in the pay table and by its name in the others, or is left out
 /// where there is none, and the other rows of its list are taken.
@@ -317,6 +351,18 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     EXPECT_THAT(
         log.entries("Keeping the table's"),
         testing::ElementsAre("Keeping the table's MILLIS_REEL_SPINNED as it was, since 2147483648 makes no sense"));
+    expectToFollowTheServer();
+}
+
+/// A number that nothing reads, however little sense it makes, costs the first status nothing: the table plays on it.
+TEST_F(TablePropertiesScenario, AMultiplierThatNothingReadsInTheFirstStatusIsNotAskedForAgain)
+{
+    damageFirstStatus("BONUS_MULTIPLIER", "5000");
+    table().setHouseSpinning(false);
+    game.enter(table().machine().family);
+    game.advance(60s);
+    EXPECT_TRUE(table().propertyChanges.empty());
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 1);
     expectToFollowTheServer();
 }
 
