@@ -111,6 +111,8 @@ TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
         {"a table without strips has one strip of code 0", "REELS", std::nullopt, "reelSymbols=0"},
         {"a trailing tab adds a strip of one empty field", "REELS", "1\t", "reelSymbols=1 / 0"},
         {"a strip beyond the fifth reel is on none", "REELS", "1\t2\t3\t4\t5\t6\t7", "reelSymbols=1 / 2 / 3 / 4 / 5"},
+        {"a strip far longer than a machine's is kept whole, as every stop counts round it", "REELS_PHASE_2",
+         "0" + segments(19'999, ",1"), "reelSymbolsIn2ndPhase=0" + segments(19'999, ",1")},
         {"a code that is no number is 0", "REELS_PHASE_2", "Kx", "reelSymbolsIn2ndPhase=0"},
         {"phase-two reels are used only for the exact word", "USE_PHASE_2_REELS", "yes",
          "useDifferentReelSymbolsIn2ndPhase=false"},
@@ -189,6 +191,8 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
         {"ALLOWED_UNIT_STAKES", "1,-5,10", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
         {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL", "wheelSymbol"},
         {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS", "reelSymbols"},
+        // A strip is not cut, since that would move what every stop shows; one longer than any table's is damage.
+        {"REELS", "1\t2" + segments(20'000, ",2") + "\t1\t1\t1", "REELS", "reelSymbols"},
     };
     const ReelhavenTableProperties lastGood(withKey("MILLIS_BONUS_GAME_INTRO", "1000"));
     for (const auto& [key, value, field, property] : cases) {

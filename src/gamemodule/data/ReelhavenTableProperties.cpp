@@ -63,7 +63,6 @@ struct Most {
     static constexpr std::size_t STAKES = 100;
     /// Every machine has five reels, and a strip beyond the fifth is on none of them.
     static constexpr std::size_t STRIPS = 5;
-    static constexpr std::size_t SYMBOLS_ON_A_STRIP = 1'000;
     static constexpr std::size_t PAYOUTS = 1'000;
     static constexpr std::size_t WHEEL_TYPES = 64;
     /// A wheel shows 32 segments.
@@ -104,6 +103,10 @@ constexpr std::array NUMBER_KEYS{
     NumberReading{"WHEEL_SYMBOL", &rangeOf("WHEEL_SYMBOL")},
     NumberReading{"JOKER_SYMBOL"},
 };
+
+/// Each stop shows the symbols at its place on the strip counted round the whole strip, so a strip is kept whole: one
+/// cut short would show other symbols than the server's result. One longer than this is no table's strip, and damage.
+constexpr std::size_t MOST_SYMBOLS_ON_A_STRIP = 20'000;
 
 /// The number at a position of a row, if the range holds it. A field beyond the end of its row is no damage, and
 /// neither is one that holds no number: both read as the server's default.
@@ -183,8 +186,11 @@ ReelSymbols stripsOf(const engine::Json& value, const engine::Range& code)
     ReelSymbols strips;
     const std::vector<Fields> rows = rowsOf(value);
     for (const Fields& row : firstOf(rows, Most::STRIPS)) {
+        if (row.size() > MOST_SYMBOLS_ON_A_STRIP) {
+            throw engine::OutOfRange(std::string(code.field), static_cast<double>(row.size()));
+        }
         std::vector<std::int32_t>& strip = strips.emplace_back();
-        for (std::size_t position = 0; position < std::min(row.size(), Most::SYMBOLS_ON_A_STRIP); ++position) {
+        for (std::size_t position = 0; position < row.size(); ++position) {
             strip.push_back(engine::toInt32(wholeOf(code, row, position)));
         }
     }
