@@ -111,6 +111,8 @@ TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
         {"a table without strips has one strip of code 0", "REELS", std::nullopt, "reelSymbols=0"},
         {"a trailing tab adds a strip of one empty field", "REELS", "1\t", "reelSymbols=1 / 0"},
         {"a strip beyond the fifth reel is on none", "REELS", "1\t2\t3\t4\t5\t6\t7", "reelSymbols=1 / 2 / 3 / 4 / 5"},
+        {"a strip far longer than a machine's is kept whole, as every stop counts round it", "REELS_PHASE_2",
+         "0" + segments(19'999, ",1"), "reelSymbolsIn2ndPhase=0" + segments(19'999, ",1")},
         {"a code that is no number is 0", "REELS_PHASE_2", "Kx", "reelSymbolsIn2ndPhase=0"},
         {"phase-two reels are used only for the exact word", "USE_PHASE_2_REELS", "yes",
          "useDifferentReelSymbolsIn2ndPhase=false"},
@@ -189,6 +191,8 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
         {"ALLOWED_UNIT_STAKES", "1,-5,10", "ALLOWED_UNIT_STAKES", "allowedUnitStakes"},
         {"WHEEL_SYMBOL", "1000", "WHEEL_SYMBOL", "wheelSymbol"},
         {"REELS", "1,2\t3,2147483648\t1\t1\t1", "REELS", "reelSymbols"},
+        // A strip is not cut, since that would move what every stop shows; one longer than any table's is damage.
+        {"REELS", "1\t2" + segments(20'000, ",2") + "\t1\t1\t1", "REELS", "reelSymbols"},
     };
     const ReelhavenTableProperties lastGood(withKey("MILLIS_BONUS_GAME_INTRO", "1000"));
     for (const auto& [key, value, field, property] : cases) {
@@ -213,6 +217,40 @@ TEST(TablePropertyReadings, ANumberThatNoTableWouldHaveKeepsItsFieldAsItWas)
     const Json damaged = Json::object({{"MILLIS_REEL_SPINNED", "1e12"}, {"ALLOWED_UNIT_STAKES", "-4"}});
     EXPECT_THROW(ReelhavenTableProperties{damaged}, engine::OutOfRange);
     EXPECT_NO_THROW(ReelhavenTableProperties(Json(damaged).set("FAMILY", "Bonus")).damage());
+}
+
+/// A number that nothing in the game reads has no range: however little sense it makes, it is taken as it reads, and
+/// neither keeps an older value nor has the table asked for its properties again.
+TEST(TablePropertyReadings, ANumberThatNothingReadsIsTakenAsItReads)
+{
+    struct Case {
+        const char* what;
+        std::string key;
+        std::string value;
+        std::string shows;
+    };
+    const Case cases[]{
+        {"an intro of the bonus game longer than five minutes", "MILLIS_BONUS_GAME_INTRO", "300001",
+         "millisBonusGameIntro=300001"},
+        {"a time to pick below 0", "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS", "-1",
+         "maxSelectLuckyPositionsLengthInMillis=-1"},
+        {"a scatter multiplier of thousands", "SCATTERED_BONUS_MULTIPLIER", "5000", "scatterBonusMultiplier=5000"},
+        {"an unlocking multiplier below 0", "UNLOCK_WHEEL_BONUS_MULTIPLIER", "-1", "unlockWheelBonusMultiplier=-1"},
+        {"a bank multiplier of thousands", "BONUS_MULTIPLIER", "5000", "bonusBankMultiplierPhase1=5000"},
+        {"a bank multiplier of the second phase below 0", "BONUS_MULTIPLIER_SECOND_PHASE", "-2.5",
+         "bonusBankMultiplierPhase2=-2.5"},
+        {"a joker whose code names no symbol", "JOKER_SYMBOL", "1000", "jokerSymbol=1000"},
+    };
+    const ReelhavenTableProperties lastGood(withKey("MILLIS_REEL_SPINNED", "1000"));
+    for (const Case& test : cases) {
+        for (const ReelhavenTableProperties* before :
+             {static_cast<const ReelhavenTableProperties*>(nullptr), &lastGood}) {
+            const ReelhavenTableProperties properties(withKey(test.key, test.value), before);
+            EXPECT_THAT(properties.damage(), testing::IsEmpty()) << test.what;
+            EXPECT_FALSE(properties.readsDamageAsMissing()) << test.what;
+            EXPECT_EQ(shown(properties, engine::split(test.shows, "=").front()), test.shows) << test.what;
+        }
+    }
 }
 
 /// The rows of the pay table, of the wheel types, of the balls and of the quest's rounds are entries of their own. A
@@ -317,6 +355,18 @@ TEST_F(TablePropertiesScenario, ASpinTimeOfWeeksAtTheTableLeavesTheGoodOneInEffe
     EXPECT_THAT(
         log.entries("Keeping the table's"),
         testing::ElementsAre("Keeping the table's MILLIS_REEL_SPINNED as it was, since 2147483648 makes no sense"));
+    expectToFollowTheServer();
+}
+
+/// A number that nothing reads, however little sense it makes, costs the first status nothing: the table plays on it.
+TEST_F(TablePropertiesScenario, AMultiplierThatNothingReadsInTheFirstStatusIsNotAskedForAgain)
+{
+    damageFirstStatus("BONUS_MULTIPLIER", "5000");
+    table().setHouseSpinning(false);
+    game.enter(table().machine().family);
+    game.advance(60s);
+    EXPECT_TRUE(table().propertyChanges.empty());
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 1);
     expectToFollowTheServer();
 }
 

@@ -152,6 +152,44 @@ TEST_F(TableProtocolScenario, EveryValueThatTheReadingsNameIsTaken)
     EXPECT_EQ(log.count("makes no sense"), 0);
 }
 
+/// A field that nothing in the game reads has no range: a number there that makes no sense harms nothing, so the change
+/// plays with it as it comes, and nothing is asked for again.
+TEST_F(TableProtocolScenario, AFieldThatNothingReadsIsPassedOnAsItComes)
+{
+    int unreadable = 0;
+    game.container().bus().on<UnreadableUpdateMessage>(owner, [&] { ++unreadable; });
+    struct Row {
+        const char* meaning;
+        const char* line;
+        const char* gives;
+    };
+    const Row rows[] = {
+        {"a seat's bank in the list of players, which the seats do not show", "Players 1 2 77 Other 0 -1",
+         "seatNumber=2, bonusAmount=-1"},
+        {"a seat's count in the list of players, which the seats do not show", "Players 1 2 77 Other 1000 0",
+         "seatNumber=2, bonusAmount=0, wheelsCollected=1000"},
+        {"the balance of a seat that is left, which nothing shows", "SeatLeft 3 -1", "seatNumber=3, newBalance=-1"},
+        {"the award of a seat at the wheel, which the wheel's spin tells again", "SeatedAtWheel 3 0 -1 S",
+         "seatNumber=3, bonusWheelSeat=0, awardAmount=-1"},
+        {"the star player's balance after the wheel, which the game asks for itself",
+         "WheelOfFortuneSpun 95 8 30 240 -1", "totalAmount=240, newBalance=-1"},
+        {"an edge winner's balance after the wheel", "WheelOfFortuneSpun 95 8 30 240 1240 6 2.5 10 25 -1",
+         "seatNumber=6, bonusAmount=2.5, bonusMultiplier=10, totalAmount=25, newBalance=-1"},
+        {"what a collected capsule added, which the bank shows", "BonusSymbolsCollected 2 5 3 S -1",
+         "type=S, value=-1"},
+        {"the amounts of the first to the wheel, which the views take from their own bank", "WheelUnlocked p1 -1 -5",
+         "playerId=p1, bonusIncrement=-1, totalBonusBankAmount=-5"},
+        {"the count of lines of a bet, which is always on every line", "BetPlaced 5 21 880",
+         "stake=5, numLines=21, newBalance=880"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_THAT(decode(row.line), ElementsAre(HasSubstr(row.gives))) << row.meaning << ": " << row.line;
+        EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), increment) << row.meaning;
+    }
+    EXPECT_EQ(unreadable, 0);
+    EXPECT_EQ(log.count("makes no sense"), 0);
+}
+
 TEST_F(TableProtocolScenario, ChangesWithoutTheirFormSayNothingAndAreCountedAsUnknownAndHistoricOnesAre)
 {
     EXPECT_THROW(decode("Foo"), UnknownChangeType);
@@ -180,7 +218,6 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
         "SeatLeft -2147483649 0",
         "SeatJoined 4294967296 77 Other",
         "BetPlaced -1 20 880",
-        "BetPlaced 5 21 880",
         "BetPlaced 5 20 -1",
         "BS 1e308",
         "BS 50 L 20,40,3,L",
@@ -188,12 +225,10 @@ TEST_F(TableProtocolScenario, AChangeWithANumberThatMakesNoSenseSaysNothingAndIs
         "BS 50 L 3,40,6,L",
         "WheelsCollected 4 1000 2 0 0",
         "Players 1 4294967296 77 Other 0 0",
-        "Players 1 2 77 Other 0 1e308",
         "ScatteredBonus -3chips",
         "SeatedAtWheel 3 4294967296 0 S",
         "WheelOfFortuneSpun 96 8 30 240 1240",
         "WheelOfFortuneSpun 95 8 -30 240 1240",
-        "WheelUnlocked p1 -1 5",
         "BonusWheelTypeSelected Ultimo 11 1,2 0",
         "BonusSymbolsCollected 2 5 -1",
         "SelectLuckyPositions 2,100",

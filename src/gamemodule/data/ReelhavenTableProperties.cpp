@@ -19,7 +19,8 @@ namespace {
 /// readings give for a key that is missing and for a text that is no number (0 where a whole number is meant, NaN
 /// otherwise, and 0 for an empty text), so that the server's defaults are no damage. A number outside its range is
 /// damage, and its field keeps the value that it had. A whole number is cut toward zero before it is checked, as it is
-/// read.
+/// read. A number that nothing in the game reads has no range: its damage harms nothing, and it would only have the
+/// table asked for its properties again.
 constexpr std::array RANGES{
     // Bets per line, which the ladder takes in the order given, falling or flat. A table without stakes has one step of
     // 0. The balance is held in whole chips up to 2^32, and 20 lines of a larger bet could never be paid.
@@ -31,21 +32,12 @@ constexpr std::array RANGES{
     engine::Range{.field = "MILLIS_REEL_SPINNED", .lowest = std::numeric_limits<double>::lowest(), .highest = 60'000},
     engine::Range{
         .field = "MILLIS_REEL_SPINNED_BONUS", .lowest = std::numeric_limits<double>::lowest(), .highest = 60'000},
-    engine::Range{.field = "MILLIS_BONUS_GAME_INTRO", .lowest = 0, .highest = 300'000},
     engine::Range{.field = "MILLIS_BONUS_ROUND_COOLDOWN", .lowest = 0, .highest = 300'000},
-    engine::Range{.field = "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS", .lowest = 0, .highest = 300'000},
     engine::Range{.field = "MILLIS_WHEEL_OF_FORTUNE_SETTLEMENT", .lowest = 0, .highest = 300'000},
-
-    // Shares of a bet or a bank.
-    engine::Range{.field = "SCATTERED_BONUS_MULTIPLIER", .lowest = 0, .highest = 1'000},
-    engine::Range{.field = "UNLOCK_WHEEL_BONUS_MULTIPLIER", .lowest = 0, .highest = 1'000},
-    engine::Range{.field = "BONUS_MULTIPLIER", .lowest = 0, .highest = 1'000},
-    engine::Range{.field = "BONUS_MULTIPLIER_SECOND_PHASE", .lowest = 0, .highest = 1'000},
 
     // A machine has a few dozen symbols. A code that names none of them shows no symbol, but one far beyond is no code
     // at all.
     engine::Range{.field = "WHEEL_SYMBOL", .lowest = 0, .highest = 999},
-    engine::Range{.field = "JOKER_SYMBOL", .lowest = 0, .highest = 999},
     engine::Range{.field = "REELS", .lowest = -999, .highest = 999},
     engine::Range{.field = "REELS_PHASE_2", .lowest = -999, .highest = 999},
 
@@ -71,7 +63,6 @@ struct Most {
     static constexpr std::size_t STAKES = 100;
     /// Every machine has five reels, and a strip beyond the fifth is on none of them.
     static constexpr std::size_t STRIPS = 5;
-    static constexpr std::size_t SYMBOLS_ON_A_STRIP = 1'000;
     static constexpr std::size_t PAYOUTS = 1'000;
     static constexpr std::size_t WHEEL_TYPES = 64;
     /// A wheel shows 32 segments.
@@ -90,35 +81,32 @@ consteval const engine::Range& rangeOf(std::string_view field)
     throw "A field without a range";
 }
 
-/// The keys that hold one number, in the order of NumberKey, each with the range of the same name.
-constexpr std::array NUMBER_KEYS{
-    "MILLIS_REEL_SPINNED",
-    "MILLIS_REEL_SPINNED_BONUS",
-    "MILLIS_BONUS_GAME_INTRO",
-    "MILLIS_BONUS_ROUND_COOLDOWN",
-    "MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS",
-    "MILLIS_WHEEL_OF_FORTUNE_SETTLEMENT",
-    "SCATTERED_BONUS_MULTIPLIER",
-    "UNLOCK_WHEEL_BONUS_MULTIPLIER",
-    "BONUS_MULTIPLIER",
-    "BONUS_MULTIPLIER_SECOND_PHASE",
-    "WHEEL_SYMBOL",
-    "JOKER_SYMBOL",
+/// A key that holds one number, and the range of the same name, or none where nothing in the game reads the number.
+struct NumberReading {
+    std::string_view key;
+    const engine::Range* range = nullptr;
 };
 
-consteval bool everyNumberKeyHasARange()
-{
-    for (const std::string_view key : NUMBER_KEYS) {
-        static_cast<void>(rangeOf(key));
-    }
-    return true;
-}
-static_assert(everyNumberKeyHasARange());
+/// In the order of ReelhavenTableProperties::NumberKey. Nothing in the game reads the intro, the time to pick, the
+/// multipliers or the joker, which only the log shows.
+constexpr std::array NUMBER_KEYS{
+    NumberReading{"MILLIS_REEL_SPINNED", &rangeOf("MILLIS_REEL_SPINNED")},
+    NumberReading{"MILLIS_REEL_SPINNED_BONUS", &rangeOf("MILLIS_REEL_SPINNED_BONUS")},
+    NumberReading{"MILLIS_BONUS_GAME_INTRO"},
+    NumberReading{"MILLIS_BONUS_ROUND_COOLDOWN", &rangeOf("MILLIS_BONUS_ROUND_COOLDOWN")},
+    NumberReading{"MAX_SELECT_LUCKY_POSITIONS_LENGTH_IN_MILLIS"},
+    NumberReading{"MILLIS_WHEEL_OF_FORTUNE_SETTLEMENT", &rangeOf("MILLIS_WHEEL_OF_FORTUNE_SETTLEMENT")},
+    NumberReading{"SCATTERED_BONUS_MULTIPLIER"},
+    NumberReading{"UNLOCK_WHEEL_BONUS_MULTIPLIER"},
+    NumberReading{"BONUS_MULTIPLIER"},
+    NumberReading{"BONUS_MULTIPLIER_SECOND_PHASE"},
+    NumberReading{"WHEEL_SYMBOL", &rangeOf("WHEEL_SYMBOL")},
+    NumberReading{"JOKER_SYMBOL"},
+};
 
-const engine::Range& rangeOfKey(std::string_view key)
-{
-    return *std::ranges::find(RANGES, key, &engine::Range::field);
-}
+/// Each stop shows the symbols at its place on the strip counted round the whole strip, so a strip is kept whole: one
+/// cut short would show other symbols than the server's result. One longer than this is no table's strip, and damage.
+constexpr std::size_t MOST_SYMBOLS_ON_A_STRIP = 20'000;
 
 /// The number at a position of a row, if the range holds it. A field beyond the end of its row is no damage, and
 /// neither is one that holds no number: both read as the server's default.
@@ -198,8 +186,11 @@ ReelSymbols stripsOf(const engine::Json& value, const engine::Range& code)
     ReelSymbols strips;
     const std::vector<Fields> rows = rowsOf(value);
     for (const Fields& row : firstOf(rows, Most::STRIPS)) {
+        if (row.size() > MOST_SYMBOLS_ON_A_STRIP) {
+            throw engine::OutOfRange(std::string(code.field), static_cast<double>(row.size()));
+        }
         std::vector<std::int32_t>& strip = strips.emplace_back();
-        for (std::size_t position = 0; position < std::min(row.size(), Most::SYMBOLS_ON_A_STRIP); ++position) {
+        for (std::size_t position = 0; position < row.size(); ++position) {
             strip.push_back(engine::toInt32(wholeOf(code, row, position)));
         }
     }
@@ -350,10 +341,11 @@ ReelhavenTableProperties::ReelhavenTableProperties(engine::Json properties, cons
 
     for (std::size_t key = 0; key < NUMBER_KEYS.size(); ++key) {
         const bool whole = key >= WHEEL_SYMBOL;
-        take(NUMBER_KEYS[key], _numbers.at(key), lastGood ? &lastGood->_numbers.at(key) : nullptr,
-             [&range = rangeOfKey(NUMBER_KEYS[key]), whole](const engine::Json& value) {
+        take(NUMBER_KEYS.at(key).key, _numbers.at(key), lastGood ? &lastGood->_numbers.at(key) : nullptr,
+             [range = NUMBER_KEYS.at(key).range, whole](const engine::Json& value) {
                  const double number = engine::textToNumber(value.text());
-                 return range.checkedIfNumber(whole ? std::trunc(number) : number);
+                 const double read = whole ? std::trunc(number) : number;
+                 return range ? range->checkedIfNumber(read) : read;
              });
     }
     take("ALLOWED_UNIT_STAKES", _allowedUnitStakes, goodOf(&ReelhavenTableProperties::_allowedUnitStakes), stakesOf);

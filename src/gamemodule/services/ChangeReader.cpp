@@ -29,7 +29,6 @@ constexpr struct {
     engine::Range seat;
     engine::Range balance;
     engine::Range stake;
-    engine::Range lines;
     engine::Range stopPosition;
     engine::Range scatters;
     engine::Range winLine;
@@ -49,8 +48,6 @@ constexpr struct {
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
     // A stake left empty reads as 0.
     .stake = {.field = "stake", .lowest = 0, .highest = MOST_CHIPS},
-    // Every machine plays 20 win lines; a count left empty reads as 0.
-    .lines = {.field = "number of lines", .lowest = 0, .highest = 20},
     // The reels wrap a stop around their strips, so any stop that the record holds can be shown.
     .stopPosition = {.field = "stop position", .lowest = 0, .highest = 4'294'967'295.0},
     // The race is to 20 symbols; a counter shows three digits at most.
@@ -132,7 +129,8 @@ BonusRoundWinData winAt(const Fields& details, std::size_t first, std::uint32_t 
             .bonusAmount = amount(details, first, RANGES.bonusAmount),
             .bonusMultiplier = whole(details, first + 1, RANGES.multiplier),
             .totalAmount = amount(details, first + 2, RANGES.winAmount),
-            .newBalance = amount(details, first + 3, RANGES.balance)};
+            // The round changes no balance: the game asks for the player's own once the wheel has been shown.
+            .newBalance = details.amount(first + 3)};
 }
 
 }
@@ -163,9 +161,10 @@ void ChangeReader::players()
 {
     PlayersCommand command{.isInitialRendering = _change.isInitialRendering};
     for (std::size_t at = 1; at < _details.size(); at += 5) {
+        // The seats show who sits where. A seat's count and bank are shown from the changes that collect them, and
+        // those of the list are passed on as they come.
         command.players.push_back(createSeatData(seatAt(_details, at), _details.text(at + 1), _details.text(at + 2),
-                                                 whole(_details, at + 3, RANGES.scatters),
-                                                 amount(_details, at + 4, RANGES.bonusAmount)));
+                                                 _details.whole(at + 3), _details.amount(at + 4)));
     }
     dispatch(command);
 }
@@ -178,7 +177,8 @@ void ChangeReader::seatJoined()
 void ChangeReader::seatLeft()
 {
     const std::uint32_t seat = seatAt(_details, 0);
-    dispatch(SeatLeftCommand{seat, amount(_details, 1, RANGES.balance), seat == _ownSeat, _change.isInitialRendering});
+    // A seat that is left is only vacated: nothing shows the balance that went with it, which is passed on as it comes.
+    dispatch(SeatLeftCommand{seat, _details.amount(1), seat == _ownSeat, _change.isInitialRendering});
 }
 
 void ChangeReader::seatKicked()
@@ -190,9 +190,9 @@ void ChangeReader::seatKicked()
 void ChangeReader::betPlaced()
 {
     const double newBalance = amount(_details, 2, RANGES.balance);
-    dispatch(BetPlacedCommand{.stake = amount(_details, 0, RANGES.stake),
-                              .numLines = whole(_details, 1, RANGES.lines),
-                              .newBalance = newBalance});
+    // Every bet is on all the lines, so their count is passed on as it comes.
+    dispatch(BetPlacedCommand{
+        .stake = amount(_details, 0, RANGES.stake), .numLines = _details.whole(1), .newBalance = newBalance});
     // The player's balance takes only a number: a bet whose balance is no number is told all the same, and the
     // balance stays as it was until the bet is settled.
     if (!std::isnan(newBalance)) {
@@ -238,8 +238,9 @@ void ChangeReader::bonusSymbolsCollected()
 {
     BonusSymbolsCollectedCommand command{signedSeatAt(_details, 0), amount(_details, 1, RANGES.bonusAmount),
                                          signedWhole(_details, 2, RANGES.scatters)};
+    // A capsule shows whether it was single or double; what it added is in the bank.
     for (std::size_t at = 3; at < _details.size(); at += 2) {
-        command.bonusSymbolsCollected.push_back({_details.text(at), amount(_details, at + 1, RANGES.bonusAmount)});
+        command.bonusSymbolsCollected.push_back({_details.text(at), _details.amount(at + 1)});
     }
     dispatch(command);
 }
@@ -267,8 +268,10 @@ void ChangeReader::betSettled()
 
 void ChangeReader::wheelUnlocked()
 {
-    dispatch(WheelUnlockedCommand{_details.text(0), amount(_details, 1, RANGES.bonusAmount),
-                                  amount(_details, 2, RANGES.bonusAmount), _change.isInitialRendering});
+    // The views find the first to the wheel by their own counts and raise the bank by their own share, so the player
+    // and the amounts are passed on as they come.
+    dispatch(
+        WheelUnlockedCommand{_details.text(0), _details.amount(1), _details.amount(2), _change.isInitialRendering});
 }
 
 void ChangeReader::bonusWheelTypeSelected()
@@ -292,8 +295,10 @@ void ChangeReader::scatteredWheelsAchieved()
 
 void ChangeReader::seatedAtWheel()
 {
-    dispatch(SeatedAtWheelCommand{seatAt(_details, 0), seatAt(_details, 1), amount(_details, 2, RANGES.bonusAmount),
-                                  _details.text(3) == "S"});
+    // The seat at the wheel tells the star player from the others. The award is shown by the wheel's spin, which tells
+    // it again, so this one is passed on as it comes.
+    dispatch(
+        SeatedAtWheelCommand{seatAt(_details, 0), seatAt(_details, 1), _details.amount(2), _details.text(3) == "S"});
 }
 
 void ChangeReader::wheelOfFortuneSpun()
