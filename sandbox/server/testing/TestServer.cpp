@@ -98,6 +98,15 @@ std::vector<Request> TestServer::requests(std::string_view path) const
 
 std::vector<Request> TestServer::busiestMinute(engine::Seconds since, std::optional<Sender> sender) const
 {
+    std::vector<Request> requests;
+    std::ranges::transform(busiestMinuteOf(since, sender), std::back_inserter(requests), &Received::request);
+    return requests;
+}
+
+/// Copies no request, since some carry texts of megabytes.
+std::vector<const TestServer::Received*> TestServer::busiestMinuteOf(engine::Seconds since,
+                                                                     std::optional<Sender> sender) const
+{
     constexpr engine::Seconds MINUTE{60};
     std::vector<const Received*> counted;
     for (const Received& received : _received) {
@@ -116,10 +125,7 @@ std::vector<Request> TestServer::busiestMinute(engine::Seconds since, std::optio
             busiestEnd = end;
         }
     }
-    std::vector<Request> requests;
-    std::transform(busiest, busiestEnd, std::back_inserter(requests),
-                   [](const Received* received) { return received->request; });
-    return requests;
+    return {busiest, busiestEnd};
 }
 
 std::string TestServer::kindsOf(const std::vector<Request>& requests)

@@ -58,12 +58,12 @@ public:
     void forgetRequests() { _received.clear(); }
 
     /// The most requests of any kind, push control and error reports included, that arrived within one game minute,
-    /// counting only those since `since`, and only the game's own if `sender` says so. The minute slides, so a burst
+    /// counting only those since `since`, and only those of one sender if it is given. The minute slides, so a burst
     /// across a minute's turn counts whole.
     int mostRequestsInAMinute(engine::Seconds since = engine::Seconds(),
                               std::optional<Sender> sender = std::nullopt) const
     {
-        return static_cast<int>(busiestMinute(since, sender).size());
+        return static_cast<int>(busiestMinuteOf(since, sender).size());
     }
 
     /// The requests of that minute, the first of them when several minutes are as busy.
@@ -146,6 +146,7 @@ private:
         Sender sender;
     };
     std::vector<Received> _received;
+    std::vector<const Received*> busiestMinuteOf(engine::Seconds since, std::optional<Sender> sender) const;
     std::list<Fault> _faults;
     AnswerFilter _answerFilter;
     std::vector<std::pair<Request, ResponderPtr>> _hanging;
