@@ -95,25 +95,45 @@ void StageDriver::drag(std::string_view path, Point way, Seconds time, Caller ca
 {
     const Point start = requireTouchPoint(path, caller);
     const int steps = clampToInt(roundHalfUp(time / Loop::FRAME), 1);
-    stage().beginTouch(start);
+    beginTouch(start);
     for (int step = 1; step <= steps; ++step) {
-        stage().moveTouch(start + way * (static_cast<double>(step) / steps));
+        moveTouch(start + way * (static_cast<double>(step) / steps));
         advance(Loop::FRAME);
     }
-    stage().endTouch(start + way);
+    endTouch(start + way);
     advance(Loop::FRAME);
 }
 
 void StageDriver::type(std::string_view text)
 {
-    _device.keyboard.textTyped.emit(text);
+    byThePlayer([&] { _device.keyboard.textTyped.emit(text); });
     advance(Loop::FRAME);
 }
 
 void StageDriver::press(Key key)
 {
-    _device.press(key);
+    byThePlayer([&] { _device.press(key); });
     advance(Loop::FRAME);
+}
+
+void StageDriver::beginTouch(Point point)
+{
+    byThePlayer([&] { stage().beginTouch(point); });
+}
+
+void StageDriver::moveTouch(Point point)
+{
+    byThePlayer([&] { stage().moveTouch(point); });
+}
+
+void StageDriver::endTouch(Point point)
+{
+    byThePlayer([&] { stage().endTouch(point); });
+}
+
+void StageDriver::cancelTouch()
+{
+    byThePlayer([] { stage().cancelTouch(); });
 }
 
 bool StageDriver::shows(std::string_view path) const
@@ -214,9 +234,9 @@ bool StageDriver::runUntil(const std::function<bool()>& condition, Seconds limit
 
 void StageDriver::touch(Point point, Seconds time)
 {
-    stage().beginTouch(point);
+    beginTouch(point);
     advance(time);
-    stage().endTouch(point);
+    endTouch(point);
     advance(Loop::FRAME);
 }
 

@@ -22,6 +22,7 @@ public:
 
     /// Drives the current stage.
     StageDriver(engine::ManualClock& clock, HeadlessRuntime& device);
+    virtual ~StageDriver() = default;
 
     void advance(engine::Seconds time);
 
@@ -45,6 +46,12 @@ public:
     /// Both go to whatever has the focus.
     void type(std::string_view text);
     void press(engine::Key key);
+
+    /// A finger's steps one by one, for touches that the methods above do not make, such as two taps between frames.
+    void beginTouch(engine::Point point);
+    void moveTouch(engine::Point point);
+    void endTouch(engine::Point point);
+    void cancelTouch();
 
     /// Whether such a node is visible and on the stage. It may be covered.
     bool shows(std::string_view path) const;
@@ -81,6 +88,10 @@ public:
 
 protected:
     [[noreturn]] static void fail(const std::string& message, Caller caller);
+
+    /// Every touch and key goes to the stage through here, so that a driver of the whole game can tell what the
+    /// player's input sent from what the game asks by itself.
+    virtual void byThePlayer(const std::function<void()>& input) { input(); }
 
 private:
     engine::Node& find(std::string_view path, Caller caller) const;

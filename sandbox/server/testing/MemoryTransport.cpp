@@ -1,7 +1,7 @@
 #include "sandbox/server/testing/MemoryTransport.hpp"
 
 #include "engine/core/Loop.hpp"
-#include "sandbox/server/Server.hpp"
+#include "sandbox/server/testing/TestServer.hpp"
 
 #include <fmt/core.h>
 
@@ -125,7 +125,19 @@ private:
 
 MemoryTransport::MemoryTransport(Server& server)
     : _server(server)
+    , _testServer(dynamic_cast<TestServer*>(&server))
 {
+}
+
+void MemoryTransport::byThePlayer(const std::function<void()>& input)
+{
+    // A test that fails inside the input leaves the client to its own requests again.
+    struct Acting {
+        bool& acting;
+        bool before = std::exchange(acting, true);
+        ~Acting() { acting = before; }
+    } acting{_playerActing};
+    input();
 }
 
 void MemoryTransport::setOffline(bool offline)
@@ -151,11 +163,19 @@ void MemoryTransport::start(engine::HttpCall call, std::shared_ptr<Exchange> exc
 
     Request request{call.method, targetOf(call.url), std::move(call.headers), std::move(call.body)};
     connection->capture(request);
-    engine::nextFrame(connection->lifetime(), [this, weak = std::weak_ptr(connection), request = std::move(request)] {
-        const auto held = weak.lock();
-        held->markRequestDelivered();
-        _offline ? held->abort() : _server.handle(request, held);
-    });
+    const auto sender = _playerActing ? TestServer::Sender::Player : TestServer::Sender::Game;
+    engine::nextFrame(connection->lifetime(),
+                      [this, weak = std::weak_ptr(connection), request = std::move(request), sender] {
+                          const auto held = weak.lock();
+                          held->markRequestDelivered();
+                          if (_offline) {
+                              held->abort();
+                          } else if (_testServer) {
+                              _testServer->handle(request, held, sender);
+                          } else {
+                              _server.handle(request, held);
+                          }
+                      });
 }
 
 }

@@ -5,6 +5,7 @@
 namespace sandbox {
 
 class Server;
+class TestServer;
 
 /// Carries a client's requests to a server in the same process, whatever host they name. A request arrives on the next
 /// frame, and each piece of its answer a frame after it was written.
@@ -21,12 +22,19 @@ public:
     /// Online again, with answers in one piece.
     void mend();
 
+    /// Delivers one of the player's touches or keys to the client. What the client starts to send while it handles
+    /// that input the player sent, and a `TestServer` counts it apart from what the game asks by itself.
+    void byThePlayer(const std::function<void()>& input);
+
 private:
     class Connection;
 
     void start(engine::HttpCall call, std::shared_ptr<Exchange> exchange) override;
 
     Server& _server;
+    /// The same server, if it tells the player's requests from the game's own.
+    TestServer* _testServer;
+    bool _playerActing = false;
     bool _offline = false;
     std::size_t _chunkSize = std::string::npos;
 

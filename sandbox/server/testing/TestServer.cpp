@@ -2,7 +2,10 @@
 
 #include "engine/core/Loop.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace sandbox {
@@ -62,10 +65,9 @@ TestServer::Fault& TestServer::Fault::whenBodyHas(std::string text)
     return *this;
 }
 
-void TestServer::handle(Request request, ResponderPtr responder)
+void TestServer::handle(Request request, ResponderPtr responder, Sender sender)
 {
-    _received.push_back(request);
-    _arrivals.push_back(engine::now());
+    _received.push_back({request, engine::now(), sender});
     if (_answerFilter) {
         responder = std::make_shared<FilteredResponder>(std::move(responder), request, _answerFilter);
     }
@@ -86,20 +88,58 @@ void TestServer::handle(Request request, ResponderPtr responder)
 std::vector<Request> TestServer::requests(std::string_view path) const
 {
     std::vector<Request> matching;
-    std::ranges::copy_if(_received, std::back_inserter(matching),
-                         [&](const Request& request) { return engine::contains(request.path(), path); });
+    for (const Received& received : _received) {
+        if (engine::contains(received.request.path(), path)) {
+            matching.push_back(received.request);
+        }
+    }
     return matching;
 }
 
-int TestServer::mostRequestsInAMinute(engine::Seconds since) const
+std::vector<Request> TestServer::busiestMinute(engine::Seconds since, std::optional<Sender> sender) const
+{
+    std::vector<Request> requests;
+    std::ranges::transform(busiestMinuteOf(since, sender), std::back_inserter(requests), &Received::request);
+    return requests;
+}
+
+/// Copies no request, since some carry texts of megabytes.
+std::vector<const TestServer::Received*> TestServer::busiestMinuteOf(engine::Seconds since,
+                                                                     std::optional<Sender> sender) const
 {
     constexpr engine::Seconds MINUTE{60};
-    const auto first = std::ranges::lower_bound(_arrivals, since);
-    std::ptrdiff_t most = 0;
-    for (auto start = first; start != _arrivals.end(); ++start) {
-        most = std::max(most, std::lower_bound(start, _arrivals.end(), *start + MINUTE) - start);
+    std::vector<const Received*> counted;
+    for (const Received& received : _received) {
+        if (received.at >= since && (!sender || received.sender == *sender)) {
+            counted.push_back(&received);
+        }
     }
-    return static_cast<int>(most);
+    auto busiest = counted.begin();
+    auto busiestEnd = busiest;
+    for (auto start = counted.begin(), end = start; start != counted.end(); ++start) {
+        while (end != counted.end() && (*end)->at < (*start)->at + MINUTE) {
+            ++end;
+        }
+        if (end - start > busiestEnd - busiest) {
+            busiest = start;
+            busiestEnd = end;
+        }
+    }
+    return {busiest, busiestEnd};
+}
+
+std::string TestServer::kindsOf(const std::vector<Request>& requests)
+{
+    std::map<std::string, int> counts;
+    for (const Request& request : requests) {
+        ++counts[engine::contains(request.path(), COMMAND_PATH) ? wordOf(request.body) : std::string(request.path())];
+    }
+    std::vector<std::pair<std::string, int>> kinds(counts.begin(), counts.end());
+    std::ranges::stable_sort(kinds, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<std::string> parts;
+    std::ranges::transform(kinds, std::back_inserter(parts),
+                           [](const auto& kind) { return fmt::format("{} {}", kind.second, kind.first); });
+    return engine::join(parts, ", ");
 }
 
 Request TestServer::lastRequest(std::string_view path) const

@@ -31,9 +31,17 @@ public:
         Router::StreamHandler _action;
     };
 
+    /// Who sent a request: the player, whose touch or key sent it there and then, or the game by itself, which is
+    /// everything else: what it asks at a start, on a timer, after an answer or in place of one that did not come.
+    enum class Sender { Game, Player };
+
     using Server::Server;
 
-    void handle(Request request, ResponderPtr responder) override;
+    void handle(Request request, ResponderPtr responder) override
+    {
+        handle(std::move(request), std::move(responder), Sender::Game);
+    }
+    void handle(Request request, ResponderPtr responder, Sender sender);
 
     // What was received
 
@@ -47,15 +55,23 @@ public:
     std::vector<std::string> commands() const;
     std::vector<std::string> commandWords() const;
 
-    void forgetRequests()
-    {
-        _received.clear();
-        _arrivals.clear();
-    }
+    void forgetRequests() { _received.clear(); }
 
     /// The most requests of any kind, push control and error reports included, that arrived within one game minute,
-    /// counting only those since `since`. The minute slides, so a burst across a minute's turn counts whole.
-    int mostRequestsInAMinute(engine::Seconds since = engine::Seconds()) const;
+    /// counting only those since `since`, and only those of one sender if it is given. The minute slides, so a burst
+    /// across a minute's turn counts whole.
+    int mostRequestsInAMinute(engine::Seconds since = engine::Seconds(),
+                              std::optional<Sender> sender = std::nullopt) const
+    {
+        return static_cast<int>(busiestMinuteOf(since, sender).size());
+    }
+
+    /// The requests of that minute, the first of them when several minutes are as busy.
+    std::vector<Request> busiestMinute(engine::Seconds since, std::optional<Sender> sender = std::nullopt) const;
+
+    /// What requests are, for a person to read: the number of each kind, most first, where a game command's kind is
+    /// its word and another request's its path, as in "20 ObserverGetStatus, 1 /api/1.0/social/players".
+    static std::string kindsOf(const std::vector<Request>& requests);
 
     // Misbehaving
     //
@@ -124,9 +140,13 @@ private:
     void swallowCommand(const std::string& word);
     void pushToItems(bool atTable, const std::string& contentType, std::string_view body);
 
-    std::vector<Request> _received;
-    /// The game time of each request received, in order.
-    std::vector<engine::Seconds> _arrivals;
+    struct Received {
+        Request request;
+        engine::Seconds at;
+        Sender sender;
+    };
+    std::vector<Received> _received;
+    std::vector<const Received*> busiestMinuteOf(engine::Seconds since, std::optional<Sender> sender) const;
     std::list<Fault> _faults;
     AnswerFilter _answerFilter;
     std::vector<std::pair<Request, ResponderPtr>> _hanging;

@@ -23,12 +23,17 @@ constexpr double LEAVING_SHARE = 0.1;
 /// has frozen.
 constexpr Watchdog::WallTime LONGEST_SECOND{20};
 
-/// A fault that the game survives may cost it a burst of requests, but not a flood that goes on once it has ended.
-/// The first minute after the damage brings what was lost once, every store fetching it afresh beside the player's
-/// own spins, which has come to 23; from then on twenty is more than the recovery's spins and any ask that is still
-/// to come make in a minute.
-constexpr int MOST_REQUESTS_IN_A_MINUTE = 20;
-constexpr engine::Seconds RECOVERY_BURST = 1min;
+/// Whatever the game asks again after damage has an end. From the moment the damage ends, no minute may bring the
+/// sandbox more than twenty requests that the game makes by itself: status questions, reloads, resubscriptions and
+/// error reports, and the questions that it asks because an answer did not come. What a touch sends there and then,
+/// such as the recovery's spins or leaving a table, is left out, since it is the player's to make as often as the
+/// player likes, and the answer to it comes with it. What follows later, such as the search for a table once the
+/// lobby has turned to the machine, is the game's own.
+constexpr int MOST_OWN_REQUESTS_IN_A_MINUTE = 20;
+
+/// However soon the game comes back, two minutes after the damage are counted, so that an ask that goes on for good
+/// shows at its steady rate.
+constexpr engine::Seconds WATCHED_AFTER_DAMAGE = 2min;
 
 /// A run takes some ten seconds under the sanitizers, so the suite plays one at each machine.
 std::vector<std::uint32_t> seeds()
@@ -81,7 +86,7 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
 {
     std::string account;
     bool recovered = false;
-    int busiest = 0;
+    std::vector<sandbox::Request> busiestMinute;
     {
         const Watchdog watchdog(LONGEST_SECOND, fmt::format("Replay with: scripts/damage {0} {0}", GetParam()));
         game.start();
@@ -93,18 +98,22 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
         }
         const engine::Seconds mended = engine::now();
         recovered = recovers(game, server, random);
-        // A whole minute after the burst is counted, however soon the game came back.
-        if (recovered && engine::now() < mended + 2 * RECOVERY_BURST) {
-            game.advance(mended + 2 * RECOVERY_BURST - engine::now());
+        if (recovered && engine::now() < mended + WATCHED_AFTER_DAMAGE) {
+            game.advance(mended + WATCHED_AFTER_DAMAGE - engine::now());
         }
-        busiest = server.mostRequestsInAMinute(mended + RECOVERY_BURST);
+        busiestMinute = server.busiestMinute(mended, sandbox::TestServer::Sender::Game);
         fmt::print("The slowest second of play took {:.2f} s, up to {:.0f} s.\n", watchdog.slowest().count(),
                    watchdog.slowestAt().count());
     }
+    const auto busiest = static_cast<int>(busiestMinute.size());
+    fmt::print("The game's own requests in the busiest minute after the damage: {}\n",
+               sandbox::TestServer::kindsOf(busiestMinute));
     // One line that a table of many runs can be made from.
-    fmt::print("Damage run {}: {}: {}: {} requests in the busiest minute after: {}\n", GetParam(),
+    fmt::print("Damage run {}: {}: {}: {} own requests in the busiest minute after: {}\n", GetParam(),
                MACHINE_NAMES[machineNumber], account, busiest, recovered ? "recovered" : "stuck");
-    EXPECT_LE(busiest, MOST_REQUESTS_IN_A_MINUTE) << "Replay with: scripts/damage " << GetParam() << " " << GetParam();
+    EXPECT_LE(busiest, MOST_OWN_REQUESTS_IN_A_MINUTE)
+        << sandbox::TestServer::kindsOf(busiestMinute) << ". Replay with: scripts/damage " << GetParam() << " "
+        << GetParam();
     if (!recovered) {
         failRecovery(game, fmt::format("damage-{}", GetParam()));
     }

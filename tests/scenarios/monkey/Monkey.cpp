@@ -96,17 +96,17 @@ void Monkey::hammerAControl()
     const Point points[]{anyControl(), anyControl()};
     for (std::size_t taps = 2 + _random.below(4); taps > 0; --taps) {
         const Point point = anyOf(_random, points);
-        stage().beginTouch(point);
-        stage().endTouch(point);
+        _game.beginTouch(point);
+        _game.endTouch(point);
     }
 }
 
 void Monkey::holdAControl()
 {
     const Point point = anyControl();
-    stage().beginTouch(point);
+    _game.beginTouch(point);
     _game.advance(someTime(_random, 3s));
-    stage().endTouch(point);
+    _game.endTouch(point);
 }
 
 void Monkey::drag()
@@ -114,19 +114,19 @@ void Monkey::drag()
     const Point start = anyControl();
     const Point way = (anyPoint() - start) * _random.between(0, 1.5);
     const std::size_t steps = 1 + _random.below(30);
-    stage().beginTouch(start);
+    _game.beginTouch(start);
     for (std::size_t step = 1; step <= steps; ++step) {
-        stage().moveTouch(start + way * (static_cast<double>(step) / static_cast<double>(steps)));
+        _game.moveTouch(start + way * (static_cast<double>(step) / static_cast<double>(steps)));
         _game.advance(Loop::FRAME);
     }
-    stage().endTouch(start + way);
+    _game.endTouch(start + way);
 }
 
 void Monkey::touchAndGetInterrupted()
 {
-    stage().beginTouch(anyControl());
+    _game.beginTouch(anyControl());
     _game.advance(someTime(_random, 1s));
-    stage().cancelTouch();
+    _game.cancelTouch();
 }
 
 void Monkey::type()

@@ -11,10 +11,11 @@ std::vector<std::uint32_t> seeds()
     return chosen ? std::vector{*chosen} : std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6};
 }
 
-/// A monkey taps faster than a player, and the saboteur's trouble makes the game ask again, so its busiest minutes
-/// are busier than a player's. The bound stands above the busiest minute of honest seeds, so that one over it points
-/// at asking that has no end.
-constexpr int MOST_REQUESTS_IN_A_MINUTE = 500;
+/// The saboteur's trouble makes the game ask again, and the monkey's restarts and its trips through the lists of
+/// players make it load afresh, so its busiest minutes are busier than a player's. What the monkey's touches send is
+/// the monkey's, and is left out. The bound on the game's own requests stands half as high again as the busiest
+/// minute of honest seeds, so that one over it points at asking that has no end rather than at a busy monkey.
+constexpr int MOST_OWN_REQUESTS_IN_A_MINUTE = 500;
 
 std::uint32_t minutes()
 {
@@ -43,9 +44,14 @@ TEST_P(MonkeyScenario, TheGameSurvives)
         game.launch();
         Monkey(random.nextBits(), game, runtime, clock, server).playFor(std::chrono::minutes(minutes()));
     }
-    const int busiest = server.mostRequestsInAMinute();
-    fmt::print("Monkey seed {}: {} requests in the busiest minute\n", GetParam(), busiest);
-    EXPECT_LE(busiest, MOST_REQUESTS_IN_A_MINUTE) << "Replay with: scripts/monkey " << GetParam() << " " << GetParam();
+    const auto busiestMinute = server.busiestMinute({}, sandbox::TestServer::Sender::Game);
+    const auto busiest = static_cast<int>(busiestMinute.size());
+    fmt::print("The game's own requests in the busiest minute: {}\n", sandbox::TestServer::kindsOf(busiestMinute));
+    fmt::print("Monkey seed {}: {} own requests in the busiest minute, {} with the monkey's touches\n", GetParam(),
+               busiest, server.mostRequestsInAMinute());
+    EXPECT_LE(busiest, MOST_OWN_REQUESTS_IN_A_MINUTE)
+        << sandbox::TestServer::kindsOf(busiestMinute) << ". Replay with: scripts/monkey " << GetParam() << " "
+        << GetParam();
     if (data == Data::Intact) {
         expectRecovery(game, server, random, fmt::format("monkey-{}", GetParam()));
     }

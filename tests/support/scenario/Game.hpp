@@ -74,6 +74,9 @@ public:
     }
     static engine::Container& container() { return engine::Container::current(); }
 
+protected:
+    void byThePlayer(const std::function<void()>& input) override { _network.byThePlayer(input); }
+
 private:
     HeadlessRuntime& _runtime;
     sandbox::MemoryTransport _network;
