@@ -100,6 +100,15 @@ TEST(JsonValues, RoundTripAndConvertAsTheWireExpects)
     EXPECT_EQ(value["id"].text(), "42");
 }
 
+TEST(JsonValues, AStartOfAnyLengthIsTheStartOfTheWholeText)
+{
+    const Json value = Json::parse(R"({"name😀":["\u00e9😀\n\u0001",[{"a":1}],"x"],"n":null,"ok":true})");
+    const std::string whole = value.dump();
+    for (std::size_t bytes = 0; bytes <= whole.size() + 1; ++bytes) {
+        EXPECT_EQ(value.dumpStart(bytes), whole.substr(0, bytes)) << bytes;
+    }
+}
+
 TEST(JsonValues, AnObjectOfManyMembersIsReadAtOnceAndAKeyKeepsItsFirstPlaceAndItsLastValue)
 {
     // Were the members searched one by one, this object would take hours to read.
