@@ -19,6 +19,19 @@ const Json& undefined()
     return value;
 }
 
+/// As much of a text as fills `bytes` bytes when written, and no more: each byte of it writes at least one. It ends
+/// after a whole character, so the character that it ends in is written as in the whole text.
+std::string_view startOf(std::string_view text, std::size_t bytes)
+{
+    if (bytes >= text.size()) {
+        return text;
+    }
+    while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+        ++bytes;
+    }
+    return text.substr(0, bytes);
+}
+
 void writeQuoted(std::string& out, std::string_view text)
 {
     constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
@@ -161,7 +174,18 @@ Json Json::object(std::initializer_list<Member> members)
 std::string Json::dump() const
 {
     std::string out;
-    write(out);
+    write(out, std::string::npos);
+    return out;
+}
+
+std::string Json::dumpStart(std::size_t bytes) const
+{
+    std::string out;
+    write(out, bytes);
+    // What comes after a text's start, such as its closing quote, is no part of the whole value's text.
+    if (out.size() > bytes) {
+        out.resize(bytes);
+    }
     return out;
 }
 
@@ -284,8 +308,11 @@ Json::Body& Json::ownBody(Type type)
     return *_body;
 }
 
-void Json::write(std::string& out) const
+void Json::write(std::string& out, std::size_t limit) const
 {
+    if (out.size() >= limit) {
+        return;
+    }
     const char* separator = "";
     switch (_type) {
     case Type::Undefined:
@@ -299,24 +326,30 @@ void Json::write(std::string& out) const
         out += std::isfinite(_number) ? numberToText(_number) : "null";
         break;
     case Type::Text:
-        writeQuoted(out, _body->text);
+        writeQuoted(out, startOf(_body->text, limit - out.size()));
         break;
     case Type::Array:
         out += '[';
         for (const Json& item : items()) {
+            if (out.size() >= limit) {
+                return;
+            }
             out += std::exchange(separator, ",");
-            item.write(out);
+            item.write(out, limit);
         }
         out += ']';
         break;
     case Type::Object:
         out += '{';
         for (const auto& [key, value] : members()) {
+            if (out.size() >= limit) {
+                return;
+            }
             if (value.isDefined()) {
                 out += std::exchange(separator, ",");
-                writeQuoted(out, key);
+                writeQuoted(out, startOf(key, limit - out.size()));
                 out += ':';
-                value.write(out);
+                value.write(out, limit);
             }
         }
         out += '}';

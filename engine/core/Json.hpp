@@ -49,6 +49,9 @@ public:
 
     /// Compact JSON. Undefined members are left out; numbers that are not finite are written as null.
     std::string dump() const;
+    /// The start of dump(), at least `bytes` long where dump() is longer, which may end inside a character or an
+    /// escape. It costs what that start costs, however long the texts in the value are.
+    std::string dumpStart(std::size_t bytes) const;
 
     Type type() const { return _type; }
     bool isDefined() const { return _type != Type::Undefined; }
@@ -96,7 +99,8 @@ private:
 
     Json(Type type, double number);
     Body& ownBody(Type type);
-    void write(std::string& out) const;
+    /// Writes until `out` holds `limit` bytes, and then stops.
+    void write(std::string& out, std::size_t limit) const;
 
     Type _type = Type::Undefined;
     double _number = 0;

@@ -31,13 +31,46 @@ std::size_t utf16Units(char32_t codePoint)
     return codePoint > 0xFFFF ? 2 : 1;
 }
 
+void appendUtf8(std::string& text, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+        return;
+    }
+    const auto value = static_cast<utf8proc_int32_t>(codePoint);
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length = utf8proc_encode_char(
+        utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(REPLACEMENT), bytes.data());
+    text.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
+}
+
 std::string mapCodePoints(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t))
 {
-    std::u32string codePoints = toCodePoints(text);
-    for (char32_t& codePoint : codePoints) {
-        codePoint = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(codePoint)));
+    // Most letters of most texts map to themselves (digits, signs, emoji, ideographs), so the bytes between two that
+    // change are copied as one run, and a name of a million emoji is not taken apart and put together again.
+    std::string mapped;
+    mapped.reserve(text.size());
+    std::size_t run = 0;
+    for (std::size_t next = 0; next < text.size();) {
+        const std::size_t start = next;
+        utf8proc_int32_t codePoint = static_cast<unsigned char>(text[next]);
+        utf8proc_ssize_t length = 1;
+        if (codePoint >= 0x80) {
+            length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + next),
+                                      static_cast<utf8proc_ssize_t>(text.size() - next), &codePoint);
+        }
+        // A byte that begins no character is written as the replacement character, as a letter that changes is.
+        next += length > 0 ? static_cast<std::size_t>(length) : 1;
+        const utf8proc_int32_t changed = length > 0 ? map(codePoint) : static_cast<utf8proc_int32_t>(REPLACEMENT);
+        if (length > 0 && changed == codePoint) {
+            continue;
+        }
+        mapped.append(text.substr(run, start - run));
+        appendUtf8(mapped, static_cast<char32_t>(changed));
+        run = next;
     }
-    return toUtf8(codePoints);
+    mapped.append(text.substr(run));
+    return mapped;
 }
 
 bool isUnreserved(char c)
@@ -63,15 +96,7 @@ std::string toUtf8(std::u32string_view codePoints)
     std::string text;
     text.reserve(codePoints.size());
     for (const char32_t codePoint : codePoints) {
-        if (codePoint < 0x80) {
-            text += static_cast<char>(codePoint);
-            continue;
-        }
-        const auto value = static_cast<utf8proc_int32_t>(codePoint);
-        std::array<utf8proc_uint8_t, 4> bytes{};
-        const auto length = utf8proc_encode_char(
-            utf8proc_codepoint_valid(value) ? value : static_cast<utf8proc_int32_t>(REPLACEMENT), bytes.data());
-        text.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
+        appendUtf8(text, codePoint);
     }
     return text;
 }

@@ -77,6 +77,7 @@ TEST(Texts, AreCutBetweenCharactersAndSurviveAForm)
     EXPECT_EQ(utf16Length("я😀"), 3U);
     EXPECT_EQ(utf16Prefix("я😀", 2), "я");
     EXPECT_EQ(toUpperCase("яa\xFF"), "ЯA\uFFFD");
+    EXPECT_EQ(toLowerCase("😀ÀB1😀c\xF0\x9F"), "😀àb1😀c\uFFFD\uFFFD");
 
     const Form form{{"a_b", "1 + 1 = 2&"}, {"name", "Юля"}};
     EXPECT_EQ(form.encode(), "a_b=1%20%2B%201%20%3D%202%26&name=%D0%AE%D0%BB%D1%8F");
@@ -97,6 +98,15 @@ TEST(JsonValues, RoundTripAndConvertAsTheWireExpects)
     Json copy = value;
     copy.set("id", 7);
     EXPECT_EQ(value["id"].text(), "42");
+}
+
+TEST(JsonValues, AStartOfAnyLengthIsTheStartOfTheWholeText)
+{
+    const Json value = Json::parse(R"({"name😀":["\u00e9😀\n\u0001",[{"a":1}],"x"],"n":null,"ok":true})");
+    const std::string whole = value.dump();
+    for (std::size_t bytes = 0; bytes <= whole.size() + 1; ++bytes) {
+        EXPECT_EQ(value.dumpStart(bytes), whole.substr(0, bytes)) << bytes;
+    }
 }
 
 TEST(JsonValues, AnObjectOfManyMembersIsReadAtOnceAndAKeyKeepsItsFirstPlaceAndItsLastValue)

@@ -19,6 +19,12 @@ using namespace testing;
 /// A refusal that the server repeats costs no more than this in any minute, whatever reads it.
 constexpr int MOST_REQUESTS_IN_A_MINUTE = 20;
 
+/// The processor time of the busiest second of play under the sanitizers, with room for a machine busy with other
+/// work. Two relationship changes that name a buddy of a million escaped emoji bring 72 MB of JSON in one second, which
+/// takes about 5 s to read and show; a chat line of as many takes about 0.7 s.
+constexpr double MOST_SECONDS_FOR_A_BUDDY_OF_A_MILLION_EMOJI = 10;
+constexpr double MOST_SECONDS_FOR_A_CHAT_LINE_OF_A_MILLION_EMOJI = 2;
+
 /// A million emoji, and how a server that escapes everything beyond ASCII writes each of them.
 const std::string EMOJI = "\U0001F642";
 constexpr const char* ESCAPED_EMOJI = R"(\ud83d\ude42)";
@@ -47,9 +53,10 @@ protected:
         return *std::ranges::find(server.players().all(), name, &sandbox::Player::name);
     }
 
-    /// Plays for two minutes, and prints the processor time of the busiest second, which the sanitizers make many
-    /// times what it is in a release build.
-    void playAndMeasure(const char* what)
+    /// Plays for two minutes, prints the processor time of the busiest second, which the sanitizers make many times
+    /// what it is in a release build, and gives it. It is the process's own time, so a machine busy with other work
+    /// changes it little.
+    double playAndMeasure(const char* what)
     {
         double busiest = 0;
         for (int second = 0; second < 120; ++second) {
@@ -58,6 +65,7 @@ protected:
             busiest = std::max(busiest, static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
         }
         std::printf("%s: the busiest second of play took %.2f s of processor time\n", what, busiest);
+        return busiest;
     }
 
     std::vector<std::string> chatRows() const
@@ -116,7 +124,7 @@ TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
     auto& relationships = server.module<sandbox::Relationships>();
     relationships.separate(server.player(), ingrid);
     relationships.befriend(server.player(), ingrid);
-    playAndMeasure("A buddy named in a million emoji");
+    EXPECT_LT(playAndMeasure("A buddy named in a million emoji"), MOST_SECONDS_FOR_A_BUDDY_OF_A_MILLION_EMOJI);
     EXPECT_LE(server.mostRequestsInAMinute(named), MOST_REQUESTS_IN_A_MINUTE);
     EXPECT_FALSE(log.contains("too long"));
 }
@@ -128,7 +136,7 @@ TEST_F(RequestRateScenario, AChatLineOfAMillionEmojiIsListedCut)
     sitDown();
     const engine::Seconds said = engine::now();
     server.module<sandbox::Chat>().say(server.player(), emoji(1'000'000));
-    playAndMeasure("A chat line of a million emoji");
+    EXPECT_LT(playAndMeasure("A chat line of a million emoji"), MOST_SECONDS_FOR_A_CHAT_LINE_OF_A_MILLION_EMOJI);
     EXPECT_LE(server.mostRequestsInAMinute(said), MOST_REQUESTS_IN_A_MINUTE);
     // Cut to the fifty letters of a chat line, an emoji counting as two.
     game.tap("chat/tab");

@@ -10,6 +10,10 @@
 namespace reelhaven {
 namespace {
 
+/// More of the data than a log entry tells: a buddy's name of a million letters is not written out whole with every
+/// update, only to be cut.
+constexpr std::size_t MOST_WRITTEN_BYTES = 8'000;
+
 /// The name of the message's own class, without its namespace.
 std::string classNameOf(const ServerMessage& message)
 {
@@ -26,7 +30,12 @@ std::string classNameOf(const ServerMessage& message)
 
 std::string ServerMessage::toString() const
 {
-    return fmt::format("{}{{data={}}}", classNameOf(*this), data.dump());
+    std::string start = data.dumpStart(MOST_WRITTEN_BYTES + 1);
+    if (start.size() > MOST_WRITTEN_BYTES) {
+        start.resize(MOST_WRITTEN_BYTES);
+        start += "...";
+    }
+    return fmt::format("{}{{data={}}}", classNameOf(*this), start);
 }
 
 }

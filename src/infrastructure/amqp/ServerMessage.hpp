@@ -12,7 +12,8 @@ struct ServerMessage : engine::Message {
     {
     }
 
-    /// The class's name and the data, as in "PlayerBalanceMessage{data=1500}".
+    /// The class's name and the data, as in "PlayerBalanceMessage{data=1500}". Data longer than a log entry tells is
+    /// cut after its first 8,000 bytes and ends in "...".
     virtual std::string toString() const;
 
     /// For most messages, the decoded body.
