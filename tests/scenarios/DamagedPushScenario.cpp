@@ -105,7 +105,9 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 }
 
 /// The first status after the initial one is the only one that names its type, so losing it without a trace leaves the
-/// type of the initial status in place, which only the start of a game awaits.
+/// type of the initial status in place for the statuses after it. A first status that comes again in a stay is taken
+/// as the table's own, and shown as a first status is, without the reels and the win of the spin that it holds; since
+/// nobody asked for it, the table's item is then subscribed afresh, which brings the type again.
 class LostFirstStatusScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
@@ -124,8 +126,11 @@ protected:
 
 TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 {
+    spin();
+    ASSERT_TRUE(_lost);
+    EXPECT_EQ(log.count("Subscribed afresh"), 1);
     expectToFollowTheServer();
-    EXPECT_TRUE(_lost);
+    EXPECT_EQ(log.count("Subscribed afresh"), 1);
 }
 
 /// The status that the table sends the player on entering comes damaged within the line that brings it. It alone
