@@ -775,6 +775,72 @@ TEST_F(DamagedWireScenario, ASpinWhileTheTableItemWaitsOutAPauseGetsItsResult)
     expectToFollowTheServer();
 }
 
+/// Every status document of the table comes unreadable for ten minutes, whatever asks for it. Asking again has an end:
+/// the table's item is subscribed afresh and its status asked for ever more seldom, and the player spins on afterwards.
+TEST_F(DamagedWireScenario, AStatusRefusedForTenMinutesIsAskedForEverMoreSeldom)
+{
+    log.allowErrors("Error decoding document");
+    log.allowErrors("poor connection");
+    bool armed = true;
+    damage([&armed](const std::string& line) -> std::optional<std::string> {
+        if (!armed || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+            return std::nullopt;
+        }
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    });
+    const engine::Seconds since = engine::now();
+    game.tap("spinButton");
+    game.advance(600s);
+    const int busiest = server.mostRequestsInAMinute(since + 60s);
+    const int asked = countOf("ObserverGetStatus");
+    std::printf("A status refused for ten minutes: %d status requests, %d requests in the busiest minute after the "
+                "first\n",
+                asked, busiest);
+    EXPECT_LE(busiest, 5);
+    EXPECT_LE(asked, 10);
+    armed = false;
+    expectToFollowTheServer();
+}
+
+/// As above, and the server tells at every keep-alive that updates of the table's item were lost, each of which asks
+/// for the status. The ask waits longer after each answer that is refused or lost, so the refusals cost few requests.
+TEST_F(DamagedWireScenario, AStatusRefusedWhileUpdatesAreLostIsAskedForEverMoreSeldom)
+{
+    log.allowErrors("Error decoding document");
+    log.allowErrors("poor connection");
+    std::string table;
+    bool armed = true;
+    damage([&table, &armed](const std::string& line) -> std::optional<std::string> {
+        if (!armed) {
+            return std::nullopt;
+        }
+        if (line.starts_with("U,") && engine::contains(line, "changes")) {
+            table = numberOf(line);
+            return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+        }
+        // A fresh subscription of the item gives it a new number, which its next status names.
+        if (line.starts_with("SUBOK,")) {
+            table.clear();
+        }
+        if (line == "PROBE" && !table.empty()) {
+            return "OV," + table + ",1,1\r\nPROBE";
+        }
+        return std::nullopt;
+    });
+    const engine::Seconds since = engine::now();
+    game.tap("spinButton");
+    game.advance(600s);
+    const int busiest = server.mostRequestsInAMinute(since + 60s);
+    const int asked = countOf("ObserverGetStatus");
+    std::printf("A status refused for ten minutes while updates are lost: %d status requests, %d requests in the "
+                "busiest minute after the first\n",
+                asked, busiest);
+    EXPECT_LE(busiest, 10);
+    EXPECT_LE(asked, 20);
+    armed = false;
+    expectToFollowTheServer();
+}
+
 /// The server ends the stream, and the client connects afresh. In the gap the balance changes and a buddy leaves her
 /// table, and nothing on the fresh connection tells of either.
 TEST_F(DamagedPlayerItemScenario, AFreshConnectionShowsTheBalanceAndTheBuddiesThatTheServerHolds)
