@@ -105,7 +105,9 @@ TEST_P(DamagedPushScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 }
 
 /// The first status after the initial one is the only one that names its type, so losing it without a trace leaves the
-/// type of the initial status in place, which only the start of a game awaits.
+/// type of the initial status in place for the statuses after it. A first status that comes again in a stay is taken
+/// as the table's own, and shown as a first status is, without the reels and the win of the spin that it holds; since
+/// nobody asked for it, the table's item is then subscribed afresh, which brings the type again.
 class LostFirstStatusScenario : public testing_support::TableScenario {
 protected:
     void SetUp() override
@@ -124,8 +126,11 @@ protected:
 
 TEST_F(LostFirstStatusScenario, TheTableFollowsTheServerAgainAndShowsItsBalance)
 {
+    spin();
+    ASSERT_TRUE(_lost);
+    EXPECT_EQ(log.count("Subscribed afresh"), 1);
     expectToFollowTheServer();
-    EXPECT_TRUE(_lost);
+    EXPECT_EQ(log.count("Subscribed afresh"), 1);
 }
 
 /// The status that the table sends the player on entering comes damaged within the line that brings it. It alone
@@ -767,6 +772,72 @@ TEST_F(DamagedWireScenario, ASpinWhileTheTableItemWaitsOutAPauseGetsItsResult)
     EXPECT_TRUE(canSpin());
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
     EXPECT_LE(countOf("ObserverGetStatus"), asked + 3);
+    expectToFollowTheServer();
+}
+
+/// Every status document of the table comes unreadable for ten minutes, whatever asks for it. Asking again has an end:
+/// the table's item is subscribed afresh and its status asked for ever more seldom, and the player spins on afterwards.
+TEST_F(DamagedWireScenario, AStatusRefusedForTenMinutesIsAskedForEverMoreSeldom)
+{
+    log.allowErrors("Error decoding document");
+    log.allowErrors("poor connection");
+    bool armed = true;
+    damage([&armed](const std::string& line) -> std::optional<std::string> {
+        if (!armed || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+            return std::nullopt;
+        }
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    });
+    const engine::Seconds since = engine::now();
+    game.tap("spinButton");
+    game.advance(600s);
+    const int busiest = server.mostRequestsInAMinute(since + 60s);
+    const int asked = countOf("ObserverGetStatus");
+    std::printf("A status refused for ten minutes: %d status requests, %d requests in the busiest minute after the "
+                "first\n",
+                asked, busiest);
+    EXPECT_LE(busiest, 5);
+    EXPECT_LE(asked, 10);
+    armed = false;
+    expectToFollowTheServer();
+}
+
+/// As above, and the server tells at every keep-alive that updates of the table's item were lost, each of which asks
+/// for the status. The ask waits longer after each answer that is refused or lost, so the refusals cost few requests.
+TEST_F(DamagedWireScenario, AStatusRefusedWhileUpdatesAreLostIsAskedForEverMoreSeldom)
+{
+    log.allowErrors("Error decoding document");
+    log.allowErrors("poor connection");
+    std::string table;
+    bool armed = true;
+    damage([&table, &armed](const std::string& line) -> std::optional<std::string> {
+        if (!armed) {
+            return std::nullopt;
+        }
+        if (line.starts_with("U,") && engine::contains(line, "changes")) {
+            table = numberOf(line);
+            return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+        }
+        // A fresh subscription of the item gives it a new number, which its next status names.
+        if (line.starts_with("SUBOK,")) {
+            table.clear();
+        }
+        if (line == "PROBE" && !table.empty()) {
+            return "OV," + table + ",1,1\r\nPROBE";
+        }
+        return std::nullopt;
+    });
+    const engine::Seconds since = engine::now();
+    game.tap("spinButton");
+    game.advance(600s);
+    const int busiest = server.mostRequestsInAMinute(since + 60s);
+    const int asked = countOf("ObserverGetStatus");
+    std::printf("A status refused for ten minutes while updates are lost: %d status requests, %d requests in the "
+                "busiest minute after the first\n",
+                asked, busiest);
+    EXPECT_LE(busiest, 10);
+    EXPECT_LE(asked, 20);
+    armed = false;
     expectToFollowTheServer();
 }
 

@@ -426,8 +426,9 @@ TEST_F(GummyFallPropertiesScenario, AnEndOfTheDropAlreadyArmedFollowsTheSpinTime
 }
 
 /// A ladder that still rises, but with one step of the wrong size, passes for good. The table refuses a bet on that
-/// step, and the game asks it for its properties again by itself, no more often than every half minute: the table's
-/// own ladder moves the bet to the nearest step that it allows, and the stay goes on from where it was.
+/// step, and the game asks it for its properties again by itself, at once and then after a pause that doubles while
+/// the bets are refused after its answers: the table's own ladder moves the bet to the nearest step that it allows,
+/// and the stay goes on from where it was.
 TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAgain)
 {
     const std::string wrongLadder = "1,2,7,10,20,50,200,500,2000,5000,10000,20000,50000";
@@ -450,9 +451,10 @@ TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAga
     EXPECT_EQ(asks(), 1);
     EXPECT_TRUE(table().propertyChanges.empty());
 
-    game.advance(30s);
-    game.tap("spinButton");
-    waitForSpinToEnd();
+    // The answer did not mend the table, so the next ask waits twice the first pause.
+    game.advance(50s);
+    EXPECT_EQ(asks(), 1);
+    game.advance(10s);
     EXPECT_EQ(asks(), 2);
     EXPECT_EQ(server.player().balance, balance);
     EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
@@ -464,11 +466,16 @@ TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAga
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
     expectToFollowTheServer();
 
-    // A first status that nobody has asked for is still damage, and none of its properties is taken.
+    // A first status that nobody has asked for is the table's as it is now, and its properties are taken as well. The
+    // bet that they refuse, after the pause that the last good answer allows, asks for the table's own again.
     damageFirstStatus("ALLOWED_UNIT_STAKES", wrongLadder);
     table().sendInitialStatus(server.player());
     game.advance(2s);
-    EXPECT_EQ(log.entries("Dropping an INITIAL_GAME_STATUS").size(), 1u);
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 7u);
+    game.advance(30s);
+    game.tap("spinButton");
+    waitForSpinToEnd();
+    EXPECT_EQ(asks(), 3);
     EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
     expectToFollowTheServer();
 }

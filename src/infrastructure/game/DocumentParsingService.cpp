@@ -4,6 +4,7 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Range.hpp"
+#include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
 #include "infrastructure/game/GameStatusChangesText.hpp"
@@ -29,7 +30,8 @@ namespace {
 
 constexpr OrvaneLogger LOG("DocumentParsingService");
 
-/// Damage that goes on asks for the status no more often than this.
+/// The pause after asking for the status, short beside a spin. It doubles after each answer in a row that is refused or
+/// lost, up to five minutes, so that damage that the server repeats costs a request every few minutes.
 constexpr engine::Seconds STATUS_PAUSE = 3s;
 
 /// How long after its countdown has run out the table may still be silent before its status is asked for.
@@ -61,6 +63,8 @@ DocumentParsingService::DocumentParsingService(OrvaneMessageDispatcher& dispatch
     , _poller(poller)
     , _counters(counters)
     , _silenceAllowed(SILENCE_ALLOWED)
+    , _statusFetch(
+          lifetime(), [this] { return fetchStatus(); }, STATUS_PAUSE)
 {
 }
 
@@ -73,6 +77,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on(&DocumentParsingService::onTimeout);
     wiring.on<GoBackToLobbyMessage>(&DocumentParsingService::endStay);
     wiring.on<UnreadableUpdateMessage>(&DocumentParsingService::onUnreadableUpdate);
+    wiring.on<KillTimerMessage>(&DocumentParsingService::onSpin);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -135,7 +140,7 @@ void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
     const GameStatus status = parse(message);
     heard(status);
     if (_applicationActive) {
-        processGameStatus(status);
+        answered(processGameStatus(status) && status.changes);
     } else {
         LOG.warn("Skipping this CHANGE msg as application is not active!");
     }
@@ -165,19 +170,33 @@ void DocumentParsingService::onActivate()
     expectNextStatusWithin(_silenceAllowed);
 }
 
+/// A spin restarts the idle timer. Its result is the table's answer to the player's own bet, which the player waits
+/// for, so the pause that refusals have earned does not hold back what the table's item lost meanwhile. The player's
+/// touches pace these asks.
+void DocumentParsingService::onSpin()
+{
+    _statusFetch.reset();
+    _statusAnswer.reset();
+}
+
 /// The lobby ends the stay even where the table is still held, such as after the player has been kicked from it. The
 /// table is asked nothing more until a stay begins again.
 void DocumentParsingService::endStay()
 {
     _stayStarted.reset();
-    _statusWantedFor.reset();
     _overdue.cancel();
     _refusedHead.reset();
+    _statusFetch.reset();
+    _statusAnswer.reset();
 }
 
 void DocumentParsingService::onUpdatesLost(const PushUpdatesLostMessage& message)
 {
     if (message.routingKey.channel() == PlayerAtTableRoutingKey::CHANNEL) {
+        // An answer still to come is lost on the way as well, and the pause grows as after a refused one.
+        if (const auto answer = std::exchange(_statusAnswer, std::nullopt)) {
+            answer->reject(makeError(OrvaneErrorCodes::COMMAND_FAILED, "The table's status was lost on the way"));
+        }
         askForStatus();
     }
 }
@@ -220,21 +239,33 @@ void DocumentParsingService::expectNextStatusWithin(engine::Milliseconds time)
 /// Asks for the changes since the last one that the game has handled.
 void DocumentParsingService::askForStatus()
 {
+    if (stayHasBegun()) {
+        _statusFetch.request();
+    }
+}
+
+engine::AnyPromise DocumentParsingService::fetchStatus()
+{
+    const engine::Deferred<> answer;
+    // What the player missed at a table that is left since is of no account.
     if (!stayHasBegun()) {
-        return;
+        answer.resolve();
+        return answer.promise();
     }
-    if (_statusPause.active()) {
-        _statusWantedFor = _table.moves();
-        return;
-    }
+    _statusAnswer = answer;
     Services::serverSender().fetchStatus();
-    _statusPause = engine::after(lifetime(), STATUS_PAUSE, [this] {
-        _statusPause = {};
-        // What the player missed at a table that is left since is of no account.
-        if (std::exchange(_statusWantedFor, std::nullopt) == _table.moves()) {
-            askForStatus();
-        }
-    });
+    return answer.promise();
+}
+
+void DocumentParsingService::answered(bool taken)
+{
+    const auto answer = std::exchange(_statusAnswer, std::nullopt);
+    if (taken) {
+        // The table is readable again, and has told what an ask still to come would bring: the pause falls back.
+        _statusFetch.reset();
+    } else if (answer) {
+        answer->reject(makeError(OrvaneErrorCodes::COMMAND_FAILED, "The table's status is refused"));
+    }
 }
 
 bool DocumentParsingService::stayHasBegun() const

@@ -3,6 +3,7 @@
 #include "engine/container/Service.hpp"
 #include "engine/core/Clock.hpp"
 #include "infrastructure/game/GameStatus.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 #include <optional>
 
@@ -49,12 +50,16 @@ private:
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
     void onUnreadableUpdate();
+    void onSpin();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
     /// Resets the allowed silence when the status brought news.
     void heard(const GameStatus& status);
     void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
+    engine::AnyPromise fetchStatus();
+    /// A status has come since the ask, and was taken or refused.
+    void answered(bool taken);
     /// The player's stay at a table has begun with its first status, and has not ended in the lobby. Before, a status
     /// asked for would count its changes from those of the stay before.
     bool stayHasBegun() const;
@@ -82,13 +87,13 @@ private:
         double value = 0;
     };
     std::optional<RefusedHead> _refusedHead;
-    engine::Handle _statusPause;
     engine::Handle _overdue;
     engine::Milliseconds _silenceAllowed;
-    /// The stay at a table for which a status is wanted once the pause between asks ends.
-    std::optional<unsigned> _statusWantedFor;
     /// The stay at a table whose first status has come, until the lobby ends it.
     std::optional<unsigned> _stayStarted;
+    /// Settles with the first status after the last ask.
+    std::optional<engine::Deferred<>> _statusAnswer;
+    PacedFetch _statusFetch;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
+#include "games/slots/commands/TableCommands.hpp"
 #include "games/trellion/general/GameStartError.hpp"
 #include "games/trellion/popups/PopupManager.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -33,7 +34,8 @@ constexpr unsigned MAX_STATUS_ATTEMPTS = 3;
 constexpr engine::Milliseconds TABLE_TIMEOUT{20'000};
 constexpr engine::Milliseconds STATUS_TIMEOUT{9'000};
 
-/// The table is asked for its properties again no more often than this, however many bets it refuses meanwhile.
+/// The table is asked for its properties again no more often than this, however many bets it refuses meanwhile, and
+/// less often while the refusals go on after its answers.
 constexpr engine::Seconds TABLE_PROPERTIES_PAUSE = 30s;
 
 std::string_view clientIdOf(std::string_view gameType)
@@ -57,6 +59,8 @@ PlayNowOperation::PlayNowOperation(DocumentParsingService& parser, GameStatusPol
     , _poller(poller)
     , _promises(promises)
     , _table(table)
+    , _tablePropertiesFetch(
+          lifetime(), [this] { return askForTableProperties(); }, TABLE_PROPERTIES_PAUSE)
 {
 }
 
@@ -64,6 +68,7 @@ void PlayNowOperation::wire(engine::Wiring<PlayNowOperation>& wiring)
 {
     wiring.on(GameStatusMessage::INITIAL_GAME_STATUS, &PlayNowOperation::handleInitialGameStatus);
     wiring.on<GameStartedMessage>(&PlayNowOperation::onGameStartedChange);
+    wiring.on<BetPlacedCommand>(&PlayNowOperation::onBetTaken);
 
     // A player who is on the way to the lobby must not be seated by a late reply.
     wiring.on<GoBackToLobbyMessage>(&PlayNowOperation::callOffStart);
@@ -163,35 +168,48 @@ void PlayNowOperation::requestTableProperties()
 {
     // Before the stay's own first status has come, that status brings the properties.
     const bool stayHasBegun = _initialStatus && !_initialStatusDue && _table.isPlayerAtTable();
-    if (!stayHasBegun || _tablePropertiesPause.active()) {
+    if (!stayHasBegun) {
         return;
     }
-    _tablePropertiesPause = engine::after(lifetime(), TABLE_PROPERTIES_PAUSE, [this] { _tablePropertiesPause = {}; });
+    if (_propertiesAnswer && !_tablePropertiesDue) {
+        // The refusals go on after the answer, so it has not mended the table, and the next ask waits longer.
+        std::exchange(_propertiesAnswer, std::nullopt)
+            ->reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
+                               "The table's properties, asked for again, are refused still"));
+    }
+    _tablePropertiesFetch.request();
+}
+
+engine::AnyPromise PlayNowOperation::askForTableProperties()
+{
     LOG.warn("The table refuses bets that its properties allow, and is asked for them again");
     _tablePropertiesDue = true;
+    const engine::Deferred<> answer;
+    _propertiesAnswer = answer;
     // The sender tries again by itself; an ask that fails for good leaves the properties in effect until the next one.
-    Services::serverSender().sendInitialStatusRequest().fail(
-        _start, [](const ErrorPtr& cause) { LOG.warn("Could not ask the table for its properties", cause); });
+    Services::serverSender().sendInitialStatusRequest().fail(_start, [answer](const ErrorPtr& cause) {
+        LOG.warn("Could not ask the table for its properties", cause);
+        answer.reject(cause);
+    });
+    return answer.promise();
+}
+
+void PlayNowOperation::onBetTaken()
+{
+    // The table has taken a bet by the properties that the answer brought.
+    if (_propertiesAnswer && !_tablePropertiesDue) {
+        std::exchange(_propertiesAnswer, std::nullopt)->resolve();
+    }
 }
 
 void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
 {
-    // A status that nobody awaits is taken for damage: the status after the initial one is the only one that names
-    // its type again, so once that update is lost every later status comes under this type. Read as initial, each
-    // would reset the table; dropped in silence, the table would stop following the server. Its item is subscribed
-    // afresh instead, and the table's status asked for.
     if (!_initialStatus) {
         LOG.error("received INITIAL_GAME_STATUS before starting game");
-        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
         return;
     }
     if (!std::exchange(_initialStatusDue, false)) {
-        if (std::exchange(_tablePropertiesDue, false)) {
-            followTablePropertiesOf(message);
-            return;
-        }
-        LOG.warn("Dropping an INITIAL_GAME_STATUS that came after the one asked for");
-        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
+        takeAgain(message);
         return;
     }
     const engine::Deferred<> wait = *_initialStatus;
@@ -219,17 +237,33 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
     }
 }
 
-void PlayNowOperation::followTablePropertiesOf(const GameStatusMessage& message)
+void PlayNowOperation::takeAgain(const GameStatusMessage& message)
 {
-    // The stay goes on through its changes, which this status would start afresh, with the balance and the increment
-    // of its head: of it only the properties are taken, and they reach the game as any newer set does. The reader
-    // refuses a set that makes no sense, and the properties in effect stay.
-    const engine::Json properties = _parser.tablePropertiesOf(message);
-    if (!properties.isObject()) {
-        LOG.warn("The table's first status, asked for again for its properties, brings none");
-        return;
+    // A first status that comes again in the stay is the table's as it is now, and the table is rebuilt from it as
+    // from the first. Its changes are counted on from those that the stay has handled, so only the newer ones come.
+    const bool asked = std::exchange(_tablePropertiesDue, false);
+    Services::dispatcher().dispatch(GameResetMessage{});
+    const GameStatus status = _parser.parseInitialGameStatus(message);
+    const bool taken = _parser.processGameStatus(status);
+    if (!asked) {
+        // The server sends this type only in answer to the request for it. One that nobody asked for may be a running
+        // status under the type of an update before it: an update lost on the way would leave that type in place for
+        // every later one that leaves its type out as unchanged. The table's item is subscribed afresh, which brings
+        // the type again, as often as its back-off allows.
+        Services::dispatcher().dispatch(UnreadableUpdateMessage{});
+    } else if ((!taken || !status.tableProperties.isObject()) && _propertiesAnswer) {
+        std::exchange(_propertiesAnswer, std::nullopt)
+            ->reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
+                               "The table's first status, asked for again, brings no properties that can be taken"));
     }
-    Services::dispatcher().dispatch(TablePropertiesMessage{properties});
+    // A join that the first status sent may still be on the way, as the server had not seated the player when it
+    // answered; that join seats the player.
+    if (taken && status.isObserver && !_initialStatus->pending()) {
+        join().fail(_start, [this](const ErrorPtr& error) {
+            const auto* refusal = dynamic_cast<const GameStartError*>(error.get());
+            onFailure.emit(refusal ? refusal->cause() : error);
+        });
+    }
 }
 
 void PlayNowOperation::onInitialStatusFailed(const ErrorPtr& error)
@@ -308,6 +342,8 @@ void PlayNowOperation::callOffStart()
 {
     _start.cancelAll();
     _tablePropertiesDue = false;
+    _propertiesAnswer.reset();
+    _tablePropertiesFetch.reset();
     if (const auto wait = std::exchange(_initialStatus, std::nullopt)) {
         wait->abort();
     }

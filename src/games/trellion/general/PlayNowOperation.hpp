@@ -6,6 +6,7 @@
 #include "engine/core/Text.hpp"
 #include "infrastructure/game/JoinMode.hpp"
 #include "infrastructure/model/Enums.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace reelhaven {
 
@@ -48,8 +49,9 @@ public:
     void startGame(JoinMode joinMode);
     void requestInitialGameStatus();
 
-    /// Asks the table of a stay that has begun for its first status again, for the table properties alone: the table
-    /// refuses bets that the properties in effect allow. It asks no more often than once in a while.
+    /// Asks the table of a stay that has begun for its first status again, since the table refuses bets that the
+    /// properties in effect allow, or these hold damage. There is one ask on the way at most, and the pause after it
+    /// doubles while the refusals go on after its answers, up to some minutes.
     void requestTableProperties();
 
     engine::Promise<> join() { return seatOnPosition(0); }
@@ -72,7 +74,9 @@ private:
     void onTableTaken(JoinMode joinMode);
     void handleInitialGameStatus(const GameStatusMessage& message);
     void onInitialStatusFailed(const engine::ErrorPtr& error);
-    void followTablePropertiesOf(const GameStatusMessage& message);
+    void takeAgain(const GameStatusMessage& message);
+    engine::AnyPromise askForTableProperties();
+    void onBetTaken();
     void joinAfterBonusGame();
     void onGameStartedChange();
     void callOffStart();
@@ -102,7 +106,9 @@ private:
     bool _initialStatusDue = false;
     /// Whether the first status asked for again for its properties has yet to come, in the stay under way.
     bool _tablePropertiesDue = false;
-    engine::Handle _tablePropertiesPause;
+    /// Settles once it is known whether the last such answer mended the table: a bet taken or a refusal after it.
+    std::optional<engine::Deferred<>> _propertiesAnswer;
+    PacedFetch _tablePropertiesFetch;
     std::optional<engine::Deferred<>> _nextGame;
     unsigned _statusAttempts = 0;
 
