@@ -280,6 +280,37 @@ TEST_P(WheelShowScenario, AnEarlyNewGameLetsTheRoundEndAndOneWithoutARoundRestor
     }
 }
 
+TEST_P(WheelShowScenario, ANextGameWhoseStartIsLostIsAskedForEveryFewSecondsAndThenLessAndLess)
+{
+    sitDown();
+    // Every start of a game comes as a change that the game cannot read, in pushes and in answers alike.
+    server.setAnswerFilter([](const sandbox::Request&, std::string bytes) {
+        return engine::replaceAll(bytes, R"(\tGameStarted)", R"(\tGameStart)");
+    });
+    server.dropStream();
+    log.allowErrors("GameStart");
+    letTheHouseWinTheRace();
+    waitForStage(Stage::Contest);
+    letTheHouseQualify(2);
+    game.waitUntilShown("wheelRound", 120s);
+    game.advanceUntil([&] { return !game.shows("wheelRound"); }, 120s);
+    server.forgetRequests();
+    const engine::Seconds ended = engine::now();
+
+    // Every three seconds while the next game is due, as when it is a few seconds late.
+    game.advance(27s);
+    EXPECT_GE(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 9);
+    // Then less and less often, since the start was lost.
+    game.advance(10min);
+    EXPECT_LE(std::ranges::count(server.commandWords(), "ObserverGetStatus"), 20);
+    EXPECT_LE(server.mostRequestsInAMinute(ended + 1min), 2);
+
+    // The next start that can be read ends the wait.
+    server.setAnswerFilter(nullptr);
+    table().startGame();
+    expectPlayResumes();
+}
+
 TEST_P(WheelShowScenario, ANewGameThatComesWithAWheelRoundThatTheSpinHoldsWaitsForTheRound)
 {
     sitDown();

@@ -21,7 +21,14 @@
 namespace reelhaven {
 namespace {
 
+/// The next game starts a few seconds after the wheel round ends, so while it is due the status is asked this often.
 constexpr engine::Seconds POLL_INTERVAL = 3s;
+
+/// A start that has not come in this time was lost, and a table that starts no game may not start one for long: from
+/// then on the pause doubles with each ask, up to the longest, so that a lost start costs a few requests, not a flood.
+/// A start that is pushed ends the wait at once, whatever the pause.
+constexpr engine::Seconds STEADY_POLLING = 30s;
+constexpr engine::Seconds LONGEST_POLL_PAUSE = 300s;
 
 /// A little longer than the control panel takes to come back.
 constexpr engine::Seconds RESUME_DELAY = 1.1s;
@@ -136,10 +143,16 @@ void WheelShowView::showWheelRound()
 
 void WheelShowView::pollStatus()
 {
-    const auto poll = [] { Services::serverSender().fetchStatus(); };
-    poll();
     _polling.cancel();
-    _polling = every(lifetime(), POLL_INTERVAL, poll);
+    pollStatus(engine::now(), POLL_INTERVAL);
+}
+
+void WheelShowView::pollStatus(engine::Seconds start, engine::Seconds pause)
+{
+    Services::serverSender().fetchStatus();
+    const engine::Seconds next =
+        engine::now() - start < STEADY_POLLING ? POLL_INTERVAL : std::min(2 * pause, LONGEST_POLL_PAUSE);
+    _polling = after(lifetime(), next, [this, start, next] { pollStatus(start, next); });
 }
 
 void WheelShowView::resumeIfShowIsOver()

@@ -55,7 +55,9 @@ protected:
     std::uint32_t _centerWinningSeatNumber = 0;
 
 private:
+    /// Asks the table for its status until the next game has started and the wheel round is over.
     void pollStatus();
+    void pollStatus(engine::Seconds start, engine::Seconds pause);
     void resumeIfShowIsOver();
 
     engine::ChildLifetime _sequence{lifetime()};
