@@ -498,6 +498,24 @@ TEST_F(PurchaseScenario, AmazonWaitsForItsUserAndCreditsAReceiptInOneLoop)
     EXPECT_THAT(store().heldOrders(), IsEmpty());
 }
 
+TEST_F(PurchaseScenario, AmazonReceiptsThatTheServerKeepsRefusingAreTriedEverMoreSeldomUntilCredited)
+{
+    game.setPlatform("AMAZON");
+    store().pay(PACKAGE_ID);
+    store().pay(OTHER_ID);
+    server.fail(CREDITING);
+    startInLobby();
+    game.advance(10min);
+    // Each receipt after 5, 10, 20 ... seconds, and then every five minutes: not twelve a minute for each.
+    EXPECT_LE(server.count(CREDITING), 2 * 9);
+    EXPECT_LE(server.mostRequestsInAMinute(engine::now() - 5min), 4);
+
+    server.behave();
+    game.advance(5min);
+    EXPECT_EQ(chipsGained(), PACKAGE_CHIPS + 30'000);
+    EXPECT_THAT(store().heldOrders(), IsEmpty());
+}
+
 class RestoredPurchase : public PurchaseScenario, public WithParamInterface<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(PurchaseScenario, RestoredPurchase, Values("ANDROID", "AMAZON", "IOS"));

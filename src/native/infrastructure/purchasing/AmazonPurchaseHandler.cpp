@@ -13,6 +13,7 @@
 #include "infrastructure/payments/PaymentMessages.hpp"
 #include "infrastructure/storage/StorageService.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace reelhaven {
@@ -22,7 +23,11 @@ using engine::Json;
 
 namespace {
 
-constexpr engine::Seconds RETRY_DELAY{5};
+/// A receipt that the server does not credit is tried again after this pause, and after twice as long each time it
+/// fails again, up to the longest: the purchase is never given up, but a server that keeps refusing it, or a list of
+/// receipts that it refuses, costs a few requests a minute rather than twelve for each receipt.
+constexpr engine::Seconds FIRST_RETRY_PAUSE{5};
+constexpr engine::Seconds LONGEST_RETRY_PAUSE{300};
 
 }
 
@@ -100,7 +105,7 @@ void AmazonPurchaseHandler::onProductDataResponse(const std::vector<AmazonPurcha
 void AmazonPurchaseHandler::processResponse(const std::optional<Receipt>& receipt, const std::string& status)
 {
     if (status == SUCCESSFUL && receipt) {
-        if (_receiptsBeingCredited.insert(receipt->receiptId).second) {
+        if (_receiptsBeingCredited.try_emplace(receipt->receiptId, FIRST_RETRY_PAUSE).second) {
             processReceipt(*receipt);
         }
         return;
@@ -143,7 +148,9 @@ bool AmazonPurchaseHandler::creditedIn(const Json& answer)
 
 void AmazonPurchaseHandler::retryLater(const Receipt& receipt)
 {
-    engine::after(lifetime(), RETRY_DELAY, [this, receipt] { processReceipt(receipt); });
+    engine::Seconds& pause = _receiptsBeingCredited.try_emplace(receipt.receiptId, FIRST_RETRY_PAUSE).first->second;
+    engine::after(lifetime(), pause, [this, receipt] { processReceipt(receipt); });
+    pause = std::min(2 * pause, LONGEST_RETRY_PAUSE);
 }
 
 void AmazonPurchaseHandler::onCredited(const Receipt& receipt)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/container/Service.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/runtime/extensions/AmazonPurchasing.hpp"
 #include "infrastructure/purchasing/IPurchaseHandler.hpp"
 
-#include <set>
+#include <map>
 
 namespace reelhaven {
 
@@ -63,7 +64,8 @@ private:
     engine::OptionalText _userId;
     std::optional<engine::Deferred<engine::Json>> _promiseToPurchase;
     std::string _productBeingPurchased;
-    std::set<std::string> _receiptsBeingCredited;
+    /// Each receipt on its way to being credited, with the pause before it is tried again.
+    std::map<std::string, engine::Seconds> _receiptsBeingCredited;
 };
 
 }
