@@ -256,10 +256,10 @@ TEST_F(PurchaseScenario, AnOldAmazonReceiptSettlesNoOtherPurchase)
     server.fail(CREDITING);
     startInLobby();
     server.behave();
-    store().delay(Step::Purchase, 8s);
+    // The old receipt is tried again a pause after it was refused, which grows with its refusals.
+    store().delay(Step::Purchase, 30s);
     const PurchasePromise purchase = buy(PACKAGE_ID);
-    game.advance(6s);
-    EXPECT_EQ(chipsGained(), 30'000);
+    game.advanceUntil([&] { return chipsGained() == 30'000; }, 25s);
     EXPECT_TRUE(purchase.pending());
     EXPECT_FALSE(Services::purchaseHandler().makePurchase("1001", OTHER_ID, {}));
     EXPECT_EQ(outcomeOf(game, purchase), "resolved");
