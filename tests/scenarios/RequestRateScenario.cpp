@@ -105,6 +105,31 @@ TEST_P(ManyRefusedGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForC
 
 INSTANTIATE_TEST_SUITE_P(Counts, ManyRefusedGiftsScenario, Values(502, 5000));
 
+/// A week of gifts from thousands of buddies has expired, and a server goes on listing them: each is acknowledged by a
+/// request of its own once, and not again at the loads that the next gifts bring.
+TEST_F(RequestRateScenario, ExpiredGiftsThatAreListedAgainAreAcknowledgedOnce)
+{
+    startInLobby();
+    server.answer("gifting/acknowledge", "{}");
+    engine::Json gifts = engine::Json::array();
+    for (int gift = 0; gift < 2'000; ++gift) {
+        gifts.push(engine::Json::object({{"giftId", "expired" + std::to_string(gift)},
+                                         {"sender", player("Ingrid").id},
+                                         {"expiry", engine::numberToText(engine::epochMillis() - 1'000)},
+                                         {"acknowledged", false}}));
+    }
+    server.player().state.set("playerGifts", gifts);
+    server.forgetRequests();
+    for (int news = 0; news < 3; ++news) {
+        server.module<sandbox::Gifting>().deliver(player("Ingrid"), server.player());
+        game.advance(60s);
+    }
+    EXPECT_EQ(server.count("gifting/acknowledge"), 2'000);
+    const engine::Seconds quiet = engine::now();
+    game.advance(60s);
+    EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
+}
+
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
 {
     server.setAnswerFilter(

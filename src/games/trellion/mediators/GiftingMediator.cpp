@@ -59,7 +59,7 @@ GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, P
               [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::GAMBLE); });
     listenFor(E::COLLECT_APP_TO_USER_GIFT,
               [this](Node& asker, const AppToUserGift& gift) { collectAppGift(asker, gift); });
-    listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { _gifting.acknowledgeExpiredGifts({id}); });
+    listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { acknowledgeExpired(id); });
     listenFor(E::REQUEST_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) { answerGiftCount(asker); });
     listenFor(E::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) {
         asker.dispatchEvent(E::UPDATE_REMAINING_GIFTS_TO_COLLECT_TODAY, _gifting.remainingGiftsToCollectToday());
@@ -210,7 +210,7 @@ engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
               [this, active, load](GiftLists gifts) {
                   takeExpired(gifts.appToUserGifts);
                   for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
-                      _gifting.acknowledgeExpiredGifts({gift.giftId});
+                      acknowledgeExpired(gift.giftId);
                   }
                   if (load > _newestLoad) {
                       _newestLoad = load;
@@ -220,6 +220,14 @@ engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
               })
         .fail(lifetime(), [active](const engine::ErrorPtr& error) { active.reject(error); });
     return active.promise();
+}
+
+void GiftingMediator::acknowledgeExpired(const std::string& giftId)
+{
+    // One that failed is not sent again either: the gift is left out all the same, and the server drops it in time.
+    if (_acknowledged.insert(giftId).second) {
+        _gifting.acknowledgeExpiredGifts({giftId});
+    }
 }
 
 }
