@@ -105,6 +105,37 @@ TEST_P(ManyRefusedGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForC
 
 INSTANTIATE_TEST_SUITE_P(Counts, ManyRefusedGiftsScenario, Values(502, 5000));
 
+/// Every gifting status the server gives is cut short, for a player with 150 buddies, whose rows ask as they come into
+/// view: the players still waiting are asked about again together, once in a pause that grows.
+TEST_F(RequestRateScenario, RefusedGiftingStatusesOfAListOfRowsAreAskedForTogether)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("gifting statuses");
+    startInLobby();
+    auto& relationships = server.module<sandbox::Relationships>();
+    for (int buddy = 0; buddy < 150; ++buddy) {
+        relationships.befriend(server.player(), server.players().create({.name = "Buddy " + std::to_string(buddy)}));
+    }
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        return engine::contains(request.path(), "gifting/status") ? bytes.substr(0, bytes.size() / 2) : bytes;
+    });
+    game.advance(5s);
+    game.tap("gift/tab");
+    game.advance(1s);
+    // Down to the last buddy by touch, and back up.
+    for (const double way : {-500.0, 500.0}) {
+        for (int fling = 0; fling < 40; ++fling) {
+            game.drag("gift/list", {0, way}, 0.03s);
+            game.advance(0.5s);
+        }
+    }
+    const engine::Seconds quiet = engine::now() + 60s;
+    const int asked = server.count("gifting/status");
+    game.advance(10min);
+    EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
+    EXPECT_LE(server.count("gifting/status") - asked, 8);
+}
+
 /// A week of gifts from thousands of buddies has expired, and a server goes on listing them: each is acknowledged by a
 /// request of its own once, and not again at the loads that the next gifts bring.
 TEST_F(RequestRateScenario, ExpiredGiftsThatAreListedAgainAreAcknowledgedOnce)
