@@ -161,6 +161,49 @@ TEST_F(RequestRateScenario, ExpiredGiftsThatAreListedAgainAreAcknowledgedOnce)
     EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
 }
 
+/// Refuses every answer on `path`, and every pushed collection status, which loses the player's updates, while the
+/// stream breaks now and then and loses them too; gives the times at which `path` was asked for in half an hour.
+std::vector<engine::Seconds> asksOfARefusalWithUpdatesLost(testing_support::Game& game, sandbox::TestServer& server,
+                                                           const std::string& path)
+{
+    server.setAnswerFilter([path](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), path)) {
+            return bytes.substr(0, bytes.size() / 2);
+        }
+        if (engine::contains(request.path(), "lightstreamer/")) {
+            return engine::replaceAll(bytes, R"({"PLAYER_COLLECTION_STATUS":)", R"({"PLAYER_COLLECTION_STATUS":[)");
+        }
+        return bytes;
+    });
+    std::vector<engine::Seconds> asks;
+    for (int second = 0; second < 30 * 60; ++second) {
+        if (second % 50 == 49) {
+            server.dropStream();
+        }
+        const int before = server.count(path);
+        game.advance(1s);
+        for (int ask = before; ask < server.count(path); ++ask) {
+            asks.push_back(engine::now());
+        }
+    }
+    return asks;
+}
+
+/// One fetch of the gift list waits at a time, whether for lost updates or after a refusal, so the pauses between the
+/// asks only grow.
+TEST_F(RequestRateScenario, ARefusedGiftListIsAskedForByOneChainWhosePausesGrow)
+{
+    log.allowErrors("Unable to load gifts");
+    log.allowErrors("Invalid json");
+    startInLobby();
+    server.module<sandbox::Gifting>().deliver(player("Ingrid"), server.player());
+    const std::vector<engine::Seconds> asks = asksOfARefusalWithUpdatesLost(game, server, "gifting/get");
+    ASSERT_GE(asks.size(), 3U);
+    for (std::size_t ask = 2; ask < asks.size(); ++ask) {
+        EXPECT_GE(asks[ask] - asks[ask - 1], asks[ask - 1] - asks[ask - 2] - 1s) << "ask " << ask;
+    }
+}
+
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
 {
     server.setAnswerFilter(

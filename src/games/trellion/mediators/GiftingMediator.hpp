@@ -51,9 +51,10 @@ private:
     PlayerService& _players;
     OrvaneMessageDispatcher& _dispatcher;
 
-    /// The news of a gift may have been among updates of the player's item that were lost.
+    /// The news of a gift may have been among updates of the player's item that were lost, and a load that was refused
+    /// is asked for again: both wait for the same whole list, so one fetch serves them, and its pause grows while the
+    /// loads keep failing.
     PacedFetch _reload;
-    AskAgain _giftsAgain;
     AskAgain _bonusAgain;
 
     /// Loads may end in another order than they began, and one that began earlier knows less: each view is given the
