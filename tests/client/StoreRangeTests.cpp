@@ -119,10 +119,14 @@ TEST(StoreRanges, ALongCatalogueIsTakenWhole)
 
 TEST(StoreRanges, EachCountdownAndChipsOfTheTimedBonusAreTakenAsTheGiftRowReadsThem)
 {
-    const auto status = [](const Json& countdown, const Json& chips, double lastChips = engine::NOT_A_NUMBER) {
-        const BonusStatus read = BonusService::readStatus(
-            Json::object({{"milliesToNextBonus", countdown}, {"chipsAvailable", chips}}), lastChips);
-        return std::pair(read.milliesToNextBonus, read.chipsAvailable);
+    using Read = std::pair<std::optional<double>, std::optional<double>>;
+    const auto status = [](const Json& countdown, const Json& chips, std::optional<double> lastChips = {}) {
+        Json reply = Json::object({{"milliesToNextBonus", countdown}});
+        if (!chips.isNone()) {
+            reply.set("chipsAvailable", chips);
+        }
+        const BonusStatus read = BonusService::readStatus(reply, lastChips);
+        return Read(read.milliesToNextBonus, read.chipsAvailable);
     };
     const std::tuple<const char*, Json, double> countdowns[]{
         {"one millisecond short of a minute", 59'999, 59'999},
@@ -134,16 +138,19 @@ TEST(StoreRanges, EachCountdownAndChipsOfTheTimedBonusAreTakenAsTheGiftRowReadsT
         {"due however long ago, which is now", -1e308, -1e308},
     };
     for (const auto& [meaning, countdown, taken] : countdowns) {
-        EXPECT_EQ(status(countdown, 5'000), std::pair(std::optional(taken), 5'000.0)) << meaning;
+        EXPECT_EQ(status(countdown, 5'000), Read(taken, 5'000.0)) << meaning;
     }
     for (const Json& none : {Json(), Json("soon")}) {
         EXPECT_TRUE(std::isnan(status(none, 5'000).first.value())) << "a countdown that holds no number is due now";
     }
-    EXPECT_EQ(status(0, 0), std::pair(std::optional(0.0), 0.0)) << "a bonus of no chips";
-    EXPECT_EQ(status(0, -1, 5'000), std::pair(std::optional(0.0), 5'000.0))
-        << "chips that make no sense are the last good ones";
-    EXPECT_THROW(status(0, -1), engine::OutOfRange) << "and without good ones the reply is refused";
-    EXPECT_EQ(status(14 * 24 * 3600 * 1000.0, 5'000), std::pair(std::optional<double>(), 5'000.0))
+    EXPECT_EQ(status(0, 0), Read(0.0, 0.0)) << "a bonus of no chips";
+    EXPECT_EQ(status(0, -1, 5'000), Read(0.0, 5'000.0)) << "chips that make no sense are the last good ones";
+    for (const Json& senseless : {Json(), Json(-5), Json("many"), Json(1e13)}) {
+        EXPECT_EQ(status(60'000, senseless), Read(60'000.0, std::nullopt))
+            << "without good ones, chips that are missing or make no sense are none, and the countdown stands: "
+            << senseless.dump();
+    }
+    EXPECT_EQ(status(14 * 24 * 3600 * 1000.0, 5'000), Read(std::nullopt, 5'000.0))
         << "a countdown of weeks is not known, and the chips are taken";
 }
 

@@ -113,6 +113,105 @@ TEST_P(ManyRefusedGiftsScenario, ARefusedGiftListAndCollectionStatusAreAskedForC
 
 INSTANTIATE_TEST_SUITE_P(Counts, ManyRefusedGiftsScenario, Values(502, 5000));
 
+/// Every gifting status the server gives is cut short, for a player with 150 buddies, whose rows ask as they come into
+/// view: the players still waiting are asked about again together, once in a pause that grows.
+TEST_F(RequestRateScenario, RefusedGiftingStatusesOfAListOfRowsAreAskedForTogether)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("gifting statuses");
+    startInLobby();
+    auto& relationships = server.module<sandbox::Relationships>();
+    for (int buddy = 0; buddy < 150; ++buddy) {
+        relationships.befriend(server.player(), server.players().create({.name = "Buddy " + std::to_string(buddy)}));
+    }
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        return engine::contains(request.path(), "gifting/status") ? bytes.substr(0, bytes.size() / 2) : bytes;
+    });
+    game.advance(5s);
+    game.tap("gift/tab");
+    game.advance(1s);
+    // Down to the last buddy by touch, and back up.
+    for (const double way : {-500.0, 500.0}) {
+        for (int fling = 0; fling < 40; ++fling) {
+            game.drag("gift/list", {0, way}, 0.03s);
+            game.advance(0.5s);
+        }
+    }
+    const engine::Seconds quiet = engine::now() + 60s;
+    const int asked = server.count("gifting/status");
+    game.advance(10min);
+    EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
+    EXPECT_LE(server.count("gifting/status") - asked, 8);
+}
+
+/// A week of gifts from thousands of buddies has expired, and a server goes on listing them: each is acknowledged by a
+/// request of its own once, and not again at the loads that the next gifts bring.
+TEST_F(RequestRateScenario, ExpiredGiftsThatAreListedAgainAreAcknowledgedOnce)
+{
+    startInLobby();
+    server.answer("gifting/acknowledge", "{}");
+    engine::Json gifts = engine::Json::array();
+    for (int gift = 0; gift < 2'000; ++gift) {
+        gifts.push(engine::Json::object({{"giftId", "expired" + std::to_string(gift)},
+                                         {"sender", player("Ingrid").id},
+                                         {"expiry", engine::numberToText(engine::epochMillis() - 1'000)},
+                                         {"acknowledged", false}}));
+    }
+    server.player().state.set("playerGifts", gifts);
+    server.forgetRequests();
+    for (int news = 0; news < 3; ++news) {
+        server.module<sandbox::Gifting>().deliver(player("Ingrid"), server.player());
+        game.advance(60s);
+    }
+    EXPECT_EQ(server.count("gifting/acknowledge"), 2'000);
+    const engine::Seconds quiet = engine::now();
+    game.advance(60s);
+    EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
+}
+
+/// Refuses every answer on `path`, and every pushed collection status, which loses the player's updates, while the
+/// stream breaks now and then and loses them too; gives the times at which `path` was asked for in half an hour.
+std::vector<engine::Seconds> asksOfARefusalWithUpdatesLost(testing_support::Game& game, sandbox::TestServer& server,
+                                                           const std::string& path)
+{
+    server.setAnswerFilter([path](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), path)) {
+            return bytes.substr(0, bytes.size() / 2);
+        }
+        if (engine::contains(request.path(), "lightstreamer/")) {
+            return engine::replaceAll(bytes, R"({"PLAYER_COLLECTION_STATUS":)", R"({"PLAYER_COLLECTION_STATUS":[)");
+        }
+        return bytes;
+    });
+    std::vector<engine::Seconds> asks;
+    for (int second = 0; second < 30 * 60; ++second) {
+        if (second % 50 == 49) {
+            server.dropStream();
+        }
+        const int before = server.count(path);
+        game.advance(1s);
+        for (int ask = before; ask < server.count(path); ++ask) {
+            asks.push_back(engine::now());
+        }
+    }
+    return asks;
+}
+
+/// One fetch of the gift list waits at a time, whether for lost updates or after a refusal, so the pauses between the
+/// asks only grow.
+TEST_F(RequestRateScenario, ARefusedGiftListIsAskedForByOneChainWhosePausesGrow)
+{
+    log.allowErrors("Unable to load gifts");
+    log.allowErrors("Invalid json");
+    startInLobby();
+    server.module<sandbox::Gifting>().deliver(player("Ingrid"), server.player());
+    const std::vector<engine::Seconds> asks = asksOfARefusalWithUpdatesLost(game, server, "gifting/get");
+    ASSERT_GE(asks.size(), 3U);
+    for (std::size_t ask = 2; ask < asks.size(); ++ask) {
+        EXPECT_GE(asks[ask] - asks[ask - 1], asks[ask - 1] - asks[ask - 2] - 1s) << "ask " << ask;
+    }
+}
+
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
 {
     server.setAnswerFilter(

@@ -839,6 +839,34 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
     EXPECT_TRUE(enabled("gift_1/fixed") && !enabled("gift_3/fixed"));
 }
 
+/// A device whose clock runs far ahead sees the period's end past for as long as the server gives it: the end is asked
+/// for again ever more calmly, and a count above 0 unblocks the rows at once and brings the first pause back.
+TEST_F(SocialScenario, AnEndOfThePeriodThatStaysPastIsAskedForLessAndLessOften)
+{
+    const auto pushRemaining = [this](int count) {
+        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS",
+                            R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" +
+                                std::to_string(count) + "}}");
+    };
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    server.answer("endOfGiftingPeriod", R"({"endOfGiftingPeriod": 1000})");
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advance(2min);
+    const engine::Seconds settled = engine::now();
+    game.advance(8min);
+    EXPECT_LE(server.count("endOfGiftingPeriod"), 8);
+    EXPECT_LE(server.mostRequestsInAMinute(settled), 1);
+    EXPECT_FALSE(enabled("gift_1/fixed"));
+
+    pushRemaining(2);
+    game.advance(0.1s);
+    EXPECT_TRUE(enabled("gift_1/fixed"));
+    EXPECT_EQ(game.text("gift/title"), "Collect (2) and send gifts");
+}
+
 TEST_F(SocialScenario, GiftsAreSentFromARowBackToASenderAndFromAProfile)
 {
     startInLobby();

@@ -33,6 +33,43 @@ protected:
         });
     }
 
+    /// Each status is due in a minute, and each status and collect holds these chips, or none when `chips` is none.
+    void sayTheChipsAre(const Json& chips)
+    {
+        server.setAnswerFilter([chips](const sandbox::Request& request, std::string bytes) {
+            if (!engine::contains(request.target, "bonus/")) {
+                return bytes;
+            }
+            Json reply = Json::parse(bytes);
+            if (engine::contains(request.target, "bonus/status")) {
+                reply.set("milliesToNextBonus", 60'000);
+            }
+            if (chips.isNone()) {
+                return Json::object({{"milliesToNextBonus", reply["milliesToNextBonus"]}}).dump();
+            }
+            return reply.set("chipsAvailable", chips).dump();
+        });
+    }
+
+    /// Only a collect shows the bonus's chips, so a status whose chips are missing or make no sense still counts down,
+    /// and is not asked for again; the collect that follows pays and shows no amount for them.
+    void expectTheCountdownAndNoAmount(const Json& chips)
+    {
+        sayTheChipsAre(chips);
+        openGifts();
+        EXPECT_THAT(game.text("gift_bonus_gift_id/label"), StartsWith("Collect in 00:00:5"));
+        game.advance(2min);
+        EXPECT_EQ(server.count("bonus/status"), 1);
+        ASSERT_EQ(game.text("gift_bonus_gift_id/label"), "Collect");
+
+        const double balance = server.player().balance;
+        game.tap("gift_bonus_gift_id/collect");
+        game.advance(2s);
+        EXPECT_EQ(game.text("chipAnimation"), "");
+        EXPECT_EQ(server.player().balance, balance + 5'000);
+        EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    }
+
     void openGifts()
     {
         game.start();
@@ -75,6 +112,16 @@ TEST_F(TimedBonusScenario, ACollectWithACountdownOfWeeksShowsItsChipsAndCountsDo
     game.advance(5min);
     EXPECT_EQ(server.count("bonus/collect"), 1);
     EXPECT_EQ(server.count("bonus/status"), statusLoads + 1);
+}
+
+TEST_F(TimedBonusScenario, MissingChipsCostTheAmountShownAndNeverTheCountdown)
+{
+    expectTheCountdownAndNoAmount(Json());
+}
+
+TEST_F(TimedBonusScenario, ChipsBelowNoneCostTheAmountShownAndNeverTheCountdown)
+{
+    expectTheCountdownAndNoAmount(Json(-5));
 }
 
 }

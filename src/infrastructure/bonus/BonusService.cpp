@@ -23,7 +23,7 @@ constexpr engine::Range RANGES[]{
 
 }
 
-BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips)
+BonusStatus BonusService::readStatus(const engine::Json& reply, std::optional<double> lastChips)
 {
     // A countdown left out, or one that holds no number, is a bonus due now, as the gift row reads it.
     const engine::Json& given = reply["milliesToNextBonus"];
@@ -35,17 +35,15 @@ BonusStatus BonusService::readStatus(const engine::Json& reply, double lastChips
         LOG.warn("The bonus's countdown makes no sense, so it is not known: " + damage.field() + " " +
                  engine::numberToText(damage.value()));
     }
-    try {
-        return {countdown, checkedMember(RANGES, reply, "chipsAvailable")};
-    } catch (const engine::OutOfRange& damage) {
-        // The chips of the bonus are the same until it is collected, and those just collected are the ones it had.
-        if (std::isnan(lastChips)) {
-            throw;
-        }
-        LOG.warn("The bonus's chips make no sense, so the last good ones serve: " +
-                 engine::numberToText(damage.value()));
-        return {countdown, lastChips};
+    // The chips of the bonus are the same until it is collected, and those just collected are the ones it had. Only a
+    // collect shows them, so chips without sense cost the amount shown and never the countdown.
+    const engine::Json& chips = reply["chipsAvailable"];
+    const double read = chips.isNone() ? engine::NOT_A_NUMBER : chips.number();
+    if (rangeOf(RANGES, "chipsAvailable").holds(read)) {
+        return {countdown, read};
     }
+    LOG.warn("The bonus's chips make no sense, so the last good ones serve, if any: " + engine::numberToText(read));
+    return {countdown, lastChips};
 }
 
 engine::Promise<BonusStatus> BonusService::loadBonusStatus()

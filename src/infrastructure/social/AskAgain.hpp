@@ -20,8 +20,9 @@ public:
     /// A refusal that keeps coming back costs a few requests in this time, which is less than the game's own.
     static constexpr engine::Seconds LONGEST_PAUSE{300};
 
-    explicit AskAgain(engine::Lifetime& owner)
+    explicit AskAgain(engine::Lifetime& owner, engine::Seconds firstPause = FIRST_PAUSE)
         : _owner(owner)
+        , _firstPause(firstPause)
     {
     }
     AskAgain(const AskAgain&) = delete;
@@ -47,6 +48,7 @@ public:
 
 private:
     engine::Lifetime& _owner;
+    engine::Seconds _firstPause;
     unsigned _refusals = 0;
     std::function<void()> _ask;
     engine::Handle _pending;

@@ -6,6 +6,7 @@
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace reelhaven {
@@ -83,24 +84,56 @@ void BuddyMediator::answerDetails(Node& asker, const std::string& playerId)
 
 void BuddyMediator::answerGiftable(Node& asker, const std::string& playerId)
 {
+    if (const auto waiting = _waitingForGiftable.find(playerId); waiting != _waitingForGiftable.end()) {
+        waiting->second.push_back(asker.weak_from_this());
+        return;
+    }
     _store.requestPlayerGiftable(playerId)
         .then(asker.lifetime(),
               [this, &asker, playerId] {
                   asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
               })
-        .then(lifetime(),
-              [this, playerId] { _giftableAgain.try_emplace(playerId, lifetime()).first->second.again.answered(); })
         .fail(lifetime(), [this, playerId, weakAsker = asker.weak_from_this()] {
-            GiftableAsks& asks = _giftableAgain.try_emplace(playerId, lifetime()).first->second;
-            asks.askers.push_back(weakAsker);
-            asks.again.refused([this, playerId] {
-                for (const auto& waiting : std::exchange(_giftableAgain.at(playerId).askers, {})) {
-                    if (const auto node = waiting.lock()) {
-                        answerGiftable(*node, playerId);
-                    }
-                }
-            });
+            _waitingForGiftable[playerId].push_back(weakAsker);
+            askForGiftableAgain();
         });
+}
+
+void BuddyMediator::askForGiftableAgain()
+{
+    _giftableAgain.refused([this] {
+        // A player whose views have all gone is not asked about: the next view to ask begins afresh.
+        std::erase_if(_waitingForGiftable, [](const auto& entry) {
+            return std::ranges::none_of(entry.second, [](const auto& asker) { return !asker.expired(); });
+        });
+        std::vector<std::string> ids;
+        for (const auto& entry : _waitingForGiftable) {
+            ids.push_back(entry.first);
+        }
+        if (ids.empty()) {
+            return;
+        }
+        _store.requestPlayersGiftable(ids)
+            .then(lifetime(),
+                  [this, ids] {
+                      _giftableAgain.answered();
+                      for (const std::string& id : ids) {
+                          const auto waiting = _waitingForGiftable.find(id);
+                          if (waiting == _waitingForGiftable.end()) {
+                              continue;
+                          }
+                          const auto askers = std::move(waiting->second);
+                          _waitingForGiftable.erase(waiting);
+                          const bool giftable = _store.getPlayerDetails(id)->giftable;
+                          for (const auto& weakAsker : askers) {
+                              if (const auto asker = weakAsker.lock()) {
+                                  asker->dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, giftable);
+                              }
+                          }
+                      }
+                  })
+            .fail(lifetime(), [this] { askForGiftableAgain(); });
+    });
 }
 
 void BuddyMediator::answerRandomPlayers(Node& asker)

@@ -31,17 +31,12 @@ private:
 
     BuddyService& _store;
 
-    /// A player's gifting status is asked again for every view that waits for it at once.
-    struct GiftableAsks {
-        explicit GiftableAsks(engine::Lifetime& owner)
-            : again(owner)
-        {
-        }
-
-        AskAgain again;
-        std::vector<std::weak_ptr<engine::Node>> askers;
-    };
-    std::map<std::string, GiftableAsks> _giftableAgain;
+    /// The gifting status of the players whose lookup failed is asked again in one lookup, with one pause that grows
+    /// while the lookups keep failing, so a list of rows that all failed costs one request and not one for each. A view
+    /// that asks about a player who is waiting waits with the others.
+    void askForGiftableAgain();
+    AskAgain _giftableAgain{lifetime()};
+    std::map<std::string, std::vector<std::weak_ptr<engine::Node>>> _waitingForGiftable;
 };
 
 }

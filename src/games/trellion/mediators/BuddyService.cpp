@@ -114,8 +114,15 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
     if (_requestedPlayerGiftable.contains(playerId)) {
         return Promise<>::resolved();
     }
-    markAsRequested(_requestedPlayerGiftable, playerId);
-    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus({playerId}),
+    return requestPlayersGiftable({playerId});
+}
+
+Promise<> BuddyService::requestPlayersGiftable(const std::vector<std::string>& playerIds)
+{
+    for (const std::string& id : playerIds) {
+        markAsRequested(_requestedPlayerGiftable, id);
+    }
+    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
                                   [this](const std::vector<GiftableBuddy>& statuses) {
                                       for (const GiftableBuddy& status : statuses) {
                                           recordOf(status.playerId)->giftable = status.eligible();
@@ -123,7 +130,11 @@ Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
                                   });
     // Only a status that was stored holds the next question back. After a reply that failed, as one with damage in it
     // does, the mediator's retry is sent, and so is the next view's question.
-    stored.fail(_requests, [this, playerId] { _requestedPlayerGiftable.erase(playerId); });
+    stored.fail(_requests, [this, playerIds] {
+        for (const std::string& id : playerIds) {
+            _requestedPlayerGiftable.erase(id);
+        }
+    });
     return stored;
 }
 

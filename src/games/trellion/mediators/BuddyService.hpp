@@ -42,6 +42,9 @@ public:
     engine::Promise<> requestPlayerDetails(const std::string& playerId, bool updateRequired = false);
     engine::Promise<> requestPlayerGiftable(const std::string& playerId);
 
+    /// Asks the server about these players' gifting status in one lookup, whenever they were asked about last.
+    engine::Promise<> requestPlayersGiftable(const std::vector<std::string>& playerIds);
+
     Buddies getAllBuddies() const { return playersOfType(PlayerDetails::FRIEND); }
     Buddies getRequests() const { return playersOfType(PlayerDetails::INVITATION_RECEIVED); }
     std::size_t requestCount() const { return idsOfType(PlayerDetails::INVITATION_RECEIVED).size(); }

@@ -8,6 +8,8 @@
 #include "infrastructure/gifting/GiftingService.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,6 @@ GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, P
     , _players(players)
     , _dispatcher(dispatcher)
     , _reload(lifetime(), [this] { return reloadGifts(); })
-    , _giftsAgain(lifetime())
     , _bonusAgain(lifetime())
 {
     using E = GiftEvent;
@@ -59,7 +60,7 @@ GiftingMediator::GiftingMediator(GiftingService& gifting, BonusService& bonus, P
               [this](Node& asker, const std::string& id) { collect(asker, id, GiftReward::GAMBLE); });
     listenFor(E::COLLECT_APP_TO_USER_GIFT,
               [this](Node& asker, const AppToUserGift& gift) { collectAppGift(asker, gift); });
-    listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { _gifting.acknowledgeExpiredGifts({id}); });
+    listenFor(E::GIFT_EXPIRED, [this](Node&, const std::string& id) { acknowledgeExpired(id); });
     listenFor(E::REQUEST_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) { answerGiftCount(asker); });
     listenFor(E::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY, [this](Node& asker) {
         asker.dispatchEvent(E::UPDATE_REMAINING_GIFTS_TO_COLLECT_TODAY, _gifting.remainingGiftsToCollectToday());
@@ -89,8 +90,10 @@ void GiftingMediator::onGiftReceived()
 void GiftingMediator::askForGiftsAgain()
 {
     // Every load, whoever began it, brings the whole list, so one retry waits for all of them, and its list goes to
-    // every view.
-    _giftsAgain.refused([this] { reloadGifts(); });
+    // every view. A lost session is not asked again: the log-in that mends it builds the views afresh.
+    if (!Services::sessionService().sessionLost()) {
+        _reload.request();
+    }
 }
 
 void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
@@ -104,12 +107,7 @@ void GiftingMediator::onUpdatesLost(const PushUpdatesLostMessage& message)
 engine::Promise<GiftLists> GiftingMediator::reloadGifts()
 {
     engine::Promise<GiftLists> gifts = loadActiveGifts();
-    gifts
-        .then(lifetime(),
-              [this](const GiftLists& lists) {
-                  _giftsAgain.answered();
-                  broadcast(GiftEvent::UPDATE_GIFTS, lists);
-              })
+    gifts.then(lifetime(), [this](const GiftLists& lists) { broadcast(GiftEvent::UPDATE_GIFTS, lists); })
         .fail(lifetime(), [this] { askForGiftsAgain(); });
     return gifts;
 }
@@ -133,7 +131,6 @@ void GiftingMediator::answerGifts(Node& asker)
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS, gifts);
                   asker.dispatchEvent(GiftEvent::UPDATE_GIFTS_TO_COLLECT_TODAY, countOf(gifts));
               })
-        .then(lifetime(), [this] { _giftsAgain.answered(); })
         .fail(lifetime(), [this] { askForGiftsAgain(); });
 }
 
@@ -210,7 +207,7 @@ engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
               [this, active, load](GiftLists gifts) {
                   takeExpired(gifts.appToUserGifts);
                   for (const Gift& gift : takeExpired(gifts.userToUserGifts)) {
-                      _gifting.acknowledgeExpiredGifts({gift.giftId});
+                      acknowledgeExpired(gift.giftId);
                   }
                   if (load > _newestLoad) {
                       _newestLoad = load;
@@ -220,6 +217,14 @@ engine::Promise<GiftLists> GiftingMediator::loadActiveGifts()
               })
         .fail(lifetime(), [active](const engine::ErrorPtr& error) { active.reject(error); });
     return active.promise();
+}
+
+void GiftingMediator::acknowledgeExpired(const std::string& giftId)
+{
+    // One that failed is not sent again either: the gift is left out all the same, and the server drops it in time.
+    if (_acknowledged.insert(giftId).second) {
+        _gifting.acknowledgeExpiredGifts({giftId});
+    }
 }
 
 }

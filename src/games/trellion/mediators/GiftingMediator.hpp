@@ -5,6 +5,8 @@
 #include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
+#include <unordered_set>
+
 namespace reelhaven {
 
 class GiftingService;
@@ -41,14 +43,18 @@ private:
     /// Each kind in the order of expiry. Expired gifts are left out, and those of players acknowledged.
     engine::Promise<GiftLists> loadActiveGifts();
 
+    /// Tells the server that a player's gift has expired, once in a run.
+    void acknowledgeExpired(const std::string& giftId);
+
     GiftingService& _gifting;
     BonusService& _bonus;
     PlayerService& _players;
     OrvaneMessageDispatcher& _dispatcher;
 
-    /// The news of a gift may have been among updates of the player's item that were lost.
+    /// The news of a gift may have been among updates of the player's item that were lost, and a load that was refused
+    /// is asked for again: both wait for the same whole list, so one fetch serves them, and its pause grows while the
+    /// loads keep failing.
     PacedFetch _reload;
-    AskAgain _giftsAgain;
     AskAgain _bonusAgain;
 
     /// Loads may end in another order than they began, and one that began earlier knows less: each view is given the
@@ -56,6 +62,10 @@ private:
     std::uint64_t _loadsBegun = 0;
     std::uint64_t _newestLoad = 0;
     GiftLists _newestGifts;
+
+    /// A server may go on listing a gift that it was told has expired, and every load would tell it again: a week of
+    /// gifts from thousands of buddies is thousands of requests at each load.
+    std::unordered_set<std::string> _acknowledged;
 };
 
 }

@@ -12,8 +12,9 @@ namespace {
 /// Gives the server time to push the new period's status.
 constexpr double ROLL_OVER_MARGIN = 0.5;
 
-/// On a device whose clock runs ahead the period seems to be over before it is.
-constexpr double OVERDUE_PAUSE = 5;
+/// On a device whose clock runs ahead the period seems to be over before it is, and the server gives the same end
+/// until it is: asked again, it comes back past for as long as the clock is ahead.
+constexpr engine::Seconds OVERDUE_PAUSE{5};
 
 }
 
@@ -25,6 +26,7 @@ GiftLayer::GiftLayer()
                    .tabY = 290,
                    .openEvent = SocialCenter::OPEN_GIFTING})
     , _gifts(content().add<GiftList>())
+    , _overdue(lifetime(), OVERDUE_PAUSE)
 {
     _gifts->setPosition(BODY_POSITION);
 
@@ -76,6 +78,9 @@ void GiftLayer::onRemainingCollections(int count)
     _giftsRemainingToCollectToday = count;
     if (count == 0) {
         dispatchEvent(GiftEvent::LOAD_ROLL_OVER_TIME);
+    } else {
+        // The new period has begun, so a later end that comes back past is asked for soon again.
+        _overdue.reset();
     }
     updateTitle();
     _gifts->setGiftsRemainingToCollectToday(count);
@@ -85,9 +90,14 @@ void GiftLayer::onRollOverTime(double time)
 {
     _rollOverTime = time;
     const double left = secondsToRollOver();
+    const auto askForTheCount = [this] { dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY); };
     _rollOver.cancel();
-    _rollOver = engine::after(lifetime(), engine::Seconds(left > 0 ? left + ROLL_OVER_MARGIN : OVERDUE_PAUSE),
-                              [this] { dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY); });
+    if (left > 0) {
+        _overdue.reset();
+        _rollOver = engine::after(lifetime(), engine::Seconds(left + ROLL_OVER_MARGIN), askForTheCount);
+    } else {
+        _overdue.refused(askForTheCount);
+    }
 }
 
 void GiftLayer::updateTitle()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.hpp"
 #include "games/trellion/social/SocialLayer.hpp"
+#include "infrastructure/social/AskAgain.hpp"
 
 namespace reelhaven {
 
@@ -33,6 +34,9 @@ private:
     /// The end of the period, in milliseconds since 1970.
     double _rollOverTime = engine::NOT_A_NUMBER;
     engine::Handle _rollOver;
+
+    /// An end of the period that comes back past is asked for again after a pause that grows while it does.
+    AskAgain _overdue;
 };
 
 }
