@@ -38,9 +38,10 @@ public:
     void endSitDown() { _sitDown.reset(); }
     bool sittingDown() const { return _sitDown.has_value(); }
 
-    /// Ends the sit-down, since it has met trouble: what the game does about it is its own, and that is also what the
-    /// client has sent in the same frame, before the trouble was told, and what has yet to arrive. A request that
-    /// repeats one of the sit-down's is trouble too, as it asks again.
+    /// Ends the sit-down, since it has met trouble: what the game does about it is its own. So is what the client sent
+    /// for the sit-down in the frame in which the trouble was told, before it was told, since such a request arrives
+    /// only on the next frame and the game may have sent it about the trouble. A request that repeats one of the
+    /// sit-down's is trouble too, as it asks again.
     void troubleSitDown();
 
 private:
