@@ -140,6 +140,28 @@ void MemoryTransport::byThePlayer(const std::function<void()>& input)
     input();
 }
 
+void MemoryTransport::beginSitDown()
+{
+    _sitDown = SitDown{++_sitDowns, {}};
+}
+
+void MemoryTransport::troubleSitDown()
+{
+    if (_sitDown) {
+        _troubledSitDown = _sitDown->number;
+        endSitDown();
+    }
+}
+
+std::optional<std::uint64_t> MemoryTransport::sentForTheSitDown(const Request& request)
+{
+    if (_sitDown &&
+        !_sitDown->sent.insert(fmt::format("{} {}\n{}", request.method, request.target, request.body)).second) {
+        troubleSitDown();
+    }
+    return _sitDown ? std::optional(_sitDown->number) : std::nullopt;
+}
+
 void MemoryTransport::setOffline(bool offline)
 {
     _offline = offline;
@@ -163,9 +185,12 @@ void MemoryTransport::start(engine::HttpCall call, std::shared_ptr<Exchange> exc
 
     Request request{call.method, targetOf(call.url), std::move(call.headers), std::move(call.body)};
     connection->capture(request);
-    const auto sender = _playerActing ? TestServer::Sender::Player : TestServer::Sender::Game;
+    const bool touched = _playerActing;
+    const std::optional<std::uint64_t> sitDown = sentForTheSitDown(request);
     engine::nextFrame(connection->lifetime(),
-                      [this, weak = std::weak_ptr(connection), request = std::move(request), sender] {
+                      [this, weak = std::weak_ptr(connection), request = std::move(request), touched, sitDown] {
+                          const bool players = touched || (sitDown && sitDown != _troubledSitDown);
+                          const auto sender = players ? TestServer::Sender::Player : TestServer::Sender::Game;
                           const auto held = weak.lock();
                           held->markRequestDelivered();
                           if (_offline) {

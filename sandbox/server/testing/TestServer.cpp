@@ -85,11 +85,11 @@ void TestServer::handle(Request request, ResponderPtr responder, Sender sender)
     fault->_action(request, responder);
 }
 
-std::vector<Request> TestServer::requests(std::string_view path) const
+std::vector<Request> TestServer::requests(std::string_view path, std::optional<Sender> sender) const
 {
     std::vector<Request> matching;
     for (const Received& received : _received) {
-        if (engine::contains(received.request.path(), path)) {
+        if (engine::contains(received.request.path(), path) && (!sender || received.sender == *sender)) {
             matching.push_back(received.request);
         }
     }

@@ -45,8 +45,11 @@ public:
 
     // What was received
 
-    std::vector<Request> requests(std::string_view path = "") const;
-    int count(std::string_view path) const { return static_cast<int>(requests(path).size()); }
+    std::vector<Request> requests(std::string_view path = "", std::optional<Sender> sender = std::nullopt) const;
+    int count(std::string_view path, std::optional<Sender> sender = std::nullopt) const
+    {
+        return static_cast<int>(requests(path, sender).size());
+    }
 
     /// Throws an Error if there was no such request.
     Request lastRequest(std::string_view path) const;

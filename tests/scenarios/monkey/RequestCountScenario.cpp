@@ -1,14 +1,22 @@
 #include "sandbox/server/testing/TestServer.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
+#include <gmock/gmock.h>
+
 namespace monkey {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using testing_support::Machine;
 using Sender = sandbox::TestServer::Sender;
 
 /// The bound on asking again counts what the game asks by itself, and leaves out what the player's touches send.
-struct RequestCountScenario : testing_support::Scenario {};
+struct RequestCountScenario : testing_support::Scenario {
+    /// What the game has asked by itself since the requests were last forgotten.
+    std::string gamesOwn() const { return sandbox::TestServer::kindsOf(server.requests("", Sender::Game)); }
+    std::string players() const { return sandbox::TestServer::kindsOf(server.requests("", Sender::Player)); }
+};
 
 TEST_F(RequestCountScenario, ASpinIsThePlayersAndTheQuestionsForItsLostResultAreTheGamesOwn)
 {
@@ -24,6 +32,73 @@ TEST_F(RequestCountScenario, ASpinIsThePlayersAndTheQuestionsForItsLostResultAre
     EXPECT_EQ(server.mostRequestsInAMinute(seated), 3);
     // Sitting down came before, and so is not counted.
     EXPECT_GT(server.mostRequestsInAMinute(), 3);
+}
+
+TEST_F(RequestCountScenario, SittingDownIsThePlayersUntilTheTablePlays)
+{
+    game.start();
+    // What the lobby asks for as it opens is done.
+    game.advance(2s);
+    // After the first, each sits down from a lobby that leaving a table has opened.
+    for (const Machine machine :
+         {Machine::LuckyDials, Machine::CarnivalLoops, Machine::CavernQuest, Machine::GummyFall}) {
+        server.forgetRequests();
+        game.enter(machine);
+        game.advance(10s);
+
+        // The tap on the machine sets going the search for a table, the subscription to it, its first status, the join
+        // and what the table's screen asks for as it opens: its players' details and pictures, the balance, the chips
+        // store's catalogue, the gifts and the timed bonus.
+        EXPECT_THAT(players(), HasSubstr("1 /api/1.0/table/locate"));
+        EXPECT_THAT(players(), HasSubstr("1 InitialGetStatus"));
+        EXPECT_THAT(players(), HasSubstr("1 Join"));
+        EXPECT_THAT(players(), HasSubstr("/api/1.0/payments/products/ANDROID"));
+        EXPECT_EQ(gamesOwn(), "") << "at machine " << static_cast<int>(machine);
+
+        // Leaving is the player's touch, and what the lobby loads when it opens afterwards is the game's own.
+        game.tap("optionsButton");
+        game.advance(1s);
+        game.tap("lobbyButton");
+        game.advance(5s);
+    }
+}
+
+TEST_F(RequestCountScenario, WhatASitDownAsksAgainIsTheGamesOwn)
+{
+    log.allowErrors("Failed to receive the initial game status");
+    game.start();
+    server.forgetRequests();
+    server.swallow("InitialGetStatus");
+    game.choose(Machine::LuckyDials);
+    game.advanceUntil([this] { return server.count("game/send-command") == 1; });
+    server.behave();
+    game.advance(15s);
+
+    // The first status did not come, so the sit-down met trouble: what the game does about it is its own, the second
+    // ask and the join that follows it.
+    EXPECT_THAT(players(), HasSubstr("1 InitialGetStatus"));
+    EXPECT_THAT(players(), Not(HasSubstr("Join")));
+    EXPECT_THAT(gamesOwn(), HasSubstr("1 InitialGetStatus"));
+    EXPECT_THAT(gamesOwn(), HasSubstr("1 Join"));
+}
+
+TEST_F(RequestCountScenario, AStormThatDamageCausesDuringASitDownIsTheGamesOwn)
+{
+    game.start();
+    server.forgetRequests();
+    game.choose(Machine::LuckyDials);
+    ASSERT_TRUE(game.network().sittingDown());
+    // An update that cannot be read has the game subscribe the player's item afresh and fetch every store again. The
+    // fresh subscription's push control goes out at once, before anything tells of the loss, and so still counts with
+    // the sit-down; what the loss sets going is the game's own, and so is the rest of the sit-down.
+    server.pushToPlayer("PLAYER_BALANCE", "{");
+    game.advance(20s);
+
+    EXPECT_FALSE(game.network().sittingDown());
+    EXPECT_EQ(players(), "2 /lightstreamer/control.txt");
+    for (const char* fetched : {"social/buddiesNames", "chat/send-command", "player/balance", "table/locate"}) {
+        EXPECT_THAT(gamesOwn(), HasSubstr(fetched));
+    }
 }
 
 }

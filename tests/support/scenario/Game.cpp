@@ -1,7 +1,11 @@
 #include "tests/support/scenario/Game.hpp"
 
 #include "Application.hpp"
+#include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "games/trellion/popups/LoginGuest.hpp"
+#include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/table/TableService.hpp"
 
@@ -39,6 +43,41 @@ void skipGuestPrompt(engine::Lifetime& owner)
     } else {
         engine::nextFrame(owner, [&owner] { skipGuestPrompt(owner); });
     }
+}
+
+/// A sit-down that the player asked for holds while it goes as asked: it ends once the table plays, with the first
+/// status taken and what that sets going sent, or when the player is taken back to the lobby. What goes wrong ends it
+/// at once, so that what the game does about it is its own: an error, a pushed update that a receiver cannot read,
+/// updates lost on the push stream, or a request asked again. A warning is no sign of trouble, since some devices give
+/// one whenever the game reads its storage.
+void followSitDowns(engine::Lifetime& owner, sandbox::MemoryTransport& network)
+{
+    if (!engine::Container::exists()) {
+        engine::nextFrame(owner, [&owner, &network] { followSitDowns(owner, network); });
+        return;
+    }
+    const auto begin = [&network] {
+        if (network.playerActing()) {
+            network.beginSitDown();
+        }
+    };
+    const auto trouble = [&network] { network.troubleSitDown(); };
+    engine::MessageBus& bus = engine::Container::current().bus();
+    bus.on<reelhaven::PlayNowButtonPressed>(owner, begin);
+    bus.on<reelhaven::JoinBuddyButtonPressed>(owner, begin);
+    bus.on<reelhaven::GameStatusMessage>(owner, reelhaven::GameStatusMessage::INITIAL_GAME_STATUS, [&owner, &network] {
+        if (network.sittingDown()) {
+            engine::nextFrame(owner, [&network] { network.endSitDown(); });
+        }
+    });
+    bus.on<reelhaven::GoBackToLobbyMessage>(owner, [&network] { network.endSitDown(); });
+    bus.on<reelhaven::UnreadableUpdateMessage>(owner, trouble);
+    bus.on<reelhaven::PushUpdatesLostMessage>(owner, trouble);
+    engine::Log::addObserver(owner, [&network](const engine::LogEntry& entry) {
+        if (entry.level >= engine::LogLevel::Error) {
+            network.troubleSitDown();
+        }
+    });
 }
 
 }
@@ -96,6 +135,7 @@ void Game::launch()
     if (!_promptsGuest) {
         skipGuestPrompt(_whileRunning);
     }
+    followSitDowns(_whileRunning, _network);
 }
 
 void Game::start()
@@ -107,6 +147,7 @@ void Game::start()
 void Game::stop()
 {
     _whileRunning.cancelAll();
+    _network.endSitDown();
     _application.reset();
     _stage.reset();
 }
