@@ -586,9 +586,9 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
 
     EXPECT_EQ(server.count("player/balance") - balances, 1);
     EXPECT_EQ(server.count("social/send-command") - publishes, 1);
-    // The two buddy stores and the community's model, and the profile's store once more for the relationships that
-    // the server publishes, all ask at the same moment, and share one answer.
-    EXPECT_EQ(server.count("buddiesNames") - names, 1);
+    // The two buddy stores and the community's model ask at the same moment and share one answer; the profile's store
+    // asks once more for the relationships that the server publishes on being asked.
+    EXPECT_EQ(server.count("buddiesNames") - names, 2);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
@@ -623,7 +623,7 @@ TEST_F(DamagedPlayerItemScenario, TwoFreshSubscriptionsOfOneBurstFetchEachThingO
 
     EXPECT_EQ(log.count("Subscribed afresh, and what came in between is lost (routingKey=PLAYER."), 2);
     EXPECT_EQ(server.count("player/balance") - balances, 1);
-    EXPECT_EQ(server.count("buddiesNames") - names, 1);
+    EXPECT_EQ(server.count("buddiesNames") - names, 2);
     EXPECT_EQ(server.count("social/send-command") - publishes, 1);
     EXPECT_LE(server.mostRequestsInAMinute(damaged, sandbox::TestServer::Sender::Game), 20)
         << sandbox::TestServer::kindsOf(server.busiestMinute(damaged, sandbox::TestServer::Sender::Game));

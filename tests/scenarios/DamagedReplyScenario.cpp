@@ -275,8 +275,7 @@ TEST_F(DamagedReplyScenario, ABuddysDetailsBelowZeroShowAllButTheLevel)
 }
 
 /// The server's buddies change with no push on them, and both buddy stores are then told of a thousand buddies more:
-/// one asks when a request comes, the other at log-in, and the two share the answer. Both take them all, and follow
-/// the server's next names.
+/// one when a request comes, the other at log-in. Both take them all, and follow the server's next names.
 TEST_F(DamagedReplyScenario, BuddyNamesOfAThousandBuddiesAreTakenAndTheNextNamesFollowed)
 {
     startInLobby();
@@ -290,7 +289,7 @@ TEST_F(DamagedReplyScenario, BuddyNamesOfAThousandBuddiesAreTakenAndTheNextNames
     for (int buddy = 0; buddy < 1'000; ++buddy) {
         crowd.push(Json::array({std::to_string(buddy + 20'000), "Crowd"}));
     }
-    damageNext("social/buddiesNames", "buddies", crowd);
+    damageNext("social/buddiesNames", "buddies", crowd, 2);
     server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
     Services::dispatcher().dispatch(PlayerLoggedIn{me.id});
     game.advance(2s);

@@ -1,6 +1,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/runtime/PictureCodec.hpp"
 #include "infrastructure/OrvaneError.hpp"
@@ -196,15 +197,15 @@ Promise<Json> PlayerService::requestBuddiesNames()
 
 Promise<Json> PlayerService::shared(std::string question, const std::function<Promise<Json>()>& ask)
 {
-    std::erase_if(_onTheWay, [](const auto& entry) { return !entry.second.pending(); });
-    if (const auto found = _onTheWay.find(question); found != _onTheWay.end()) {
-        return found->second;
+    // Only a question asked at the same moment shares: the server answers it after it has sent every push that the
+    // client has read by then. One asked later may follow news that the answer on the way does not hold.
+    const engine::Seconds now = engine::now();
+    std::erase_if(_askedNow, [now](const auto& entry) { return entry.second.askedAt != now; });
+    if (const auto found = _askedNow.find(question); found != _askedNow.end()) {
+        return found->second.answer;
     }
     const Promise<Json> asked = ask();
-    // A question answered at once, as one without a session is, leaves nothing to share.
-    if (asked.pending()) {
-        _onTheWay.emplace(std::move(question), asked);
-    }
+    _askedNow.emplace(std::move(question), Asked{asked, now});
     return asked;
 }
 
@@ -292,7 +293,7 @@ void PlayerService::onChatChannelStatus(const ChatChannelStatusMessage& message)
 void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
 {
     // Another player's answers are not this one's.
-    _onTheWay.clear();
+    _askedNow.clear();
     _balanceFetch.reset();
     _channelsFetch.reset();
     _levelFetch.reset();

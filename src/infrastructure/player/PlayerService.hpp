@@ -104,7 +104,7 @@ private:
     void subscribe(const std::string& id);
     void rename(const std::string& name);
 
-    /// The answer on the way to the same question, or else the one that `ask` begins.
+    /// The answer to the same question asked at this moment, or else the one that `ask` begins.
     engine::Promise<engine::Json> shared(std::string question,
                                          const std::function<engine::Promise<engine::Json>()>& ask);
 
@@ -142,8 +142,12 @@ private:
     PacedFetch _relationshipsFetch;
 
     /// Each store of buddies asks for their names and their presence when the player's item may have lost updates,
-    /// all at the same moment; asked for the same while its answer is on the way, the server would give the same.
-    std::map<std::string, engine::Promise<engine::Json>, std::less<>> _onTheWay;
+    /// all at the same moment, and shares the one answer.
+    struct Asked {
+        engine::Promise<engine::Json> answer;
+        engine::Seconds askedAt;
+    };
+    std::map<std::string, Asked, std::less<>> _askedNow;
 };
 
 }
