@@ -14,6 +14,11 @@ struct Pacing {
     std::vector<double> fetchedAt;
 };
 
+void PrintTo(const Pacing& pacing, std::ostream* out)
+{
+    *out << pacing.meaning;
+}
+
 class PacedFetchTest : public testing_support::LoopTest, public testing::WithParamInterface<Pacing> {};
 
 /// Asked every second for 70 s, then once more after a quiet spell, with a pause of 10 s and fetches that succeed.

@@ -632,6 +632,32 @@ TEST_F(DamagedPlayerItemScenario, TwoFreshSubscriptionsOfOneBurstFetchEachThingO
     EXPECT_TRUE(game.shows("buddy" + ingrid.id));
 }
 
+/// The server drops an update of the player's balance every 5 s for three minutes, and says so each time. A burst
+/// that goes on is not waited out: what it lost is fetched now and then while it lasts, and once it is over.
+TEST_F(DamagedPlayerItemScenario, ABurstThatGoesOnIsFetchedNowAndThen)
+{
+    sitDown();
+    _types = {R"({"balance":)"};
+    _overflow = true;
+    _armed = true;
+    const engine::Seconds began = engine::now();
+    const int balances = server.count("player/balance");
+    for (int update = 0; update < 36; ++update) {
+        server.player().balance += 10;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(5s);
+        if (update == 19) {
+            EXPECT_EQ(server.count("player/balance") - balances, 1);
+        }
+    }
+    _armed = false;
+    game.advance(BURST_FETCHED);
+
+    EXPECT_EQ(server.count("player/balance") - balances, 2);
+    EXPECT_LE(server.mostRequestsInAMinute(began, sandbox::TestServer::Sender::Game), 20);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
 /// While the player waits in the lobby, a burst of the player's item's updates comes with bodies that cannot be read,
 /// each bringing both fields, before the fresh subscription that the first one asked for is confirmed. After it the
 /// item stays quiet: this server, unlike the sandbox, sends nothing to a fresh subscriber. So only a fetch can show
