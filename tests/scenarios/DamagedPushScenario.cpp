@@ -360,6 +360,9 @@ protected:
         });
     }
 
+    /// What a burst of damage lost is fetched once the item has been quiet for some seconds.
+    static constexpr engine::Seconds BURST_FETCHED{10};
+
     bool _armed = false;
     bool _damaged = false;
     std::vector<std::string_view> _types{"PLAYER_BALANCE", "PLAYER_STATUS"};
@@ -375,7 +378,7 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     _armed = true;
     server.player().balance += 500;
     server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
-    game.advance(5s);
+    game.advance(BURST_FETCHED);
 
     EXPECT_TRUE(_damaged);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
@@ -397,7 +400,7 @@ TEST_F(DamagedPlayerItemScenario, ALostLevelIsFetchedAndTakenUp)
                                                            {"toNextLevel", reached.toNextLevel},
                                                            {"gameType", "SLOTS"}})
                                          .dump());
-    game.advance(5s);
+    game.advance(BURST_FETCHED);
 
     EXPECT_TRUE(_damaged);
     const PlayerLevelPtr& level = game.service<PlayerService>().player()->level();
@@ -414,7 +417,7 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
     _armed = true;
     server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
     server.pushToPlayer("PLAYER_STATUS", R"({")" + ingrid.id + R"(": {"online": true}})");
-    game.advance(5s);
+    game.advance(BURST_FETCHED);
 
     EXPECT_TRUE(_damaged);
     EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
@@ -542,7 +545,7 @@ TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
     _types = {"NO_RELATIONSHIP"};
     _armed = true;
     server.module<sandbox::Relationships>().separate(server.player(), honey);
-    game.advance(5s);
+    game.advance(BURST_FETCHED);
 
     EXPECT_TRUE(_damaged);
     EXPECT_FALSE(game.shows("buddy" + honey.id));
@@ -560,7 +563,7 @@ TEST_F(DamagedPlayerItemScenario, ALostBuddyRequestIsListed)
     server.module<sandbox::Relationships>().request(anna, server.player());
     ASSERT_TRUE(_damaged);
     _armed = false;
-    game.advance(6s);
+    game.advance(BURST_FETCHED);
 
     EXPECT_TRUE(game.shows("buddy" + anna.id + "/accept"));
     game.tap("buddy" + anna.id + "/accept");
@@ -568,9 +571,8 @@ TEST_F(DamagedPlayerItemScenario, ALostBuddyRequestIsListed)
     EXPECT_THAT(server.player().buddies, testing::Contains(anna.id));
 }
 
-/// A burst of spoilt updates fetches what they kept up to date once, and once more after a pause for those that came
-/// while the first fetch was on its way.
-TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesTwiceAtMost)
+/// A burst of spoilt updates fetches what they kept up to date once it is over, and once only.
+TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBuddiesOnceItIsOver)
 {
     sitDown();
     _types = {R"({"balance":)"};
@@ -587,11 +589,77 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     _armed = false;
     game.advance(15s);
 
+    EXPECT_EQ(server.count("player/balance") - balances, 1);
+    EXPECT_EQ(server.count("social/send-command") - publishes, 1);
+    // The two buddy stores and the community's model ask at the same moment and share one answer; the profile's store
+    // asks once more for the relationships that the server publishes on being asked.
+    EXPECT_EQ(server.count("buddiesNames") - names, 2);
+    EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// Damage spoils an update of the player's item twice, 5 s apart: first the balance, then a buddy's leaving her table.
+/// Each has the item subscribed afresh, and the two are one burst, so what it lost is fetched once it is over, each
+/// thing once, however many stores keep it.
+TEST_F(DamagedPlayerItemScenario, TwoFreshSubscriptionsOfOneBurstFetchEachThingOnce)
+{
+    sandbox::Player& ingrid = openTheBuddies();
+    ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    game.advance(10s);
+    const engine::Seconds damaged = engine::now();
+    const int balances = server.count("player/balance");
+    const int names = server.count("buddiesNames");
+    const int publishes = server.count("social/send-command");
+    for (int loss = 0; loss < 2; ++loss) {
+        _armed = true;
+        _damaged = false;
+        if (loss == 0) {
+            server.player().balance += 500;
+            server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        } else {
+            server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
+            server.pushToPlayer("PLAYER_STATUS", R"({")" + ingrid.id + R"(": {"online": true}})");
+        }
+        game.advance(0.25s);
+        _armed = false;
+        ASSERT_TRUE(_damaged);
+        game.advance(4.75s);
+    }
+    game.advance(120s);
+
+    EXPECT_EQ(log.count("Subscribed afresh, and what came in between is lost (routingKey=PLAYER."), 2);
+    EXPECT_EQ(server.count("player/balance") - balances, 1);
+    EXPECT_EQ(server.count("buddiesNames") - names, 2);
+    EXPECT_EQ(server.count("social/send-command") - publishes, 1);
+    EXPECT_LE(server.mostRequestsInAMinute(damaged, sandbox::TestServer::Sender::Game), 20)
+        << sandbox::TestServer::kindsOf(server.busiestMinute(damaged, sandbox::TestServer::Sender::Game));
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_FALSE(game.shows("buddy" + ingrid.id + "/onlineRing"));
+    EXPECT_TRUE(game.shows("buddy" + ingrid.id));
+}
+
+/// The server drops an update of the player's balance every 5 s for three minutes, and says so each time. A burst
+/// that goes on is not waited out: what it lost is fetched now and then while it lasts, and once it is over.
+TEST_F(DamagedPlayerItemScenario, ABurstThatGoesOnIsFetchedNowAndThen)
+{
+    sitDown();
+    _types = {R"({"balance":)"};
+    _overflow = true;
+    _armed = true;
+    const engine::Seconds began = engine::now();
+    const int balances = server.count("player/balance");
+    for (int update = 0; update < 36; ++update) {
+        server.player().balance += 10;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(5s);
+        if (update == 19) {
+            EXPECT_EQ(server.count("player/balance") - balances, 1);
+        }
+    }
+    _armed = false;
+    game.advance(BURST_FETCHED);
+
     EXPECT_EQ(server.count("player/balance") - balances, 2);
-    EXPECT_EQ(server.count("social/send-command") - publishes, 2);
-    // The two buddy stores and the community's model each ask for themselves, and the relationships that the server
-    // publishes make the profile's store ask once more each time.
-    EXPECT_EQ(server.count("buddiesNames") - names, 8);
+    EXPECT_LE(server.mostRequestsInAMinute(began, sandbox::TestServer::Sender::Game), 20);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 

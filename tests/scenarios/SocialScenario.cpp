@@ -581,7 +581,8 @@ TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
     const auto before = fromIngrid();
     armed = true;
     receiveGifts(1);
-    game.advance(5s);
+    // What the damage lost is fetched once the player's item has been quiet for some seconds.
+    game.advance(10s);
 
     EXPECT_EQ(spoilt, 2);
     EXPECT_EQ(fromIngrid(), before + 1);
@@ -1028,7 +1029,7 @@ TEST_F(SocialScenario, AfterASpoiltChannelTheServerIsAskedOnceToPublishTheChanne
     sitDown();
     armed = true;
     server.pushToPlayer("CHAT_CHANNEL_STATUS", R"({"id":"table-101","type":"table","chatParticipants":[]})");
-    game.advance(5s);
+    game.advance(10s);
     tapTab("chat");
     use("chat/Good luck");
 
@@ -1220,7 +1221,7 @@ TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
 
     armed = true;
     relationships().separate(server.player(), player("Honey"));
-    game.advance(5s);
+    game.advance(10s);
     EXPECT_FALSE(armed);
     EXPECT_EQ(community.onlineFriendsCount().get(), 3);
     EXPECT_EQ(community.getRelatedPlayerStatus(player("Honey").id).relationshipType, "NO_RELATIONSHIP");

@@ -1,6 +1,7 @@
 #include "infrastructure/communication/CommunicationService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/amqp/ServerMessageDispatcher.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
@@ -32,6 +33,9 @@ CommunicationService::CommunicationService(ManagedConnectionFactory& connections
     , _dispatcher(dispatcher)
     , _promises(promises)
     , _connectivity(connectivity)
+    , _playerItemRounds(
+          lifetime(), [this] { return announcePlayerItemRound(); }, PLAYER_ITEM_ROUNDS_APART,
+          PacedFetch::Growth::WhileAsked)
 {
 }
 
@@ -110,7 +114,15 @@ void CommunicationService::noteGap()
 engine::Promise<> CommunicationService::updatePlayer(const engine::OptionalText& playerId)
 {
     const auto updated = _promises.create("communicationService#update-player");
-    return mirror(updated, _subscriptions.update(PlayerRoutingKey(playerId)));
+    const PlayerRoutingKey key(playerId);
+    if (_playerItemLost && !_playerItemLost->equalTo(key)) {
+        // What the last player's item lost is no longer anybody's.
+        _playerItemBurst.cancel();
+        _playerItemBurstBegan.reset();
+        _playerItemRounds.reset();
+        _playerItemLost.reset();
+    }
+    return mirror(updated, _subscriptions.update(key));
 }
 
 engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& playerId,
@@ -161,8 +173,7 @@ engine::Promise<> CommunicationService::adopt(const ManagedConnectionPtr& connec
     _connection = connection;
     connection->setMessageHandler(_messages);
     connection->setOnError(lifetime(), [this](const engine::ErrorPtr& error) { onConnectionDropped(error); });
-    connection->setOnUpdatesLost(lifetime(),
-                                 [this](const RoutingKey& key) { _dispatcher.dispatch(PushUpdatesLostMessage{key}); });
+    connection->setOnUpdatesLost(lifetime(), [this](const RoutingKey& key) { onUpdatesLost(key); });
 
     const auto resubscribed = _promises.create("communicationService#resubscribe-all");
     resubscribed.promise().fail(lifetime(),
@@ -184,9 +195,39 @@ void CommunicationService::announceLostUpdates(const ManagedConnection& connecti
     const std::vector<RoutingKey> lost = std::exchange(_wantedInGap, {});
     for (const RoutingKey& key : connection.getAllRoutingKeys()) {
         if (std::ranges::any_of(lost, [&](const RoutingKey& wanted) { return wanted.equalTo(key); })) {
-            _dispatcher.dispatch(PushUpdatesLostMessage{key});
+            onUpdatesLost(key);
         }
     }
+}
+
+void CommunicationService::onUpdatesLost(const RoutingKey& key)
+{
+    // The table's item is asked for its status by the table's own pacing, which a spin waits for.
+    if (key.channel() != PlayerRoutingKey::CHANNEL) {
+        _dispatcher.dispatch(PushUpdatesLostMessage{key});
+        return;
+    }
+    _playerItemLost = key;
+    // A burst that goes on is not waited out for ever.
+    const engine::Seconds now = engine::now();
+    const engine::Seconds began = _playerItemBurstBegan.value_or(now);
+    _playerItemBurstBegan = began;
+    _playerItemBurst.cancel();
+    _playerItemBurst = engine::after(lifetime(),
+                                     std::clamp(began + PLAYER_ITEM_ROUNDS_APART - now, engine::Seconds(),
+                                                engine::Seconds(PLAYER_ITEM_BURST_OVER_AFTER)),
+                                     [this] {
+                                         _playerItemBurstBegan.reset();
+                                         _playerItemRounds.request();
+                                     });
+}
+
+engine::AnyPromise CommunicationService::announcePlayerItemRound() const
+{
+    if (_playerItemLost) {
+        _dispatcher.dispatch(PushUpdatesLostMessage{*_playerItemLost});
+    }
+    return engine::Promise<>::resolved();
 }
 
 void CommunicationService::announceAttempt(double progress) const

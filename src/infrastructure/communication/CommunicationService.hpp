@@ -2,6 +2,7 @@
 
 #include "engine/container/Service.hpp"
 #include "infrastructure/communication/ManagedConnection.hpp"
+#include "infrastructure/util/PacedFetch.hpp"
 
 namespace reelhaven {
 
@@ -15,6 +16,15 @@ class SubscriptionManager;
 class CommunicationService final : public engine::Service {
 public:
     static constexpr unsigned MAX_CONNECTION_ATTEMPTS = 7;
+
+    /// Damage on the player's item loses updates in bursts, and the item is subscribed afresh 2.5 s after the first
+    /// loss and 5 s after the second while its content is still refused: a burst is over once the item has been
+    /// quiet for longer than that.
+    static constexpr engine::Seconds PLAYER_ITEM_BURST_OVER_AFTER{8};
+
+    /// A round of fetches for the player's item costs about a dozen requests, the last some seconds after the first
+    /// as answers lead to further questions, so two rounds never fall in the same minute.
+    static constexpr engine::Seconds PLAYER_ITEM_ROUNDS_APART{90};
 
     CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
                          SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,
@@ -47,6 +57,8 @@ private:
     void dropConnection();
     void noteGap();
     void announceLostUpdates(const ManagedConnection& connection);
+    void onUpdatesLost(const RoutingKey& key);
+    engine::AnyPromise announcePlayerItemRound() const;
     void announceAttempt(double progress) const;
     void announceFailure(const engine::ErrorPtr& error) const;
     void onConnectionDropped(const engine::ErrorPtr& error);
@@ -65,6 +77,14 @@ private:
 
     /// The items that were wanted when the last connection went, whose updates may have been lost in the gap.
     std::vector<RoutingKey> _wantedInGap;
+
+    /// Every store that the player's item keeps up to date fetches afresh on one announcement, so the announcements
+    /// are paced for the item as a whole: losses in a row are one burst of damage, which is announced once it is
+    /// over. A burst that goes on is announced at most once in a pause, which grows while the losses go on.
+    std::optional<RoutingKey> _playerItemLost;
+    std::optional<engine::Seconds> _playerItemBurstBegan;
+    engine::Handle _playerItemBurst;
+    PacedFetch _playerItemRounds;
 };
 
 }

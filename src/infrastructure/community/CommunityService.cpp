@@ -21,7 +21,8 @@ using engine::Json;
 
 namespace {
 
-constexpr const char* PRESENCE = "name,picture,balance,level,online,locations";
+/// What the buddy stores ask as well, so that when all of them fetch at once they share one answer.
+constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,online,locations";
 
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/player/PlayerService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/runtime/PictureCodec.hpp"
 #include "infrastructure/OrvaneError.hpp"
@@ -27,6 +28,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace reelhaven {
@@ -162,26 +164,49 @@ Promise<double> PlayerService::requestLatestBalance()
 
 Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>& playerIds, const std::string& details)
 {
-    const auto result = _promises.create<Json>("playerService#request-player-details");
-    query(result, "player details", OrvaneHttpEndpoints::PLAYER_DETAILS_ENDPOINT,
-          {{"playerIds", engine::join(playerIds, ",")}, {"details", details}, {"gameType", _globalVars.gameType()}},
-          [result](const Json& reply) {
-              // However many players the reply holds, each is taken, and a damaged number costs only that number.
-              Json players = Json::array();
-              for (const Json& player : reply.items()) {
-                  players.push(withNumbersInRange(player));
-              }
-              result.resolve(players);
-          });
-    return result.promise();
+    const std::string ids = engine::join(playerIds, ",");
+    // Whoever reads the answer finds each player in it by id, so the same players in another order are the same
+    // question.
+    std::vector<std::string> sorted = playerIds;
+    std::ranges::sort(sorted);
+    return shared(fmt::format("details {} of {}", details, engine::join(sorted, ",")), [this, &ids, &details] {
+        const auto result = _promises.create<Json>("playerService#request-player-details");
+        query(result, "player details", OrvaneHttpEndpoints::PLAYER_DETAILS_ENDPOINT,
+              {{"playerIds", ids}, {"details", details}, {"gameType", _globalVars.gameType()}},
+              [result](const Json& reply) {
+                  // However many players the reply holds, each is taken, and a damaged number costs only that number.
+                  Json players = Json::array();
+                  for (const Json& player : reply.items()) {
+                      players.push(withNumbersInRange(player));
+                  }
+                  result.resolve(players);
+              });
+        return result.promise();
+    });
 }
 
 Promise<Json> PlayerService::requestBuddiesNames()
 {
-    const auto result = _promises.create<Json>("playerService#request-buddy-names");
-    query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {},
-          [result](const Json& reply) { result.resolve(reply); });
-    return result.promise();
+    return shared("buddy names", [this] {
+        const auto result = _promises.create<Json>("playerService#request-buddy-names");
+        query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {},
+              [result](const Json& reply) { result.resolve(reply); });
+        return result.promise();
+    });
+}
+
+Promise<Json> PlayerService::shared(std::string question, const std::function<Promise<Json>()>& ask)
+{
+    // Only a question asked at the same moment shares: the server answers it after it has sent every push that the
+    // client has read by then. One asked later may follow news that the answer on the way does not hold.
+    const engine::Seconds now = engine::now();
+    std::erase_if(_askedNow, [now](const auto& entry) { return entry.second.askedAt != now; });
+    if (const auto found = _askedNow.find(question); found != _askedNow.end()) {
+        return found->second.answer;
+    }
+    const Promise<Json> asked = ask();
+    _askedNow.emplace(std::move(question), Asked{asked, now});
+    return asked;
 }
 
 Promise<> PlayerService::updateAvatar(const engine::Bitmap& picture)
@@ -267,6 +292,8 @@ void PlayerService::onChatChannelStatus(const ChatChannelStatusMessage& message)
 
 void PlayerService::setPlayer(std::shared_ptr<MutablePlayer> current)
 {
+    // Another player's answers are not this one's.
+    _askedNow.clear();
     _balanceFetch.reset();
     _channelsFetch.reset();
     _levelFetch.reset();

@@ -16,9 +16,10 @@ constexpr unsigned MAX_DOUBLINGS = 8;
 
 }
 
-PacedFetch::PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause)
+PacedFetch::PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause, Growth growth)
     : _running(owner)
     , _pause(pause)
+    , _growth(growth)
     , _fetch(std::move(fetch))
 {
 }
@@ -38,6 +39,7 @@ void PacedFetch::reset()
     _busy = false;
     _wanted = false;
     _failures = 0;
+    _askedInARow = 0;
 }
 
 void PacedFetch::start()
@@ -61,12 +63,16 @@ void PacedFetch::settled(unsigned fetch, engine::PromiseStatus outcome)
     } else if (outcome == engine::PromiseStatus::Rejected) {
         ++_failures;
     }
+    const unsigned doublings = _failures + (_growth == Growth::WhileAsked ? _askedInARow : 0);
     const engine::Seconds pause =
-        std::min(_pause * (1U << std::min(_failures, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));
+        std::min(_pause * (1U << std::min(doublings, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));
     engine::after(_running, pause, [this] {
         _busy = false;
         if (std::exchange(_wanted, false)) {
+            ++_askedInARow;
             start();
+        } else {
+            _askedInARow = 0;
         }
     });
 }

@@ -16,9 +16,15 @@ namespace reelhaven {
 /// A server may refuse the fetch again and again, as when what it keeps holds something that the game cannot read, so
 /// the pause after a fetch that failed doubles with each such fetch in a row, up to some minutes, and
 /// comes back down with the first that succeeds.
+///
+/// Where the asking itself tells of damage, as a lost update does, asking again while the fetch pauses says that the
+/// damage goes on: with `Growth::WhileAsked` the pause doubles as well after each fetch that such asking called for,
+/// and comes back down after a pause in which nobody asked.
 class PacedFetch {
 public:
     using Fetch = std::function<engine::AnyPromise()>;
+
+    enum class Growth { OnFailure, WhileAsked };
 
     /// Long enough for a burst of damage to end in one fetch, short beside the time the player looks at it.
     static constexpr engine::Seconds PAUSE{5};
@@ -26,7 +32,7 @@ public:
     /// A fetch that keeps failing costs a few requests in this time.
     static constexpr engine::Seconds LONGEST_PAUSE{300};
 
-    PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause = PAUSE);
+    PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause = PAUSE, Growth growth = Growth::OnFailure);
 
     void request();
 
@@ -39,11 +45,14 @@ private:
 
     engine::ChildLifetime _running;
     engine::Seconds _pause;
+    Growth _growth;
     Fetch _fetch;
     /// Counts the fetches, so that whichever of its end and its give-up comes second finds it over.
     unsigned _fetches = 0;
     /// The fetches in a row that failed.
     unsigned _failures = 0;
+    /// The fetches in a row that were asked for while the one before paused.
+    unsigned _askedInARow = 0;
     bool _busy = false;
     bool _wanted = false;
 };

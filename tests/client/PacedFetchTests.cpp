@@ -1,0 +1,61 @@
+#include "infrastructure/util/PacedFetch.hpp"
+#include "tests/support/LoopTest.hpp"
+
+#include <cmath>
+
+namespace reelhaven {
+namespace {
+
+using testing::ElementsAreArray;
+
+struct Pacing {
+    const char* meaning;
+    PacedFetch::Growth growth;
+    std::vector<double> fetchedAt;
+};
+
+void PrintTo(const Pacing& pacing, std::ostream* out)
+{
+    *out << pacing.meaning;
+}
+
+class PacedFetchTest : public testing_support::LoopTest, public testing::WithParamInterface<Pacing> {};
+
+/// Asked every second for 70 s, then once more after a quiet spell, with a pause of 10 s and fetches that succeed.
+TEST_P(PacedFetchTest, AskingWhileItPausesIsFetchedOnceThePauseIsOver)
+{
+    std::vector<double> fetchedAt;
+    PacedFetch paced(
+        owner,
+        [&] {
+            fetchedAt.push_back(std::round(engine::now().count() * 10) / 10);
+            return engine::AnyPromise(engine::Promise<>::resolved());
+        },
+        10s, GetParam().growth);
+    advance(0.5s);
+    for (int ask = 0; ask < 70; ++ask) {
+        paced.request();
+        advance(1s);
+    }
+    advance(130s);
+    paced.request();
+    advance(1s);
+    paced.request();
+    advance(20s);
+
+    EXPECT_THAT(fetchedAt, ElementsAreArray(GetParam().fetchedAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PacedFetchTest,
+    testing::Values(Pacing{"AFetchThatSucceedsKeepsItsPause",
+                           PacedFetch::Growth::OnFailure,
+                           {0.5, 10.5, 20.5, 30.5, 40.5, 50.5, 60.5, 70.5, 200.5, 210.5}},
+                    // Losses that go on double the pause, and a pause that passes unasked brings it back.
+                    Pacing{"AskingThatGoesOnDoublesThePause",
+                           PacedFetch::Growth::WhileAsked,
+                           {0.5, 10.5, 30.5, 70.5, 200.5, 210.5}}),
+    [](const testing::TestParamInfo<Pacing>& pacing) { return std::string(pacing.param.meaning); });
+
+}
+}
