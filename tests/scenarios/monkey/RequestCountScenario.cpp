@@ -88,15 +88,14 @@ TEST_F(RequestCountScenario, AStormThatDamageCausesDuringASitDownIsTheGamesOwn)
     server.forgetRequests();
     game.choose(Machine::LuckyDials);
     ASSERT_TRUE(game.network().sittingDown());
-    // An update that cannot be read has the game subscribe the player's item afresh and fetch every store again. The
-    // fresh subscription's push control goes out at once, before anything tells of the loss, and so still counts with
-    // the sit-down; what the loss sets going is the game's own, and so is the rest of the sit-down.
+    // An update that cannot be read has the game subscribe the player's item afresh, and fetch every store again once
+    // the burst of losses is over. The sit-down has ended by then, and what the loss sets going is the game's own.
     server.pushToPlayer("PLAYER_BALANCE", "{");
     game.advance(20s);
 
     EXPECT_FALSE(game.network().sittingDown());
-    EXPECT_EQ(players(), "2 /lightstreamer/control.txt");
-    for (const char* fetched : {"social/buddiesNames", "chat/send-command", "player/balance", "table/locate"}) {
+    EXPECT_THAT(players(), HasSubstr("table/locate"));
+    for (const char* fetched : {"social/buddiesNames", "chat/send-command", "social/send-command", "player/balance"}) {
         EXPECT_THAT(gamesOwn(), HasSubstr(fetched));
     }
 }
