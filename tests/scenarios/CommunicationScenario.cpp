@@ -283,7 +283,7 @@ std::string statusWith(std::string_view head, std::initializer_list<std::string_
     return Json::object({{"changes", text}, {"isAPlayer", "true"}}).dump();
 }
 
-TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAskedForAgain)
+TEST_F(CommunicationScenario, AnIncrementThatMakesNoSenseRefusesItsDocumentAndATimeOutOrAChangeOnlyItself)
 {
     const RpcServiceStatus& counters = game.service<RpcServiceStatus>();
     sitAt("7");
@@ -291,35 +291,60 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
     pushStatus(document(2, {1, 2}));
     takeIncrements();
 
-    // The lines of the head after the first: increment, allowed actions and time-out. A balance that makes sense is not
-    // kept either from a head that does not.
-    const std::pair<const char*, const char*> damaged[] = {
-        {"increment", "400\n2147483648\nBet\n"},
-        {"increment", "400\n-1\nBet\n"},
-        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t2000000000"},
-        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1e9"},
-        {"time-out's initial time", "400\n9\nBet\nRaceToSit\t1e308\t3000"},
-    };
+    // Without an increment that makes sense the document has no place among the others: it is refused, and asked for
+    // again. What was read before the damage, the balance, stays in effect, as after a document cut short.
     int increment = 2;
-    for (const auto& [field, head] : damaged) {
+    for (const char* damaged : {"2147483648", "-1"}) {
         server.forgetRequests();
-        pushStatus(statusWith(head, {"9\tTick"}));
-        EXPECT_THAT(takeIncrements(), IsEmpty()) << head;
-        EXPECT_EQ(counters.balance, 500) << head;
-        EXPECT_EQ(counters.changeIncrement, increment) << head;
-        EXPECT_TRUE(log.contains(fmt::format("Dropping a document whose {} makes no sense", field))) << head;
+        pushStatus(statusWith(fmt::format("400\n{}\nBet\n", damaged), {"9\tTick"}));
+        EXPECT_THAT(takeIncrements(), IsEmpty()) << damaged;
+        EXPECT_EQ(counters.balance, 400) << damaged;
+        EXPECT_EQ(counters.changeIncrement, increment) << damaged;
 
         // Once the item is subscribed afresh, the changes since the last one handed over are asked for.
         advance(10s);
-        EXPECT_THAT(server.commandWords(), testing::Contains("ObserverGetStatus")) << head;
+        EXPECT_THAT(server.commandWords(), testing::Contains("ObserverGetStatus")) << damaged;
         ++increment;
         pushStatus(document(increment, {increment}));
-        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << head;
+        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << damaged;
     }
     // Each warning names the field and the value once.
     EXPECT_THAT(log.entries("Dropping a document whose increment"),
                 ElementsAre("Dropping a document whose increment makes no sense: 2147483648",
                             "Dropping a document whose increment makes no sense: -1"));
+
+    // A time-out whose times make no sense is none, as a line of one field gives, and the document plays at once.
+    const std::pair<const char*, const char*> timeouts[] = {
+        {"remaining time", "RaceToSit\t30000\t2000000000"},
+        {"remaining time", "RaceToSit\t30000\t-1e9"},
+        {"initial time", "RaceToSit\t1e308\t3000"},
+    };
+    for (const auto& [field, timeout] : timeouts) {
+        server.forgetRequests();
+        ++increment;
+        pushStatus(
+            statusWith(fmt::format("300\n{}\nBet\n{}", increment, timeout), {fmt::format("{}\tTick", increment)}));
+        ASSERT_EQ(changes.size(), 1U) << timeout;
+        EXPECT_FALSE(changes.front().gameTimeout()) << timeout;
+        EXPECT_EQ(changes.front().balance, 300) << timeout;
+        takeIncrements();
+        EXPECT_TRUE(log.contains(fmt::format("Reading no time-out, since the time-out's {} makes no sense", field)))
+            << timeout;
+        advance(10s);
+        EXPECT_THAT(server.commandWords(), IsEmpty()) << timeout;
+    }
+
+    // A change whose increment makes no sense cannot be placed among the others, and is left out alone.
+    ++increment;
+    pushStatus(statusWith(
+        fmt::format("500\n{}\nBet\n", increment + 1),
+        {fmt::format("{}\tTick", increment), "2147483648\tSpin", "-1\tSpin", fmt::format("{}\tTick", increment + 1)}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(increment, increment + 1));
+    EXPECT_EQ(log.count("Leaving out a change whose increment makes no sense"), 2);
+    ++increment;
+    advance(10s);
+    EXPECT_THAT(server.commandWords(), IsEmpty());
+
     // A balance that makes no sense is one field of its document: the balance stays, and the changes are taken. An
     // increment with a fraction is cut to a whole one.
     for (const char* balance : {"-1", "1e308"}) {
