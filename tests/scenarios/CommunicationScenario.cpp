@@ -379,6 +379,42 @@ TEST_F(CommunicationScenario, AChangeThatMakesNoSenseIsAskedForAgainWithWhatFoll
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 3);
 }
 
+/// The status asked for after updates of the table's item were lost is lost as well, again and again, and each ask
+/// waits longer than the one before. The player's own command to the table, such as a bet, brings the pause back,
+/// since the player waits for its answer; an ask for the status does not, nor does anything else that the game does.
+TEST_F(CommunicationScenario, ThePlayersCommandToTheTableEndsThePauseBetweenAsksForItsStatus)
+{
+    sitAt("7");
+    receiveInitial(document(0, {}));
+    const auto lost = [] {
+        Services::dispatcher().dispatch(
+            PushUpdatesLostMessage{PlayerAtTableRoutingKey(Services::playerService().playerId(), "7")});
+    };
+    const auto asked = [this] {
+        return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
+    };
+    server.forgetRequests();
+    // Each loss also loses the answer to the ask before it, so each ask waits longer than the one before.
+    for (int each = 0; each < 4; ++each) {
+        lost();
+        advance(30s);
+    }
+    ASSERT_EQ(asked(), 4);
+
+    // An ask of the game's own for the status, the first status again, or the idle timer's restart after a touch.
+    send({"ObserverGetStatus", 0});
+    send({"InitialGetStatus"});
+    Services::dispatcher().dispatch(KillTimerMessage{});
+    lost();
+    advance(1s);
+    EXPECT_EQ(asked(), 5) << "only the test's own ask";
+
+    send({"Bet", 0.5, 20});
+    lost();
+    advance(1s);
+    EXPECT_EQ(asked(), 6) << "the bet's answer is asked for at once";
+}
+
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 {
     const std::pair<const char*, const char*> broken[] = {{"PLAYER_BALANCE", "{"},

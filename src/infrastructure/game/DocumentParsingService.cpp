@@ -7,6 +7,7 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/game/GameCommand.hpp"
 #include "infrastructure/game/GameStatusChangesText.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
@@ -77,7 +78,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on(&DocumentParsingService::onTimeout);
     wiring.on<GoBackToLobbyMessage>(&DocumentParsingService::endStay);
     wiring.on<UnreadableUpdateMessage>(&DocumentParsingService::onUnreadableUpdate);
-    wiring.on<KillTimerMessage>(&DocumentParsingService::onSpin);
+    wiring.on<PlayerCommandSentMessage>(&DocumentParsingService::onPlayerCommand);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -170,10 +171,10 @@ void DocumentParsingService::onActivate()
     expectNextStatusWithin(_silenceAllowed);
 }
 
-/// A spin restarts the idle timer. Its result is the table's answer to the player's own bet, which the player waits
-/// for, so the pause that refusals have earned does not hold back what the table's item lost meanwhile. The player's
-/// touches pace these asks.
-void DocumentParsingService::onSpin()
+/// The table answers a command of the player's, such as the bet of a spin, with changes that the player waits for, so
+/// the pause that refusals have earned does not hold back what the table's item lost meanwhile. The player's touches
+/// pace these asks.
+void DocumentParsingService::onPlayerCommand()
 {
     _statusFetch.reset();
     _statusAnswer.reset();

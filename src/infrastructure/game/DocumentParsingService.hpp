@@ -52,7 +52,7 @@ private:
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
     void onUnreadableUpdate();
-    void onSpin();
+    void onPlayerCommand();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
     /// Resets the allowed silence when the status brought news.
