@@ -14,6 +14,7 @@
 #include "infrastructure/game/GenericCommandHandler.hpp"
 #include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
@@ -22,6 +23,8 @@
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace reelhaven {
 namespace {
@@ -570,7 +573,6 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
         {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
         {"COUNTDOWN", R"({"countdown":0})", "countdown"},
         {"COUNTDOWN", R"({"countdown":1e308})", "countdown"},
-        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":-1})", "trophy leaderboard"},
     };
     const ServerMessageParser& parser = game.service<ServerMessageParser>();
     for (const auto& [type, body, field] : refused) {
@@ -590,6 +592,19 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
     };
     for (const auto& [type, body] : accepted) {
         EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;
+    }
+    // Nothing reads a trophy leaderboard's id, so no number of it is damage; one that is none reads as NaN.
+    const std::pair<const char*, double> trophies[] = {
+        {"-1", -1}, {"1e308", 1e308}, {"2.5", 2.5}, {"\"12\"", 12}, {"\"x\"", engine::NOT_A_NUMBER}};
+    for (const auto& [id, read] : trophies) {
+        const auto update = std::dynamic_pointer_cast<const TrophyLeaderboardPlayerUpdate>(
+            parser.parse("TROPHY_LEADERBOARD_PLAYER_UPDATE", fmt::format(R"({{"trophyLeaderboardId":{}}})", id)));
+        ASSERT_TRUE(update) << id;
+        if (std::isnan(read)) {
+            EXPECT_TRUE(std::isnan(update->trophyLeaderboardId)) << id;
+        } else {
+            EXPECT_EQ(update->trophyLeaderboardId, read) << id;
+        }
     }
 }
 
