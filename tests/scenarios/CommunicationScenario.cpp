@@ -337,16 +337,28 @@ TEST_F(CommunicationScenario, AnIncrementThatMakesNoSenseRefusesItsDocumentAndAT
         EXPECT_THAT(server.commandWords(), IsEmpty()) << timeout;
     }
 
-    // A change whose increment makes no sense cannot be placed among the others, and is left out alone.
+    // A change whose increment makes no sense cannot be placed among the others, and is left out alone: the others
+    // play. It is asked for once, from the change before it; the changes after it are not handed over again.
     ++increment;
-    pushStatus(statusWith(
+    const std::string withDamage = statusWith(
         fmt::format("500\n{}\nBet\n", increment + 1),
-        {fmt::format("{}\tTick", increment), "2147483648\tSpin", "-1\tSpin", fmt::format("{}\tTick", increment + 1)}));
+        {fmt::format("{}\tTick", increment), "2147483648\tSpin", "-1\tSpin", fmt::format("{}\tTick", increment + 1)});
+    pushStatus(withDamage);
     EXPECT_THAT(takeIncrements(), ElementsAre(increment, increment + 1));
     EXPECT_EQ(log.count("Leaving out a change whose increment makes no sense"), 2);
-    ++increment;
+    EXPECT_EQ(counters.changeIncrement, increment);
+    advance(10s);
+    EXPECT_THAT(server.commands(),
+                testing::Contains(fmt::format("7|-1|ObserverGetStatus|{}\n7|-1|ACK|{}", increment, increment)));
+    // The server sends the same changes again: they are its own, and are left behind, and nothing is asked again.
+    server.forgetRequests();
+    pushStatus(withDamage);
+    EXPECT_THAT(takeIncrements(), IsEmpty());
+    EXPECT_EQ(log.count("Leaving out a change whose increment makes no sense"), 2);
+    EXPECT_EQ(counters.changeIncrement, increment + 1);
     advance(10s);
     EXPECT_THAT(server.commandWords(), IsEmpty());
+    ++increment;
 
     // A balance that makes no sense is one field of its document: the balance stays, and the changes are taken. An
     // increment with a fraction is cut to a whole one.

@@ -296,6 +296,10 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
         _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
     }
+    if (status.changesRefused) {
+        // Its item is subscribed afresh, and the changes from the one left out on are asked for.
+        _dispatcher.dispatch(UnreadableUpdateMessage{});
+    }
     const std::string entry = fmt::format("Status of table {}: observer={}, selector={}, balance={}, body={}",
                                           _table.tableId().value_or("null"), status.isObserver, message.type,
                                           engine::numberToText(_counters.balance), body);
@@ -352,14 +356,31 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     }
     auto head = std::make_shared<const StatusHead>(
         StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = std::move(timeout)});
+    // A change whose increment makes no sense is left out, and the others play. It may be damage on the way, so it is
+    // asked for once: the document counts only as far as the change before it, which the changes after it then pass
+    // as ones that no increment backs, so that they are not handed over again when the status asked for repeats them.
+    // If it comes again the same, it is the server's own, and is left behind.
+    std::optional<std::size_t> askedFrom;
     std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
                                                 .iAmPlayer = status.isPlayer(),
                                                 .head = std::move(head),
                                                 .balance = _counters.balance},
-                                               [](const engine::OutOfRange& damage) {
+                                               [this, &askedFrom](const engine::OutOfRange& damage, std::size_t kept) {
+                                                   if (leavesBehind(damage)) {
+                                                       return;
+                                                   }
                                                    LOG.warn("Leaving out a change whose increment makes no sense: " +
                                                             engine::numberToText(damage.value()));
+                                                   remember(damage);
+                                                   askedFrom = std::min(askedFrom.value_or(kept), kept);
                                                });
+    if (askedFrom) {
+        const double before = *askedFrom == 0 ? engine::NOT_A_NUMBER : changes.at(*askedFrom - 1).increment;
+        const double held = std::max(_counters.changeIncrement, 0);
+        const double reached = std::isnan(before) ? held : std::max(std::trunc(before), held);
+        increment = static_cast<std::uint32_t>(std::min(static_cast<double>(increment), reached));
+        status.changesRefused = true;
+    }
     status.increment = increment;
     _counters.changeIncrement = engine::toInt32(status.increment);
     if (std::exchange(_outOfStep, false)) {

@@ -93,7 +93,7 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern, const 
             increment = RANGES.changeIncrement.checkedIfNumber(engine::textToNumber(fields[0]));
         } catch (const engine::OutOfRange& damage) {
             if (leftOut) {
-                leftOut(damage);
+                leftOut(damage, list.size());
             }
             continue;
         }

@@ -20,8 +20,9 @@ public:
     std::vector<std::string> allowedActions() const;
     std::optional<GameTimeout> timeout() const;
 
-    /// Told of each change that is left out because its increment makes no sense.
-    using LeftOut = std::function<void(const engine::OutOfRange&)>;
+    /// Told of each change that is left out because its increment makes no sense, with the number of changes kept
+    /// before it.
+    using LeftOut = std::function<void(const engine::OutOfRange&, std::size_t kept)>;
 
     /// Copies of the pattern, each with the increment, the type and the details of its line. A change whose increment
     /// makes no sense has no place among the others, and is left out alone.
