@@ -76,6 +76,8 @@ TEST(StatusText, EveryValueThatTheReadingsNameIsTaken)
     EXPECT_THAT(increments("10\tA\n11\tB\n8\tC"), testing::ElementsAre(10, 11, 8))
         << "a last change below those before it is left to the sequencing, which takes it for one already handled";
     EXPECT_THAT(increments("11.5\tA"), testing::ElementsAre(11.5)) << "a change's increment is a number of its own";
+    EXPECT_THAT(increments("10\tA\n2147483648\tB\n-1\tC\n11\tD"), testing::ElementsAre(10, 11))
+        << "a change whose increment makes no sense has no place among the others, and is left out alone";
 }
 
 }

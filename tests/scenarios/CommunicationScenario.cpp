@@ -14,6 +14,7 @@
 #include "infrastructure/game/GenericCommandHandler.hpp"
 #include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
+#include "infrastructure/player/PlayerMessages.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/table/JavaScriptInvoker.hpp"
@@ -22,6 +23,8 @@
 #include "tests/support/scenario/Scenario.hpp"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace reelhaven {
 namespace {
@@ -283,7 +286,7 @@ std::string statusWith(std::string_view head, std::initializer_list<std::string_
     return Json::object({{"changes", text}, {"isAPlayer", "true"}}).dump();
 }
 
-TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAskedForAgain)
+TEST_F(CommunicationScenario, AnIncrementThatMakesNoSenseRefusesItsDocumentAndATimeOutOrAChangeOnlyItself)
 {
     const RpcServiceStatus& counters = game.service<RpcServiceStatus>();
     sitAt("7");
@@ -291,35 +294,72 @@ TEST_F(CommunicationScenario, ADocumentWhoseHeadMakesNoSenseLeavesNothingAndIsAs
     pushStatus(document(2, {1, 2}));
     takeIncrements();
 
-    // The lines of the head after the first: increment, allowed actions and time-out. A balance that makes sense is not
-    // kept either from a head that does not.
-    const std::pair<const char*, const char*> damaged[] = {
-        {"increment", "400\n2147483648\nBet\n"},
-        {"increment", "400\n-1\nBet\n"},
-        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t2000000000"},
-        {"time-out's remaining time", "400\n9\nBet\nRaceToSit\t30000\t-1e9"},
-        {"time-out's initial time", "400\n9\nBet\nRaceToSit\t1e308\t3000"},
-    };
+    // Without an increment that makes sense the document has no place among the others: it is refused, and asked for
+    // again. What was read before the damage, the balance, stays in effect, as after a document cut short.
     int increment = 2;
-    for (const auto& [field, head] : damaged) {
+    for (const char* damaged : {"2147483648", "-1"}) {
         server.forgetRequests();
-        pushStatus(statusWith(head, {"9\tTick"}));
-        EXPECT_THAT(takeIncrements(), IsEmpty()) << head;
-        EXPECT_EQ(counters.balance, 500) << head;
-        EXPECT_EQ(counters.changeIncrement, increment) << head;
-        EXPECT_TRUE(log.contains(fmt::format("Dropping a document whose {} makes no sense", field))) << head;
+        pushStatus(statusWith(fmt::format("400\n{}\nBet\n", damaged), {"9\tTick"}));
+        EXPECT_THAT(takeIncrements(), IsEmpty()) << damaged;
+        EXPECT_EQ(counters.balance, 400) << damaged;
+        EXPECT_EQ(counters.changeIncrement, increment) << damaged;
 
         // Once the item is subscribed afresh, the changes since the last one handed over are asked for.
         advance(10s);
-        EXPECT_THAT(server.commandWords(), testing::Contains("ObserverGetStatus")) << head;
+        EXPECT_THAT(server.commandWords(), testing::Contains("ObserverGetStatus")) << damaged;
         ++increment;
         pushStatus(document(increment, {increment}));
-        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << head;
+        EXPECT_THAT(takeIncrements(), ElementsAre(increment)) << damaged;
     }
     // Each warning names the field and the value once.
     EXPECT_THAT(log.entries("Dropping a document whose increment"),
                 ElementsAre("Dropping a document whose increment makes no sense: 2147483648",
                             "Dropping a document whose increment makes no sense: -1"));
+
+    // A time-out whose times make no sense is none, as a line of one field gives, and the document plays at once.
+    const std::pair<const char*, const char*> timeouts[] = {
+        {"remaining time", "RaceToSit\t30000\t2000000000"},
+        {"remaining time", "RaceToSit\t30000\t-1e9"},
+        {"initial time", "RaceToSit\t1e308\t3000"},
+    };
+    for (const auto& [field, timeout] : timeouts) {
+        server.forgetRequests();
+        ++increment;
+        pushStatus(
+            statusWith(fmt::format("300\n{}\nBet\n{}", increment, timeout), {fmt::format("{}\tTick", increment)}));
+        ASSERT_EQ(changes.size(), 1U) << timeout;
+        EXPECT_FALSE(changes.front().gameTimeout()) << timeout;
+        EXPECT_EQ(changes.front().balance, 300) << timeout;
+        takeIncrements();
+        EXPECT_TRUE(log.contains(fmt::format("Reading no time-out, since the time-out's {} makes no sense", field)))
+            << timeout;
+        advance(10s);
+        EXPECT_THAT(server.commandWords(), IsEmpty()) << timeout;
+    }
+
+    // A change whose increment makes no sense cannot be placed among the others, and is left out alone: the others
+    // play. It is asked for once, from the change before it; the changes after it are not handed over again.
+    ++increment;
+    const std::string withDamage = statusWith(
+        fmt::format("500\n{}\nBet\n", increment + 1),
+        {fmt::format("{}\tTick", increment), "2147483648\tSpin", "-1\tSpin", fmt::format("{}\tTick", increment + 1)});
+    pushStatus(withDamage);
+    EXPECT_THAT(takeIncrements(), ElementsAre(increment, increment + 1));
+    EXPECT_EQ(log.count("Leaving out a change whose increment makes no sense"), 2);
+    EXPECT_EQ(counters.changeIncrement, increment);
+    advance(10s);
+    EXPECT_THAT(server.commands(),
+                testing::Contains(fmt::format("7|-1|ObserverGetStatus|{}\n7|-1|ACK|{}", increment, increment)));
+    // The server sends the same changes again: they are its own, and are left behind, and nothing is asked again.
+    server.forgetRequests();
+    pushStatus(withDamage);
+    EXPECT_THAT(takeIncrements(), IsEmpty());
+    EXPECT_EQ(log.count("Leaving out a change whose increment makes no sense"), 2);
+    EXPECT_EQ(counters.changeIncrement, increment + 1);
+    advance(10s);
+    EXPECT_THAT(server.commandWords(), IsEmpty());
+    ++increment;
+
     // A balance that makes no sense is one field of its document: the balance stays, and the changes are taken. An
     // increment with a fraction is cut to a whole one.
     for (const char* balance : {"-1", "1e308"}) {
@@ -352,6 +392,42 @@ TEST_F(CommunicationScenario, AChangeThatMakesNoSenseIsAskedForAgainWithWhatFoll
     pushStatus(statusWith("500\n3\nBet\n", {"2\tScatteredWheelsAchieved\t9", "3\tTick"}));
     EXPECT_THAT(takeIncrements(), ElementsAre(2, 3));
     EXPECT_EQ(game.service<ReelhavenService>().lastProcesedIncrement(), 3);
+}
+
+/// The status asked for after updates of the table's item were lost is lost as well, again and again, and each ask
+/// waits longer than the one before. The player's own command to the table, such as a bet, brings the pause back,
+/// since the player waits for its answer; an ask for the status does not, nor does anything else that the game does.
+TEST_F(CommunicationScenario, ThePlayersCommandToTheTableEndsThePauseBetweenAsksForItsStatus)
+{
+    sitAt("7");
+    receiveInitial(document(0, {}));
+    const auto lost = [] {
+        Services::dispatcher().dispatch(
+            PushUpdatesLostMessage{PlayerAtTableRoutingKey(Services::playerService().playerId(), "7")});
+    };
+    const auto asked = [this] {
+        return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
+    };
+    server.forgetRequests();
+    // Each loss also loses the answer to the ask before it, so each ask waits longer than the one before.
+    for (int each = 0; each < 4; ++each) {
+        lost();
+        advance(30s);
+    }
+    ASSERT_EQ(asked(), 4);
+
+    // An ask of the game's own for the status, the first status again, or the idle timer's restart after a touch.
+    send({"ObserverGetStatus", 0});
+    send({"InitialGetStatus"});
+    Services::dispatcher().dispatch(KillTimerMessage{});
+    lost();
+    advance(1s);
+    EXPECT_EQ(asked(), 5) << "only the test's own ask";
+
+    send({"Bet", 0.5, 20});
+    lost();
+    advance(1s);
+    EXPECT_EQ(asked(), 6) << "the bet's answer is asked for at once";
 }
 
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
@@ -509,7 +585,6 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
         {"COUNTDOWN", R"({"countdown":-1})", "countdown"},
         {"COUNTDOWN", R"({"countdown":0})", "countdown"},
         {"COUNTDOWN", R"({"countdown":1e308})", "countdown"},
-        {"TROPHY_LEADERBOARD_PLAYER_UPDATE", R"({"trophyLeaderboardId":-1})", "trophy leaderboard"},
     };
     const ServerMessageParser& parser = game.service<ServerMessageParser>();
     for (const auto& [type, body, field] : refused) {
@@ -529,6 +604,19 @@ TEST_F(CommunicationScenario, APushedNumberThatMakesNoSenseIsRefusedByItsField)
     };
     for (const auto& [type, body] : accepted) {
         EXPECT_TRUE(parser.parse(type, body)) << type << " " << body;
+    }
+    // Nothing reads a trophy leaderboard's id, so no number of it is damage; one that is none reads as NaN.
+    const std::pair<const char*, double> trophies[] = {
+        {"-1", -1}, {"1e308", 1e308}, {"2.5", 2.5}, {"\"12\"", 12}, {"\"x\"", engine::NOT_A_NUMBER}};
+    for (const auto& [id, read] : trophies) {
+        const auto update = std::dynamic_pointer_cast<const TrophyLeaderboardPlayerUpdate>(
+            parser.parse("TROPHY_LEADERBOARD_PLAYER_UPDATE", fmt::format(R"({{"trophyLeaderboardId":{}}})", id)));
+        ASSERT_TRUE(update) << id;
+        if (std::isnan(read)) {
+            EXPECT_TRUE(std::isnan(update->trophyLeaderboardId)) << id;
+        } else {
+            EXPECT_EQ(update->trophyLeaderboardId, read) << id;
+        }
     }
 }
 

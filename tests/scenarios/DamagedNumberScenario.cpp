@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedChangeScenario,
                          [](const testing::TestParamInfo<Spoilt>& spoilt) { return std::string(spoilt.param.name); });
 
 /// The document of the player's spin comes with the increment of its last change damaged to one that no increment is.
-/// The document is refused, and the server's own is asked for.
+/// That change is left out, and asked for from the change before it.
 class DamagedLastIncrementScenario : public SpoiltSpinScenario, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -173,7 +173,7 @@ TEST_P(DamagedLastIncrementScenario, TheSpinIsShownAsTheServerHasIt)
 {
     fixSpin([](const sandbox::Spin& spin) { return !spin.wins.empty(); });
     spinAndExpectTheServersResult();
-    EXPECT_TRUE(log.contains("change's increment"));
+    EXPECT_TRUE(log.contains("Leaving out a change whose increment makes no sense"));
     expectToFollowTheServer();
 }
 
@@ -192,7 +192,7 @@ TEST_P(LoweredLastIncrementScenario, TheSpinEndsAndTheTableFollowsTheServer)
     _armed = true;
     spin();
     EXPECT_TRUE(_spoilt);
-    EXPECT_FALSE(log.contains("change's increment"));
+    EXPECT_FALSE(log.contains("Leaving out a change whose increment makes no sense"));
     expectToFollowTheServer();
 }
 

@@ -2,6 +2,7 @@
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/accounts/Profiles.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Gifting.hpp"
@@ -171,6 +172,32 @@ INSTANTIATE_TEST_SUITE_P(
                              return damaged;
                          }}),
     [](const testing::TestParamInfo<Loss>& loss) { return std::string(loss.param.name); });
+
+/// Every first status that the table sends leaves out its properties. The table is shown from it all the same, by
+/// what the missing properties read as, and the properties are asked for alone, ever more seldom: the player stays.
+class FirstStatusWithoutPropertiesScenario : public testing_support::TableScenario {};
+
+TEST_F(FirstStatusWithoutPropertiesScenario, TheTableStartsAndAsksForThemEverMoreSeldom)
+{
+    int sent = 0;
+    testing_support::changePushLines(server, [&sent](std::string& line) {
+        if (const std::size_t at = line.find("tableProperies"); line.starts_with("U,") && at != std::string::npos) {
+            line[at + 3] = 'x';
+            ++sent;
+        }
+    });
+    sitDown();
+    // The first status, and the answer to the first ask for the properties alone.
+    EXPECT_EQ(sent, 2);
+    game.advance(600s);
+    EXPECT_EQ(log.count("Failed to receive the initial game status"), 0);
+    EXPECT_TRUE(Services::tableService().isPlayerAtTable());
+    // Asked at once, then after a pause that doubles from half a minute while the answers bring none.
+    const int asked = static_cast<int>(std::ranges::count(server.commandWords(), "InitialGetStatus"));
+    EXPECT_EQ(sent, asked + 2);
+    EXPECT_GE(asked, 2);
+    EXPECT_LE(asked, 4);
+}
 
 /// A change line keeps its form but gives a large increment of its own, which no document of the server backs. The
 /// next spin's update is then lost, and the table's status is asked for after that increment.

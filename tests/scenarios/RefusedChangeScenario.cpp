@@ -2,7 +2,9 @@
 #include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace reelhaven {
 namespace {
@@ -37,22 +39,33 @@ protected:
         return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
     }
 
-    /// Replaces a line of the head of every table document on its way once `_headsDamaged` is set, the balance (1) or
-    /// the increment (2).
-    void changeHeads(std::size_t headLine, std::function<std::string()> value)
+    /// Replaces lines of the head of every table document on its way once `_headsDamaged` is set: the balance (1), the
+    /// increment (2) or the time-out (4), each with what its function gives.
+    void changeHeads(std::vector<std::pair<std::size_t, std::function<std::string()>>> heads)
     {
-        testing_support::changePushLines(server, [this, headLine, value = std::move(value)](std::string& line) {
+        // From the last line to the first, so that a line replaced does not move those still to find.
+        std::ranges::sort(heads, std::greater{}, [](const auto& head) { return head.first; });
+        testing_support::changePushLines(server, [this, heads = std::move(heads)](std::string& line) {
             const std::size_t changes = line.find("\"changes\"");
             if (!_headsDamaged || !line.starts_with("U,") || changes == std::string::npos) {
                 return;
             }
-            std::size_t begin = changes;
-            for (std::size_t each = 0; each < headLine; ++each) {
-                begin = line.find("\\n", begin) + 2;
+            for (const auto& [headLine, value] : heads) {
+                std::size_t begin = changes;
+                for (std::size_t each = 0; each < headLine; ++each) {
+                    begin = line.find("\\n", begin) + 2;
+                }
+                // The time-out is the last line of a document without changes.
+                const std::size_t end = std::min(line.find("\\n", begin), line.find('"', begin));
+                line.replace(begin, end - begin, value());
             }
-            line.replace(begin, line.find("\\n", begin) - begin, value());
             ++_changed;
         });
+    }
+
+    void changeHeads(std::size_t headLine, std::function<std::string()> value)
+    {
+        changeHeads({{headLine, std::move(value)}});
     }
 
     int _changed = 0;
@@ -170,6 +183,48 @@ TEST_F(RefusedChangeScenario, AnIncrementThatTheServerSendsAgainIsLeftBehindAndT
     server.forgetRequests();
     game.advance(60s);
     EXPECT_LE(statusRequests(), 1);
+}
+
+/// The server's documents give by turns two increments that make no sense. Each is refused once, and left behind
+/// whenever it comes again, however the two alternate.
+TEST_F(RefusedChangeScenario, TwoIncrementsThatTakeTurnsAreEachRefusedOnce)
+{
+    int documents = 0;
+    changeHeads(2, [&documents] { return documents++ % 2 == 0 ? "2147483648" : "2147483649"; });
+    sitDown();
+    _headsDamaged = true;
+    server.forgetRequests();
+    expectToFollowTheServer();
+    ASSERT_GE(_changed, 4);
+    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 2);
+    EXPECT_LE(statusRequests(), 3);
+
+    // Ten quiet minutes later neither has been refused again, and the table is asked no more often than a quiet one
+    // asks by itself, about once a minute.
+    server.forgetRequests();
+    game.advance(600s);
+    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 2);
+    EXPECT_LE(statusRequests(), 11);
+}
+
+/// Every document gives an increment and a time-out that make no sense. The time-out is none, the increment is left
+/// behind once it comes again, and the changes play after one ask.
+TEST_F(RefusedChangeScenario, ADocumentWithAnIncrementAndATimeOutThatMakeNoSensePlaysAfterOneAsk)
+{
+    changeHeads({{2, [] { return "2147483648"; }}, {4, [] { return "RaceToSit\\t700000\\t1000"; }}});
+    sitDown();
+    _headsDamaged = true;
+    server.forgetRequests();
+    expectToFollowTheServer();
+    ASSERT_GE(_changed, 3);
+    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
+    EXPECT_GE(log.count("Reading no time-out, since the time-out's initial time makes no sense: 700000"), 3);
+    EXPECT_LE(statusRequests(), 2);
+
+    server.forgetRequests();
+    game.advance(600s);
+    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
+    EXPECT_LE(statusRequests(), 11);
 }
 
 }

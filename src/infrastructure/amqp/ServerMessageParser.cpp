@@ -28,19 +28,18 @@ constexpr OrvaneLogger LOG("ServerMessageParser");
 /// What the numbers of the pushed messages may say and still make sense. A number outside its range is damage: the
 /// update is refused with engine::OutOfRange, and its item is subscribed afresh and what it keeps fetched again.
 /// The whole numbers of a level and of a leaderboard's places and points are not among them: the messages keep those in
-/// 32 bits, and every number is read into them as the server's own rules say (see `countOf`).
+/// 32 bits, and every number is read into them as the server's own rules say (see `countOf`). Nor is the id of a trophy
+/// leaderboard, which nothing reads.
 constexpr struct {
     engine::Range balance;
     engine::Range experience;
     engine::Range instant;
-    engine::Range leaderboard;
 } RANGES{
     .balance = {.field = "balance", .lowest = 0, .highest = MOST_CHIPS},
     // Experience grows with the chips bet, and stays far below what any balance can hold. The experience of the next
     // level may be 0, which leaves the share of it reached without an end.
     .experience = {.field = "experience", .lowest = 0, .highest = MOST_CHIPS},
     .instant = maintenanceInstantRange("countdown"),
-    .leaderboard = {.field = "trophy leaderboard", .lowest = 0, .highest = 9'007'199'254'740'992, .whole = true},
 };
 
 /// A null is no number here, although it converts to 0: it must not empty a balance or close the game. A number must
@@ -192,10 +191,10 @@ MessagePtr readXp(const Json& body)
 MessagePtr readTrophyUpdate(const Json& body)
 {
     auto update = std::make_shared<TrophyLeaderboardPlayerUpdate>();
-    // A field left out is NaN or 0, but a body of another message's form is not this one's.
-    update->trophyLeaderboardId =
-        numberOf(telling(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId"),
-                 RANGES.leaderboard);
+    // A field left out is NaN or 0, but a body of another message's form is not this one's. Nothing reads the id, so
+    // whatever number it is costs no fresh subscription of the player's item.
+    const Json& id = telling(body, ServerMessageParser::TROPHY_LEADERBOARD_PLAYER_UPDATE, "trophyLeaderboardId");
+    update->trophyLeaderboardId = id.isNone() ? engine::NOT_A_NUMBER : id.number();
     update->previousPosition = countOf(body["previousPosition"]);
     update->newPosition = countOf(body["newPosition"]);
     update->previousPoints = countOf(body["previousPoints"]);

@@ -7,6 +7,7 @@
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/events/ApplicationStatusMessage.hpp"
+#include "infrastructure/game/GameCommand.hpp"
 #include "infrastructure/game/GameStatusChangesText.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
@@ -77,7 +78,7 @@ void DocumentParsingService::wire(engine::Wiring<DocumentParsingService>& wiring
     wiring.on(&DocumentParsingService::onTimeout);
     wiring.on<GoBackToLobbyMessage>(&DocumentParsingService::endStay);
     wiring.on<UnreadableUpdateMessage>(&DocumentParsingService::onUnreadableUpdate);
-    wiring.on<KillTimerMessage>(&DocumentParsingService::onSpin);
+    wiring.on<PlayerCommandSentMessage>(&DocumentParsingService::onPlayerCommand);
 }
 
 GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessage& message)
@@ -170,10 +171,10 @@ void DocumentParsingService::onActivate()
     expectNextStatusWithin(_silenceAllowed);
 }
 
-/// A spin restarts the idle timer. Its result is the table's answer to the player's own bet, which the player waits
-/// for, so the pause that refusals have earned does not hold back what the table's item lost meanwhile. The player's
-/// touches pace these asks.
-void DocumentParsingService::onSpin()
+/// The table answers a command of the player's, such as the bet of a spin, with changes that the player waits for, so
+/// the pause that refusals have earned does not hold back what the table's item lost meanwhile. The player's touches
+/// pace these asks.
+void DocumentParsingService::onPlayerCommand()
 {
     _statusFetch.reset();
     _statusAnswer.reset();
@@ -185,7 +186,7 @@ void DocumentParsingService::endStay()
 {
     _stayStarted.reset();
     _overdue.cancel();
-    _refusedHead.reset();
+    _refusedHead.clear();
     _statusFetch.reset();
     _statusAnswer.reset();
 }
@@ -280,12 +281,12 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
     try {
         readDocument(_json.decode(body), status);
     } catch (const engine::OutOfRange& damage) {
-        // Well formed, but damaged all the same. As with a document that cannot be read, nothing of its head and none
-        // of its changes are kept, and its item is subscribed afresh and the changes asked for again. If the same
-        // value comes again, it is the server's, and is left behind.
+        // Well formed, but damaged all the same. As with a document that cannot be read, what was read before the
+        // damage stays in effect, none of its changes are kept, and its item is subscribed afresh and the changes asked
+        // for again. If the same value comes again, it is the server's, and is left behind.
         LOG.warn(fmt::format("Dropping a document whose {} makes no sense: {}", damage.field(),
                              engine::numberToText(damage.value())));
-        _refusedHead = RefusedHead{.field = damage.field(), .value = damage.value()};
+        remember(damage);
         _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
     } catch (const engine::Error& error) {
@@ -294,6 +295,10 @@ GameStatus DocumentParsingService::parse(const GameStatusMessage& message)
         // The push connection then subscribes the table afresh, and its changes are asked for again from there.
         _dispatcher.dispatch(UnreadableUpdateMessage{});
         return status;
+    }
+    if (status.changesRefused) {
+        // Its item is subscribed afresh, and the changes from the one left out on are asked for.
+        _dispatcher.dispatch(UnreadableUpdateMessage{});
     }
     const std::string entry = fmt::format("Status of table {}: observer={}, selector={}, balance={}, body={}",
                                           _table.tableId().value_or("null"), status.isObserver, message.type,
@@ -316,11 +321,12 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
 
     status.isObserver = document["isAPlayer"] != engine::Json("true");
     applyPollerRule(status.isPlayer());
-    // The whole head is read before anything is kept of it: a damaged value in it would otherwise leave a balance or
-    // an increment behind, which later documents and commands would be read against.
-    double balance = engine::NOT_A_NUMBER;
+    // What is read is kept as it goes, so that a document refused further on leaves its balance in effect, as one that
+    // cannot be read to its end does.
     try {
-        balance = text.balance();
+        if (const double balance = text.balance(); !std::isnan(balance)) {
+            _counters.balance = balance;
+        }
     } catch (const engine::OutOfRange& damage) {
         // One field of the document: the balance stays as it was, as after a line that is no number, and the rest of
         // the document is taken.
@@ -331,6 +337,8 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     try {
         increment = text.increment();
     } catch (const engine::OutOfRange& damage) {
+        // The changes are acknowledged and counted from the document's increment, so without one the document cannot
+        // be placed, unless it is the server's own.
         if (!leavesBehind(damage)) {
             throw;
         }
@@ -341,21 +349,38 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     try {
         timeout = text.timeout();
     } catch (const engine::OutOfRange& damage) {
-        if (!leavesBehind(damage)) {
-            throw;
-        }
+        // The time-out only starts a clock. Without times that make sense there is none to show, as with a line of one
+        // field, and the rest of the document is taken.
+        LOG.warn(fmt::format("Reading no time-out, since the {} makes no sense: {}", damage.field(),
+                             engine::numberToText(damage.value())));
     }
     auto head = std::make_shared<const StatusHead>(
         StatusHead{.allowedActions = text.allowedActions(), .gameTimeout = std::move(timeout)});
-    if (!std::isnan(balance)) {
-        _counters.balance = balance;
+    // A change whose increment makes no sense is left out, and the others play. It may be damage on the way, so it is
+    // asked for once: the document counts only as far as the change before it, which the changes after it then pass
+    // as ones that no increment backs, so that they are not handed over again when the status asked for repeats them.
+    // If it comes again the same, it is the server's own, and is left behind.
+    std::optional<std::size_t> askedFrom;
+    std::vector<Change> changes = text.changes({.tableId = _table.tableId(),
+                                                .iAmPlayer = status.isPlayer(),
+                                                .head = std::move(head),
+                                                .balance = _counters.balance},
+                                               [this, &askedFrom](const engine::OutOfRange& damage, std::size_t kept) {
+                                                   if (leavesBehind(damage)) {
+                                                       return;
+                                                   }
+                                                   LOG.warn("Leaving out a change whose increment makes no sense: " +
+                                                            engine::numberToText(damage.value()));
+                                                   remember(damage);
+                                                   askedFrom = std::min(askedFrom.value_or(kept), kept);
+                                               });
+    if (askedFrom) {
+        const double before = *askedFrom == 0 ? engine::NOT_A_NUMBER : changes.at(*askedFrom - 1).increment;
+        const double held = std::max(_counters.changeIncrement, 0);
+        const double reached = std::isnan(before) ? held : std::max(std::trunc(before), held);
+        increment = static_cast<std::uint32_t>(std::min(static_cast<double>(increment), reached));
+        status.changesRefused = true;
     }
-    std::vector<Change> changes =
-        text.changes({.tableId = _table.tableId(),
-                      .iAmPlayer = status.isPlayer(),
-                      .head = std::move(head),
-                      .balance = _counters.balance},
-                     [this](const engine::OutOfRange& damage) { return leavesBehind(damage); });
     status.increment = increment;
     _counters.changeIncrement = engine::toInt32(status.increment);
     if (std::exchange(_outOfStep, false)) {
@@ -364,12 +389,24 @@ void DocumentParsingService::readDocument(const engine::Json& document, GameStat
     status.changes = std::move(changes);
 }
 
+void DocumentParsingService::remember(const engine::OutOfRange& damage)
+{
+    if (_refusedHead.size() == MOST_REFUSED) {
+        _refusedHead.erase(_refusedHead.begin());
+    }
+    _refusedHead.push_back({.field = damage.field(), .value = damage.value()});
+}
+
 bool DocumentParsingService::leavesBehind(const engine::OutOfRange& damage) const
 {
     // Asked for again, the server has sent the same value, so it is its own and no damage on the way. Nothing in the
     // game can take it: what it would have set stays as it was, the rest of the document is taken, and it is not asked
-    // for again.
-    if (!_refusedHead || _refusedHead->field != damage.field() || _refusedHead->value != damage.value()) {
+    // for again. Every value refused is remembered, so that documents with different ones do not take turns at being
+    // refused.
+    const bool refusedBefore = std::ranges::any_of(_refusedHead, [&damage](const RefusedHead& refused) {
+        return refused.field == damage.field() && refused.value == damage.value();
+    });
+    if (!refusedBefore) {
         return false;
     }
     LOG.warn(fmt::format("Leaving behind a document's {} that makes no sense: {}", damage.field(),

@@ -6,6 +6,8 @@
 #include "infrastructure/util/PacedFetch.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class OutOfRange;
@@ -50,7 +52,7 @@ private:
     void onActivate();
     void onUpdatesLost(const PushUpdatesLostMessage& message);
     void onUnreadableUpdate();
-    void onSpin();
+    void onPlayerCommand();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
     /// Resets the allowed silence when the status brought news.
@@ -65,7 +67,8 @@ private:
     bool stayHasBegun() const;
 
     GameStatus parse(const GameStatusMessage& message);
-    /// The value is the one refused last, which the server has sent again.
+    void remember(const engine::OutOfRange& damage);
+    /// The value is one refused before in this stay, which the server has sent again.
     bool leavesBehind(const engine::OutOfRange& damage) const;
     void readDocument(const engine::Json& document, GameStatus& status);
     void applyPollerRule(bool seated);
@@ -81,12 +84,13 @@ private:
     /// A receiver of the properties being announced has found them unreadable.
     bool _announcingProperties = false;
     bool _propertiesRefused = false;
-    /// A value of a document's head that was refused, and asked for again.
+    /// The values of documents' heads that were refused in this stay, and asked for again, the newest last.
     struct RefusedHead {
         std::string field;
         double value = 0;
     };
-    std::optional<RefusedHead> _refusedHead;
+    static constexpr std::size_t MOST_REFUSED = 16;
+    std::vector<RefusedHead> _refusedHead;
     engine::Handle _overdue;
     engine::Milliseconds _silenceAllowed;
     /// The stay at a table whose first status has come, until the lobby ends it.

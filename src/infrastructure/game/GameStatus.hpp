@@ -16,6 +16,8 @@ struct GameStatus {
     std::uint32_t increment = 0;
     bool isInitialStatus = false;
     bool isObserver = true;
+    /// A change was left out as damage, and is asked for again.
+    bool changesRefused = false;
 
     bool isPlayer() const { return !isObserver; }
 };

@@ -78,7 +78,7 @@ std::optional<GameTimeout> GameStatusChangesText::timeout() const
                        .remainingTime = millisAt(fields, 2, RANGES.remainingTime)};
 }
 
-std::vector<Change> GameStatusChangesText::changes(const Change& pattern, const LeaveBehind& leaveBehind) const
+std::vector<Change> GameStatusChangesText::changes(const Change& pattern, const LeftOut& leftOut) const
 {
     std::vector<Change> list;
     for (std::size_t position = FIRST_CHANGE; position < _lines.size(); ++position) {
@@ -92,8 +92,8 @@ std::vector<Change> GameStatusChangesText::changes(const Change& pattern, const 
         try {
             increment = RANGES.changeIncrement.checkedIfNumber(engine::textToNumber(fields[0]));
         } catch (const engine::OutOfRange& damage) {
-            if (!leaveBehind || !leaveBehind(damage)) {
-                throw;
+            if (leftOut) {
+                leftOut(damage, list.size());
             }
             continue;
         }

@@ -20,11 +20,13 @@ public:
     std::vector<std::string> allowedActions() const;
     std::optional<GameTimeout> timeout() const;
 
-    /// Whether a change whose increment makes no sense is left out, rather than the text refused.
-    using LeaveBehind = std::function<bool(const engine::OutOfRange&)>;
+    /// Told of each change that is left out because its increment makes no sense, with the number of changes kept
+    /// before it.
+    using LeftOut = std::function<void(const engine::OutOfRange&, std::size_t kept)>;
 
-    /// Copies of the pattern, each with the increment, the type and the details of its line.
-    std::vector<Change> changes(const Change& pattern, const LeaveBehind& leaveBehind = {}) const;
+    /// Copies of the pattern, each with the increment, the type and the details of its line. A change whose increment
+    /// makes no sense has no place among the others, and is left out alone.
+    std::vector<Change> changes(const Change& pattern, const LeftOut& leftOut = {}) const;
 
 private:
     enum Line : std::size_t { GAME, BALANCE, INCREMENT, ALLOWED_ACTIONS, TIMEOUT, FIRST_CHANGE };

@@ -20,7 +20,7 @@ void GameStatusPoller::start(const engine::OptionalText& tableId, engine::Millis
     stop();
     _tableId = tableId;
     _timer = engine::every(lifetime(), POLLING_INTERVAL, [this] {
-        _commands.sendCommandMessage(GameCommandMessage({"ObserverGetStatus", _status.lastChangeIncrement}));
+        _commands.sendCommandMessage(GameCommandMessage({OBSERVER_GET_STATUS, _status.lastChangeIncrement}));
     });
 }
 

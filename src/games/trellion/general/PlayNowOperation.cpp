@@ -182,7 +182,7 @@ void PlayNowOperation::requestTableProperties()
 
 engine::AnyPromise PlayNowOperation::askForTableProperties()
 {
-    LOG.warn("The table refuses bets that its properties allow, and is asked for them again");
+    LOG.warn("The table is asked for its properties again");
     _tablePropertiesDue = true;
     const engine::Deferred<> answer;
     _propertiesAnswer = answer;
@@ -213,15 +213,23 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
         return;
     }
     const engine::Deferred<> wait = *_initialStatus;
-    const GameStatus status = _parser.parseInitialGameStatus(message);
-    if (!status.changes || !status.tableProperties.isObject()) {
-        // The table is shown from the changes and the properties of this status, which no later update brings, so one
-        // that lacks either cannot start it. Nothing of it is to be read again: the table's item is subscribed afresh,
-        // and the status is asked for again, as one that does not come in time is.
+    GameStatus status = _parser.parseInitialGameStatus(message);
+    if (!status.changes) {
+        // The table is shown from the changes of this status, which no later update brings, so one that cannot be read
+        // to its end cannot start it. Nothing of it is to be read again: the table's item is subscribed afresh, and the
+        // status is asked for again, as one that does not come in time is.
         Services::dispatcher().dispatch(UnreadableUpdateMessage{});
         wait.reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
                               "The initial game status cannot start the table"));
         return;
+    }
+    // The properties come only with a first status. A status without them is the table's all the same: the table is
+    // shown by what a missing property reads as, as a set that leaves out some keys is, and its properties are asked
+    // for alone.
+    const bool withoutProperties = !status.tableProperties.isObject();
+    if (withoutProperties) {
+        LOG.warn("The table's first status brings no properties");
+        status.tableProperties = engine::Json::object();
     }
     Services::dispatcher().dispatch(GameResetMessage{});
     if (!_parser.processGameStatus(status)) {
@@ -229,6 +237,9 @@ void PlayNowOperation::handleInitialGameStatus(const GameStatusMessage& message)
         wait.reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
                               "The initial game status holds table properties that make no sense"));
         return;
+    }
+    if (withoutProperties) {
+        requestTableProperties();
     }
     if (status.isObserver) {
         wait.follow(lifetime(), join());
@@ -251,7 +262,10 @@ void PlayNowOperation::takeAgain(const GameStatusMessage& message)
         // every later one that leaves its type out as unchanged. The table's item is subscribed afresh, which brings
         // the type again, as often as its back-off allows.
         Services::dispatcher().dispatch(UnreadableUpdateMessage{});
-    } else if ((!taken || !status.tableProperties.isObject()) && _propertiesAnswer) {
+    } else if (!status.tableProperties.isObject()) {
+        // The table plays on with the properties that it has, and is asked again, after a longer pause.
+        requestTableProperties();
+    } else if (!taken && _propertiesAnswer) {
         std::exchange(_propertiesAnswer, std::nullopt)
             ->reject(makeError(OrvaneErrorCodes::FAILED_TO_RECEIVE_INITIAL_GAME_STATUS,
                                "The table's first status, asked for again, brings no properties that can be taken"));

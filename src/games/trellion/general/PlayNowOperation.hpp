@@ -50,8 +50,8 @@ public:
     void requestInitialGameStatus();
 
     /// Asks the table of a stay that has begun for its first status again, since the table refuses bets that the
-    /// properties in effect allow, or these hold damage. There is one ask on the way at most, and the pause after it
-    /// doubles while the refusals go on after its answers, up to some minutes.
+    /// properties in effect allow, these hold damage, or the first status brought none. There is one ask on the way at
+    /// most, and the pause after it doubles while the refusals go on after its answers, up to some minutes.
     void requestTableProperties();
 
     engine::Promise<> join() { return seatOnPosition(0); }

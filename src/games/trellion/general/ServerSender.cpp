@@ -19,7 +19,7 @@ ServerSender::ServerSender(GameCommandService& commands)
 
 engine::Promise<> ServerSender::sendInitialStatusRequest()
 {
-    return sendGameCommand(GameCommandMessage({"InitialGetStatus"}));
+    return sendGameCommand(GameCommandMessage({INITIAL_GET_STATUS}));
 }
 
 engine::Promise<> ServerSender::leaveSeat(int)
