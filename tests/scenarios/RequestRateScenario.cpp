@@ -4,6 +4,8 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "games/trellion/social/SocialListElement.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/social/Chat.hpp"
 #include "sandbox/server/social/Gifting.hpp"
@@ -257,6 +259,25 @@ INSTANTIATE_TEST_SUITE_P(Damage, RefusedBuddyNamesScenario,
                                                  return engine::replaceAll(bytes, R"("buddies")", R"("buddy")");
                                              }}),
                          [](const TestParamInfo<DamagedNames>& row) { return row.param.what; });
+
+/// A relationship push and a log-in each ask for the names once, and the answers are refused: each store asks again
+/// only after its pause, not at once.
+TEST_F(RequestRateScenario, RefusedNamesThatAPushOrALogInAskedForAreAskedForAgainAfterAPause)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("buddy names");
+    startInLobby();
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        return engine::contains(request.path(), "social/buddiesNames") ? cutShort(std::move(bytes)) : bytes;
+    });
+    const int asked = server.count("social/buddiesNames");
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    game.advance(5s);
+    EXPECT_EQ(server.count("social/buddiesNames") - asked, 2);
+    game.advance(10s);
+    EXPECT_EQ(server.count("social/buddiesNames") - asked, 4);
+}
 
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)
 {

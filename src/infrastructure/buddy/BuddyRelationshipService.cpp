@@ -101,7 +101,7 @@ engine::AnyPromise BuddyRelationshipService::requestNames()
     taken.promise().fail(_requests, [this] {
         LOG.debug("Buddies names error!");
         if (!Services::sessionService().sessionLost()) {
-            _reload.request();
+            _reload.refused();
         }
     });
     return taken.promise();

@@ -32,6 +32,16 @@ void PacedFetch::request()
     start();
 }
 
+void PacedFetch::refused()
+{
+    _wanted = true;
+    if (!_busy) {
+        _busy = true;
+        ++_failures;
+        pause();
+    }
+}
+
 void PacedFetch::reset()
 {
     _running.cancelAll();
@@ -61,6 +71,11 @@ void PacedFetch::settled(unsigned fetch, engine::PromiseStatus outcome)
     } else if (outcome == engine::PromiseStatus::Rejected) {
         ++_failures;
     }
+    pause();
+}
+
+void PacedFetch::pause()
+{
     const engine::Seconds pause =
         std::min(_pause * (1U << std::min(_failures, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));
     engine::after(_running, pause, [this] {

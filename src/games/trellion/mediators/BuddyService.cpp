@@ -216,7 +216,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
     stored.promise().fail(_requests, [this, withPresence] {
         _presenceWanted = _presenceWanted || withPresence;
         if (!_session.sessionLost()) {
-            _reload.request();
+            _reload.refused();
         }
     });
     return stored.promise();
