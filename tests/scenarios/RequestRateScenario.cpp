@@ -1,8 +1,12 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/social/ScrollComponent.hpp"
 #include "games/trellion/social/SocialListElement.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
+#include "infrastructure/services/Services.hpp"
 #include "sandbox/server/social/Chat.hpp"
 #include "sandbox/server/social/Gifting.hpp"
 #include "sandbox/server/social/Relationships.hpp"
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace reelhaven {
 namespace {
@@ -169,14 +174,22 @@ TEST_F(RequestRateScenario, ExpiredGiftsThatAreListedAgainAreAcknowledgedOnce)
     EXPECT_LE(server.mostRequestsInAMinute(quiet), MOST_REQUESTS_IN_A_MINUTE);
 }
 
-/// Refuses every answer on `path`, and every pushed collection status, which loses the player's updates, while the
-/// stream breaks now and then and loses them too; gives the times at which `path` was asked for in half an hour.
-std::vector<engine::Seconds> asksOfARefusalWithUpdatesLost(testing_support::Game& game, sandbox::TestServer& server,
-                                                           const std::string& path)
+/// What damage makes of an answer.
+using Damage = std::function<std::string(std::string)>;
+
+std::string cutShort(std::string bytes)
 {
-    server.setAnswerFilter([path](const sandbox::Request& request, std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+/// Damages every answer on `path`, and refuses every pushed collection status, which loses the player's updates, while
+/// the stream breaks now and then and loses them too; gives the times at which `path` was asked for in half an hour.
+std::vector<engine::Seconds> asksOfARefusalWithUpdatesLost(testing_support::Game& game, sandbox::TestServer& server,
+                                                           const std::string& path, Damage damage = cutShort)
+{
+    server.setAnswerFilter([path, damage](const sandbox::Request& request, std::string bytes) {
         if (engine::contains(request.path(), path)) {
-            return bytes.substr(0, bytes.size() / 2);
+            return damage(std::move(bytes));
         }
         if (engine::contains(request.path(), "lightstreamer/")) {
             return engine::replaceAll(bytes, R"({"PLAYER_COLLECTION_STATUS":)", R"({"PLAYER_COLLECTION_STATUS":[)");
@@ -210,6 +223,60 @@ TEST_F(RequestRateScenario, ARefusedGiftListIsAskedForByOneChainWhosePausesGrow)
     for (std::size_t ask = 2; ask < asks.size(); ++ask) {
         EXPECT_GE(asks[ask] - asks[ask - 1], asks[ask - 1] - asks[ask - 2] - 1s) << "ask " << ask;
     }
+}
+
+struct DamagedNames {
+    const char* what;
+    Damage damage;
+};
+
+class RefusedBuddyNamesScenario : public RequestRateScenario, public WithParamInterface<DamagedNames> {};
+
+/// The buddies' names are kept by both buddy stores and the community's model. Beside the one ask that each
+/// relationship push brings, each of the three asks again for a refused answer by one chain, whether the updates were
+/// lost or the answer failed, and its pause grows from ten seconds to five minutes: ten asks in half an hour at most.
+/// An answer that holds no list of buddies is refused too, and takes no buddy away.
+TEST_P(RefusedBuddyNamesScenario, AreAskedForByOneChainInEachStoreAndTakeNoBuddyAway)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("buddy names");
+    startInLobby();
+    const std::size_t buddies = Services::buddyService().getAllBuddies().size();
+    ASSERT_GT(buddies, 0U);
+    const int publishes = server.count("social/send-command");
+    const std::vector<engine::Seconds> asks =
+        asksOfARefusalWithUpdatesLost(game, server, "social/buddiesNames", GetParam().damage);
+    // Each fresh subscription publishes the player's presence, and the server answers with the relationships.
+    const int pushed = server.count("social/send-command") - publishes;
+    EXPECT_LE(static_cast<int>(asks.size()) - pushed, 3 * 10);
+    EXPECT_EQ(Services::buddyService().getAllBuddies().size(), buddies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, RefusedBuddyNamesScenario,
+                         Values(DamagedNames{"CutShort", cutShort},
+                                DamagedNames{"WithoutItsList",
+                                             [](std::string bytes) {
+                                                 return engine::replaceAll(bytes, R"("buddies")", R"("buddy")");
+                                             }}),
+                         [](const TestParamInfo<DamagedNames>& row) { return row.param.what; });
+
+/// A relationship push and a log-in each ask for the names once, and the answers are refused: each store asks again
+/// only after its pause, not at once.
+TEST_F(RequestRateScenario, RefusedNamesThatAPushOrALogInAskedForAreAskedForAgainAfterAPause)
+{
+    log.allowErrors("Invalid json");
+    log.allowErrors("buddy names");
+    startInLobby();
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        return engine::contains(request.path(), "social/buddiesNames") ? cutShort(std::move(bytes)) : bytes;
+    });
+    const int asked = server.count("social/buddiesNames");
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    game.advance(5s);
+    EXPECT_EQ(server.count("social/buddiesNames") - asked, 2);
+    game.advance(10s);
+    EXPECT_EQ(server.count("social/buddiesNames") - asked, 4);
 }
 
 TEST_F(RequestRateScenario, ABuddyNamedInAMillionEmojiIsAskedForCalmly)

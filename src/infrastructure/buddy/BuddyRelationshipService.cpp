@@ -1,6 +1,8 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 
 #include "engine/container/Wiring.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -10,6 +12,8 @@
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/player/PlayerService.hpp"
+#include "infrastructure/services/Services.hpp"
+#include "infrastructure/session/SessionService.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -26,10 +30,7 @@ constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,o
 BuddyRelationshipService::BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
     : _players(players)
     , _gifting(gifting)
-    , _reload(lifetime(), [this] {
-        _presenceWanted = true;
-        return requestNames();
-    })
+    , _reload(lifetime(), [this] { return requestNames(); })
 {
 }
 
@@ -45,9 +46,9 @@ void BuddyRelationshipService::wire(engine::Wiring<BuddyRelationshipService>& wi
 void BuddyRelationshipService::onLogout()
 {
     _requests.cancelAll();
-    _namesAgain.reset();
     _presenceAgain.reset();
     _reload.reset();
+    _presenceWanted = false;
     _playerBuddies = {};
     _named.clear();
 }
@@ -74,32 +75,42 @@ void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& messa
     // The members and their presence are kept by applying changes, so after a lost one only the server's whole answer
     // is sound: the names as after a relationship change, then where each member is.
     if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty()) {
+        _presenceWanted = true;
         _reload.request();
     }
 }
 
 engine::AnyPromise BuddyRelationshipService::requestNames()
 {
-    const engine::Promise<engine::Json> names = _players.requestBuddiesNames();
-    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again; one retry
-    // waits at a time. The presence that a reload wants stays wanted until an answer comes.
-    names
+    const engine::Deferred<> taken;
+    _players.requestBuddiesNames()
         .then(_requests,
-              [this](const engine::Json& reply) {
-                  _namesAgain.answered();
-                  onBuddiesNames(reply);
+              [this, taken](const engine::Json& reply) {
+                  if (const auto names = buddyNamesIn(reply)) {
+                      onBuddiesNames(*names);
+                      taken.resolve();
+                  } else {
+                      taken.reject(makeError(OrvaneErrorCodes::GENERIC_ERROR,
+                                             "The buddies' names reply holds no list of buddies"));
+                  }
               })
-        .fail(_requests, [this] {
-            LOG.debug("Buddies names error!");
-            _namesAgain.refused([this] { requestNames(); });
-        });
-    return names;
+        .fail(_requests, [taken](const engine::ErrorPtr& error) { taken.reject(error); });
+    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again. The fetch
+    // after lost updates waits for the same whole answer, so it is the one retry: it follows its pause, which grows
+    // while the answers keep failing. The presence that lost updates want stays wanted until an answer comes.
+    taken.promise().fail(_requests, [this] {
+        LOG.debug("Buddies names error!");
+        if (!Services::sessionService().sessionLost()) {
+            _reload.refused();
+        }
+    });
+    return taken.promise();
 }
 
-void BuddyRelationshipService::onBuddiesNames(const engine::Json& reply)
+void BuddyRelationshipService::onBuddiesNames(const BuddyNames& names)
 {
     std::set<std::string> named;
-    for (const auto& [id, name] : buddyNamesIn(reply)) {
+    for (const auto& [id, name] : names) {
         _playerBuddies.nameBuddy(id, name);
         named.insert(id);
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "engine/core/Signal.hpp"
 #include "infrastructure/buddy/PlayerBuddies.hpp"
+#include "infrastructure/community/Presence.hpp"
 #include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
@@ -57,7 +58,7 @@ private:
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
     engine::AnyPromise requestNames();
-    void onBuddiesNames(const engine::Json& reply);
+    void onBuddiesNames(const BuddyNames& names);
     void refreshPresence();
     void markGiftable(const std::vector<GiftableBuddy>& statuses);
     std::vector<PlayerDetails> giftableBuddies() const;
@@ -78,11 +79,12 @@ private:
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
     engine::ChildLifetime _requests{lifetime()};
 
-    /// The members and then their presence again, after updates of the player's item may have been lost.
+    /// The members again, after updates of the player's item may have been lost or a names answer was refused, and
+    /// then their presence if updates were lost: one fetch waits at a time, and its pause grows while the answers
+    /// keep failing.
     PacedFetch _reload;
 
-    /// The names or the presence again, after an answer that failed.
-    AskAgain _namesAgain{_requests};
+    /// The presence again, after an answer that failed.
     AskAgain _presenceAgain{_requests};
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Sorting.hpp"
 #include "engine/runtime/Storage.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -187,9 +189,14 @@ engine::AnyPromise CommunityService::reload()
     const auto fail = [done](const engine::ErrorPtr& error) { done.reject(error); };
     _players.requestBuddiesNames().then(
         _requests,
-        [this, done, fail](const Json& names) {
+        [this, done, fail](const Json& reply) {
+            const auto names = buddyNamesIn(reply);
+            if (!names) {
+                fail(makeError(OrvaneErrorCodes::GENERIC_ERROR, "The buddies' names reply holds no list of buddies"));
+                return;
+            }
             std::vector<std::string> ids;
-            for (const auto& [id, name] : buddyNamesIn(names)) {
+            for (const auto& [id, name] : *names) {
                 ids.push_back(id);
             }
             if (ids.empty()) {

@@ -2,6 +2,8 @@
 
 #include "infrastructure/player/PlayerDetails.hpp"
 
+#include <optional>
+
 namespace reelhaven {
 
 /// The table that a player's presence names: the last of its "locations", if there are any.
@@ -19,10 +21,18 @@ inline engine::Json::Members playersIn(const engine::Json& body)
     return players;
 }
 
-/// The ids and names in the answer to a request for the buddies' names.
-inline std::vector<std::pair<std::string, std::string>> buddyNamesIn(const engine::Json& reply)
+/// Buddies' ids and names, in the order of the answer that gave them.
+using BuddyNames = std::vector<std::pair<std::string, std::string>>;
+
+/// The ids and names in the answer to a request for the buddies' names. An answer without its list of buddies says
+/// nothing of who they are, and is none: read as naming nobody, it would take every buddy away, and the asking again
+/// that a refusal earns would not count it.
+inline std::optional<BuddyNames> buddyNamesIn(const engine::Json& reply)
 {
-    std::vector<std::pair<std::string, std::string>> names;
+    if (!reply["buddies"].isArray()) {
+        return std::nullopt;
+    }
+    BuddyNames names;
     for (const engine::Json& pair : reply["buddies"].items()) {
         if (const engine::OptionalText id = pair[0].optionalText()) {
             names.emplace_back(*id, pair[1].textOr(""));

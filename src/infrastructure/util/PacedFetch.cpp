@@ -33,6 +33,16 @@ void PacedFetch::request()
     start();
 }
 
+void PacedFetch::refused()
+{
+    _wanted = true;
+    if (!_busy) {
+        _busy = true;
+        ++_failures;
+        pause();
+    }
+}
+
 void PacedFetch::reset()
 {
     _running.cancelAll();
@@ -63,6 +73,11 @@ void PacedFetch::settled(unsigned fetch, engine::PromiseStatus outcome)
     } else if (outcome == engine::PromiseStatus::Rejected) {
         ++_failures;
     }
+    pause();
+}
+
+void PacedFetch::pause()
+{
     const unsigned doublings = _failures + (_growth == Growth::WhileAsked ? _askedInARow : 0);
     const engine::Seconds pause =
         std::min(_pause * (1U << std::min(doublings, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));

@@ -36,12 +36,17 @@ public:
 
     void request();
 
+    /// An answer that was asked for elsewhere was refused, and this fetch gets it again: it follows the pause that the
+    /// failures in a row have earned, counting this one, rather than at once.
+    void refused();
+
     /// Forgets the fetch on the way and what was asked, as when the player whose state it was has gone.
     void reset();
 
 private:
     void start();
     void settled(unsigned fetch, engine::PromiseStatus outcome);
+    void pause();
 
     engine::ChildLifetime _running;
     engine::Seconds _pause;

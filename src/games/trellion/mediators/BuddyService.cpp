@@ -4,6 +4,8 @@
 #include "engine/core/Loop.hpp"
 #include "engine/core/Numbers.hpp"
 #include "games/trellion/mediators/GiftEvent.hpp"
+#include "infrastructure/OrvaneError.hpp"
+#include "infrastructure/OrvaneErrorCodes.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/RoutingKey.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
@@ -61,7 +63,7 @@ BuddyService::BuddyService(PlayerService& playerService, GiftingService& gifting
     , _dispatcher(dispatcher)
     , _webApi(webApi)
     , _session(session)
-    , _reload(lifetime(), [this] { return loadBuddies(true); })
+    , _reload(lifetime(), [this] { return loadBuddies(std::exchange(_presenceWanted, false)); })
 {
 }
 
@@ -167,14 +169,13 @@ void BuddyService::onPlayerLoggedIn(const PlayerLoggedIn& message)
 {
     if (std::exchange(_ownerId, message.playerId) != message.playerId) {
         _requests.cancelAll();
-        _namesAgain.reset();
         _presenceAgain.reset();
         _reload.reset();
         _players.clear();
         _idsByRelationship.clear();
         _requestedPlayerDetails.clear();
         _requestedPlayerGiftable.clear();
-        _namesRetryWithPresence = false;
+        _presenceWanted = false;
     }
     loadBuddies(false);
 }
@@ -185,41 +186,59 @@ void BuddyService::onUpdatesLost(const PushUpdatesLostMessage& message)
     // at a table, or a buddy at all, until that buddy's next change. Only the server's whole answer puts the records
     // right again.
     if (message.routingKey.channel() == PlayerRoutingKey::CHANNEL && !_ownerId.empty() && _session.sessionActive()) {
+        _presenceWanted = true;
         _reload.request();
     }
 }
 
 Promise<> BuddyService::loadBuddies(bool withPresence)
 {
-    Promise<> stored =
-        whenStored(_requests, _playerService.requestBuddiesNames(), [this, withPresence](const Json& reply) {
-            _namesAgain.answered();
-            std::set<std::string> named;
-            for (const auto& [id, name] : buddyNamesIn(reply)) {
-                PlayerDetails& buddy = *recordOf(id);
-                buddy.playerName = name;
-                setRelationship(buddy, PlayerDetails::FRIEND);
-                named.insert(id);
-            }
-            // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
-            for (const BuddyPtr& buddy : getAllBuddies()) {
-                if (!named.contains(buddy->playerId)) {
-                    setRelationship(*recordOf(buddy->playerId), std::nullopt);
-                    _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
-                }
-            }
-            _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
-            if (withPresence) {
-                refreshPresence();
-            }
-        });
-    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again. One retry
-    // waits at a time, and it fetches the presence too if any load that failed was to.
-    stored.fail(_requests, [this, withPresence] {
-        _namesRetryWithPresence = _namesRetryWithPresence || withPresence;
-        _namesAgain.refused([this] { loadBuddies(std::exchange(_namesRetryWithPresence, false)); });
+    const engine::Deferred<> stored;
+    _playerService.requestBuddiesNames()
+        .then(_requests,
+              [this, withPresence, stored](const Json& reply) {
+                  const auto names = buddyNamesIn(reply);
+                  if (!names) {
+                      stored.reject(makeError(OrvaneErrorCodes::GENERIC_ERROR,
+                                              "The buddies' names reply holds no list of buddies"));
+                      return;
+                  }
+                  storeNames(*names);
+                  stored.resolve();
+                  if (withPresence) {
+                      refreshPresence();
+                  }
+              })
+        .fail(_requests, [stored](const engine::ErrorPtr& error) { stored.reject(error); });
+    // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again. The fetch
+    // after lost updates waits for the same whole answer, so it is the one retry: it follows its pause, which grows
+    // while the answers keep failing, and it fetches the presence too if any load that failed was to.
+    stored.promise().fail(_requests, [this, withPresence] {
+        _presenceWanted = _presenceWanted || withPresence;
+        if (!_session.sessionLost()) {
+            _reload.refused();
+        }
     });
-    return stored;
+    return stored.promise();
+}
+
+void BuddyService::storeNames(const BuddyNames& names)
+{
+    std::set<std::string> named;
+    for (const auto& [id, name] : names) {
+        PlayerDetails& buddy = *recordOf(id);
+        buddy.playerName = name;
+        setRelationship(buddy, PlayerDetails::FRIEND);
+        named.insert(id);
+    }
+    // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
+    for (const BuddyPtr& buddy : getAllBuddies()) {
+        if (!named.contains(buddy->playerId)) {
+            setRelationship(*recordOf(buddy->playerId), std::nullopt);
+            _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
+        }
+    }
+    _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
 }
 
 void BuddyService::refreshPresence()

@@ -3,6 +3,7 @@
 #include "engine/container/Service.hpp"
 #include "engine/core/Promise.hpp"
 #include "games/trellion/mediators/BuddyEvent.hpp"
+#include "infrastructure/community/Presence.hpp"
 #include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
@@ -66,6 +67,7 @@ private:
 
     /// Learns who the buddies are and, when asked, where each of them is now.
     engine::Promise<> loadBuddies(bool withPresence);
+    void storeNames(const BuddyNames& names);
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;
@@ -93,12 +95,13 @@ private:
     /// Called off when the player changes, so that a late answer does not bring back the other's buddies.
     engine::ChildLifetime _requests{lifetime()};
 
-    /// The whole list and presence again, after updates of the player's item may have been lost.
+    /// The whole list again, after updates of the player's item may have been lost or a names answer was refused, and
+    /// then the presence if updates were lost: one fetch waits at a time, and its pause grows while the answers keep
+    /// failing.
     PacedFetch _reload;
+    bool _presenceWanted = false;
 
-    /// The names or the presence again, after an answer that failed.
-    AskAgain _namesAgain{_requests};
-    bool _namesRetryWithPresence = false;
+    /// The presence again, after an answer that failed.
     AskAgain _presenceAgain{_requests};
 };
 
