@@ -39,6 +39,16 @@ protected:
         return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
     }
 
+    /// Ten quiet minutes later no document has been refused again, and the table is asked no more often than a quiet
+    /// one asks by itself, about once a minute.
+    void expectNoDocumentRefusedInTenQuietMinutes(int refusedBefore)
+    {
+        server.forgetRequests();
+        game.advance(600s);
+        EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), refusedBefore);
+        EXPECT_LE(statusRequests(), 11);
+    }
+
     /// Replaces lines of the head of every table document on its way once `_headsDamaged` is set: the balance (1), the
     /// increment (2) or the time-out (4), each with what its function gives.
     void changeHeads(std::vector<std::pair<std::size_t, std::function<std::string()>>> heads)
@@ -198,13 +208,7 @@ TEST_F(RefusedChangeScenario, TwoIncrementsThatTakeTurnsAreEachRefusedOnce)
     ASSERT_GE(_changed, 4);
     EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 2);
     EXPECT_LE(statusRequests(), 3);
-
-    // Ten quiet minutes later neither has been refused again, and the table is asked no more often than a quiet one
-    // asks by itself, about once a minute.
-    server.forgetRequests();
-    game.advance(600s);
-    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 2);
-    EXPECT_LE(statusRequests(), 11);
+    expectNoDocumentRefusedInTenQuietMinutes(2);
 }
 
 /// Every document gives an increment and a time-out that make no sense. The time-out is none, the increment is left
@@ -220,11 +224,7 @@ TEST_F(RefusedChangeScenario, ADocumentWithAnIncrementAndATimeOutThatMakeNoSense
     EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
     EXPECT_GE(log.count("Reading no time-out, since the time-out's initial time makes no sense: 700000"), 3);
     EXPECT_LE(statusRequests(), 2);
-
-    server.forgetRequests();
-    game.advance(600s);
-    EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
-    EXPECT_LE(statusRequests(), 11);
+    expectNoDocumentRefusedInTenQuietMinutes(1);
 }
 
 }
