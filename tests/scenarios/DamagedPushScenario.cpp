@@ -765,6 +765,18 @@ protected:
         return static_cast<int>(std::ranges::count(server.commandWords(), word));
     }
 
+    /// A pushed status document of the table.
+    static bool isStatus(const std::string& line)
+    {
+        return line.starts_with("U,") && engine::contains(line, "changes");
+    }
+
+    /// The same line, its document cut off after its first key, so that no reader can take it.
+    static std::string unreadable(const std::string& line)
+    {
+        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+    }
+
 private:
     Damage _stream;
     Damage _control;
@@ -824,10 +836,10 @@ TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThen
     log.allowErrors("poor connection");
     bool armed = true;
     damage([&armed](const std::string& line) -> std::optional<std::string> {
-        if (!armed || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+        if (!armed || !isStatus(line)) {
             return std::nullopt;
         }
-        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+        return unreadable(line);
     });
     spin();
     game.advance(120s);
@@ -851,11 +863,11 @@ TEST_F(DamagedWireScenario, ASpinWhileTheTableItemWaitsOutAPauseGetsItsResult)
     log.allowErrors("Error decoding document");
     int unreadable = 4;
     damage([&unreadable](const std::string& line) -> std::optional<std::string> {
-        if (unreadable == 0 || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+        if (unreadable == 0 || !isStatus(line)) {
             return std::nullopt;
         }
         --unreadable;
-        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+        return DamagedWireScenario::unreadable(line);
     });
     game.tap("spinButton");
     game.advanceUntil([&unreadable] { return unreadable == 0; });
@@ -878,10 +890,10 @@ TEST_F(DamagedWireScenario, AStatusRefusedForTenMinutesIsAskedForEverMoreSeldom)
     log.allowErrors("poor connection");
     bool armed = true;
     damage([&armed](const std::string& line) -> std::optional<std::string> {
-        if (!armed || !line.starts_with("U,") || !engine::contains(line, "changes")) {
+        if (!armed || !isStatus(line)) {
             return std::nullopt;
         }
-        return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+        return unreadable(line);
     });
     const engine::Seconds since = engine::now();
     game.tap("spinButton");
@@ -909,9 +921,9 @@ TEST_F(DamagedWireScenario, AStatusRefusedWhileUpdatesAreLostIsAskedForEverMoreS
         if (!armed) {
             return std::nullopt;
         }
-        if (line.starts_with("U,") && engine::contains(line, "changes")) {
+        if (isStatus(line)) {
             table = numberOf(line);
-            return line.substr(0, line.find('|') + 1) + "{\"changes\":";
+            return unreadable(line);
         }
         // A fresh subscription of the item gives it a new number, which its next status names.
         if (line.starts_with("SUBOK,")) {

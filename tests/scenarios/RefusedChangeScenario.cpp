@@ -34,6 +34,15 @@ protected:
         return true;
     }
 
+    /// Sits down, damages the heads from then on, and plays until the table follows the server.
+    void sitDownAndPlayWithDamagedHeads()
+    {
+        sitDown();
+        _headsDamaged = true;
+        server.forgetRequests();
+        expectToFollowTheServer();
+    }
+
     int statusRequests() const
     {
         return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
@@ -167,10 +176,7 @@ TEST_F(RefusedChangeScenario, ABetWhoseBalanceIsNoNumberPlaysAndTheSettledBalanc
 TEST_F(RefusedChangeScenario, ADocumentWhoseBalanceMakesNoSensePlaysItsChanges)
 {
     changeHeads(1, [] { return "-5"; });
-    sitDown();
-    _headsDamaged = true;
-    server.forgetRequests();
-    expectToFollowTheServer();
+    sitDownAndPlayWithDamagedHeads();
     ASSERT_GE(_changed, 3);
     EXPECT_EQ(log.count("Dropping a document"), 0);
     EXPECT_GE(log.count("Keeping the balance as it was, since -5 makes no sense"), 3);
@@ -182,10 +188,7 @@ TEST_F(RefusedChangeScenario, ADocumentWhoseBalanceMakesNoSensePlaysItsChanges)
 TEST_F(RefusedChangeScenario, AnIncrementThatTheServerSendsAgainIsLeftBehindAndTheChangesPlay)
 {
     changeHeads(2, [] { return "2147483648"; });
-    sitDown();
-    _headsDamaged = true;
-    server.forgetRequests();
-    expectToFollowTheServer();
+    sitDownAndPlayWithDamagedHeads();
     ASSERT_GE(_changed, 3);
     EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
     EXPECT_LE(statusRequests(), 2);
@@ -201,10 +204,7 @@ TEST_F(RefusedChangeScenario, TwoIncrementsThatTakeTurnsAreEachRefusedOnce)
 {
     int documents = 0;
     changeHeads(2, [&documents] { return documents++ % 2 == 0 ? "2147483648" : "2147483649"; });
-    sitDown();
-    _headsDamaged = true;
-    server.forgetRequests();
-    expectToFollowTheServer();
+    sitDownAndPlayWithDamagedHeads();
     ASSERT_GE(_changed, 4);
     EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 2);
     EXPECT_LE(statusRequests(), 3);
@@ -216,10 +216,7 @@ TEST_F(RefusedChangeScenario, TwoIncrementsThatTakeTurnsAreEachRefusedOnce)
 TEST_F(RefusedChangeScenario, ADocumentWithAnIncrementAndATimeOutThatMakeNoSensePlaysAfterOneAsk)
 {
     changeHeads({{2, [] { return "2147483648"; }}, {4, [] { return "RaceToSit\\t700000\\t1000"; }}});
-    sitDown();
-    _headsDamaged = true;
-    server.forgetRequests();
-    expectToFollowTheServer();
+    sitDownAndPlayWithDamagedHeads();
     ASSERT_GE(_changed, 3);
     EXPECT_EQ(log.count("Dropping a document whose increment makes no sense"), 1);
     EXPECT_GE(log.count("Reading no time-out, since the time-out's initial time makes no sense: 700000"), 3);
