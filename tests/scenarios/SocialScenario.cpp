@@ -91,6 +91,14 @@ protected:
     }
     sandbox::Relationships& relationships() { return server.module<sandbox::Relationships>(); }
 
+    /// The server tells how many gifts the player may still collect in this period.
+    void pushRemaining(int count)
+    {
+        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS",
+                            R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" +
+                                std::to_string(count) + "}}");
+    }
+
     void receiveGifts(int count, engine::Seconds life = 1h)
     {
         for (int gift = 0; gift < count; ++gift) {
@@ -816,11 +824,6 @@ TEST_F(SocialScenario, ABuddysGiftingStatusThatCannotBeReadIsAskedForAgainSoonAn
 
 TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 {
-    const auto pushRemaining = [this](int count) {
-        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS",
-                            R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" +
-                                std::to_string(count) + "}}");
-    };
     startInLobby();
     receiveGifts(1, 6s);
     tapTab("gift");
@@ -844,11 +847,6 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 /// for again ever more calmly, and a count above 0 unblocks the rows at once and brings the first pause back.
 TEST_F(SocialScenario, AnEndOfThePeriodThatStaysPastIsAskedForLessAndLessOften)
 {
-    const auto pushRemaining = [this](int count) {
-        server.pushToPlayer("GIFTING_PLAYER_COLLECTION_STATUS",
-                            R"({"PLAYER_COLLECTION_STATUS": {"collectionsRemainingForCurrentPeriod": )" +
-                                std::to_string(count) + "}}");
-    };
     startInLobby();
     receiveGifts(1);
     tapTab("gift");
