@@ -339,6 +339,8 @@ TEST_F(DamagedReplyScenario, ANamesEntryWithAnIdOrANameThatIsNoTextTakesNoBuddyA
         reply.set("buddies", buddies);
         return reply.dump();
     });
+    // Where the buddies are is not told meanwhile, since that would name them again.
+    server.hang("social/players").times(3);
     Services::dispatcher().dispatch(PushUpdatesLostMessage{PlayerRoutingKey(me.id)});
     server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
     game.advance(3s);
