@@ -430,6 +430,35 @@ TEST_F(CommunicationScenario, ThePlayersCommandToTheTableEndsThePauseBetweenAsks
     EXPECT_EQ(asked(), 6) << "the bet's answer is asked for at once";
 }
 
+/// A quiet table answers each ask for its status with the changes that the game has had already. That tells nothing
+/// new, so each silence may last twice as long as the one before: in ten minutes the table is asked after 60, 180 and
+/// 420 s, not every minute. A new change brings the silence allowed back to a minute.
+TEST_F(CommunicationScenario, AQuietTableThatRepeatsTheChangesHandledIsAskedLessAndLessOften)
+{
+    sitAt("7");
+    receiveInitial(document(3, {1, 2, 3}));
+    takeIncrements();
+    const auto asked = [this] {
+        return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
+    };
+    server.forgetRequests();
+    std::vector<int> askedAt;
+    for (int second = 1; second <= 600; ++second) {
+        advance(1s);
+        if (asked() > static_cast<int>(askedAt.size())) {
+            askedAt.push_back(second);
+            pushStatus(document(3, {1, 2, 3}));
+        }
+    }
+    EXPECT_THAT(askedAt, testing::SizeIs(3));
+    EXPECT_THAT(takeIncrements(), IsEmpty());
+
+    pushStatus(document(4, {3, 4}));
+    EXPECT_THAT(takeIncrements(), ElementsAre(4));
+    advance(61s);
+    EXPECT_EQ(asked(), 4);
+}
+
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)
 {
     const std::pair<const char*, const char*> broken[] = {{"PLAYER_BALANCE", "{"},

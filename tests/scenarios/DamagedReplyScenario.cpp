@@ -1,6 +1,9 @@
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/communication/ConnectionMessages.hpp"
+#include "infrastructure/communication/RoutingKey.hpp"
+#include "infrastructure/community/CommunityService.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/player/PlayerService.hpp"
@@ -303,6 +306,55 @@ TEST_F(DamagedReplyScenario, BuddyNamesOfAThousandBuddiesAreTakenAndTheNextNames
     const BuddyRelationshipService& store = Services::buddyRelationshipService();
     EXPECT_TRUE(store.isBuddy(early));
     EXPECT_FALSE(Services::buddyService().getPlayerDetails("20999")->relationshipType == PlayerDetails::FRIEND);
+    sitDown();
+    expectToFollowTheServer();
+}
+
+/// The buddies' names hold an entry whose id is no text and one whose name is no text, asked for by all three stores
+/// after lost updates and by a relationship push. No store can tell whose the first entry is, so nobody is taken away
+/// for being left out by it, and the buddy of the second keeps the name that she had.
+TEST_F(DamagedReplyScenario, ANamesEntryWithAnIdOrANameThatIsNoTextTakesNoBuddyAway)
+{
+    startInLobby();
+    sandbox::Player& me = server.player();
+    ASSERT_GE(me.buddies.size(), 2U);
+    const std::string idless = me.buddies[0];
+    const std::string nameless = me.buddies[1];
+    const std::string name = std::ranges::find(server.players().all(), nameless, &sandbox::Player::id)->name;
+    ASSERT_EQ(Services::buddyService().getPlayerDetails(nameless)->playerName, name);
+    int damaged = 0;
+    server.setAnswerFilter([&](const sandbox::Request& request, std::string bytes) {
+        if (!engine::contains(request.target, "social/buddiesNames")) {
+            return bytes;
+        }
+        ++damaged;
+        Json reply = Json::parse(bytes);
+        Json buddies = Json::array();
+        for (const Json& pair : reply["buddies"].items()) {
+            const std::string id = pair[0].text();
+            buddies.push(id == idless     ? Json::array({nullptr, pair[1]})
+                         : id == nameless ? Json::array({id, nullptr})
+                                          : pair);
+        }
+        reply.set("buddies", buddies);
+        return reply.dump();
+    });
+    // Where the buddies are is not told meanwhile, since that would name them again.
+    server.hang("social/players").times(3);
+    Services::dispatcher().dispatch(PushUpdatesLostMessage{PlayerRoutingKey(me.id)});
+    server.pushToPlayer("PLAYER_RELATIONSHIP", R"({"901": {"relationshipType": "INVITATION_RECEIVED"}})");
+    game.advance(3s);
+    ASSERT_GE(damaged, 3);
+
+    const auto& community = game.service<CommunityService>();
+    for (const std::string& id : {idless, nameless}) {
+        EXPECT_TRUE(Services::buddyRelationshipService().isBuddy(id)) << id;
+        EXPECT_EQ(Services::buddyService().getPlayerDetails(id)->relationshipType, PlayerDetails::FRIEND) << id;
+        EXPECT_EQ(community.getRelatedPlayerStatus(id).relationshipType, RelatedPlayerStatus::FRIEND) << id;
+    }
+    EXPECT_EQ(Services::buddyService().getPlayerDetails(nameless)->playerName, name);
+    const std::vector<PlayerDetails> stored = Services::buddyRelationshipService().getAllBuddies();
+    EXPECT_EQ(std::ranges::find(stored, nameless, &PlayerDetails::playerId)->playerName, name);
     sitDown();
     expectToFollowTheServer();
 }

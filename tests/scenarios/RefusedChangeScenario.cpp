@@ -48,8 +48,8 @@ protected:
         return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
     }
 
-    /// Ten quiet minutes later no document has been refused again, and the table is asked no more often than a quiet
-    /// one asks by itself, about once a minute.
+    /// Ten quiet minutes later no document has been refused again, and the table is asked no more often than once a
+    /// minute, the most that a quiet one asks by itself.
     void expectNoDocumentRefusedInTenQuietMinutes(int refusedBefore)
     {
         server.forgetRequests();

@@ -151,6 +151,10 @@ TEST(TablePropertyReadings, EveryValueThatATableMayHoldIsTakenAsItReads)
         {"a table without rounds has none", "BONUS_GAME_GAMES_IN_ROUNDS", std::nullopt, "bonusGameGamesInRounds="},
         {"a long list of rounds keeps its last, which the quest reads", "BONUS_GAME_GAMES_IN_ROUNDS",
          segments(70, "1:Boulder\t") + "9:Chalice", ""},
+        {"the last round keeps every name, however many, since the quest asks whether a type is among them",
+         "BONUS_GAME_GAMES_IN_ROUNDS",
+         "1:" + segments(70, "Boulder,") + "Tombs\t2:" + segments(70, "Spikes,") + "Chalice",
+         "bonusGameGamesInRounds=" + segments(63, "Boulder,") + "Boulder / " + segments(70, "Spikes,") + "Chalice"},
         {"a table without a family names none", "FAMILY", std::nullopt, "family="},
     };
     for (const Case& test : cases) {

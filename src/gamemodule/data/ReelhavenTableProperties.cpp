@@ -300,12 +300,17 @@ CQBonusGameProperties bonusGameIn(const Fields& row)
 
 std::vector<std::vector<std::string>> roundsOf(const engine::Json& value)
 {
-    // The quest reads the last round, so a long list keeps its last rows.
+    // The quest reads only the last round, asking whether a round type is among its names, so a long list keeps its
+    // last rows and the last row keeps every name: one cut there would play a listed type as an earlier round. The
+    // rows before it are only shown, and keep their first names. The reply that holds the field bounds its size.
     const std::vector<Fields> rows = optionalRowsOf(value, ":");
+    const std::span<const Fields> kept = std::span(rows).last(std::min(rows.size(), Most::ROWS));
     std::vector<std::vector<std::string>> rounds;
-    for (const Fields& row : std::span(rows).last(std::min(rows.size(), Most::ROWS))) {
+    for (const Fields& row : kept) {
         std::vector<std::string> names = engine::split(row.texts().back(), ",");
-        names.resize(std::min(names.size(), Most::ROWS));
+        if (&row != &kept.back()) {
+            names.resize(std::min(names.size(), Most::ROWS));
+        }
         rounds.push_back(std::move(names));
     }
     return rounds;

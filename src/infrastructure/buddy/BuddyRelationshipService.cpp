@@ -116,9 +116,14 @@ void BuddyRelationshipService::onBuddiesNames(const BuddyNames& names)
     }
     // The answer names every friend, so one that the last answer named and this one does not has been removed by a
     // change that never came. Presence makes a request look like a friend here, so only the answers tell friends.
+    // Where an entry had no id, those left out are kept, and stay among the friends that the next answer tells of.
     for (const std::string& id : _named) {
         if (!named.contains(id) && isBuddy(id)) {
-            _playerBuddies.removeBuddy(id);
+            if (names.whole) {
+                _playerBuddies.removeBuddy(id);
+            } else {
+                named.insert(id);
+            }
         }
     }
     _named = std::move(named);

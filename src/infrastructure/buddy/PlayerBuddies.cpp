@@ -29,10 +29,13 @@ void PlayerBuddies::addBuddy(const PlayerDetails& details)
     _touched.insert(details.playerId);
 }
 
-void PlayerBuddies::nameBuddy(const std::string& playerId, const std::string& name)
+void PlayerBuddies::nameBuddy(const std::string& playerId, const engine::OptionalText& name)
 {
     if (PlayerDetails* known = isBuddy(playerId) ? &_buddies.at(playerId) : nullptr) {
-        known->playerName = name;
+        // A name that was no text leaves the one that the buddy had.
+        if (name) {
+            known->playerName = name;
+        }
         known->relationshipType = PlayerDetails::FRIEND;
         _touched.insert(playerId);
         return;

@@ -199,15 +199,16 @@ engine::AnyPromise CommunityService::reload()
             for (const auto& [id, name] : *names) {
                 ids.push_back(id);
             }
+            const bool whole = names->whole;
             if (ids.empty()) {
-                takeBuddies(ids, Json::array());
+                takeBuddies(ids, whole, Json::array());
                 done.resolve();
                 return;
             }
             _players.requestPlayerDetails(ids, PRESENCE)
                 .then(_requests,
-                      [this, done, ids](const Json& details) {
-                          takeBuddies(ids, details);
+                      [this, done, ids, whole](const Json& details) {
+                          takeBuddies(ids, whole, details);
                           done.resolve();
                       })
                 .fail(_requests, fail);
@@ -216,11 +217,12 @@ engine::AnyPromise CommunityService::reload()
     return done.promise();
 }
 
-void CommunityService::takeBuddies(const std::vector<std::string>& ids, const Json& details)
+void CommunityService::takeBuddies(const std::vector<std::string>& ids, bool whole, const Json& details)
 {
     Json body = Json::object();
+    // A friend whom the names left out is no longer one, unless an entry of the names had no id, for that may be them.
     for (const auto& [id, status] : _statuses) {
-        if (status.relationshipType == RelatedPlayerStatus::FRIEND && std::ranges::count(ids, id) == 0) {
+        if (whole && status.relationshipType == RelatedPlayerStatus::FRIEND && std::ranges::count(ids, id) == 0) {
             body.set(id, Json::object({{"nickname", status.nickname},
                                        {"relationshipType", RelatedPlayerStatus::NO_RELATIONSHIP},
                                        {"status", Json::object({{"online", status.isOnline}})}}));

@@ -63,7 +63,7 @@ private:
     /// Asks who the buddies are and where each of them is, and takes the answer as one relationship push of them all,
     /// with those who are buddies no more.
     engine::AnyPromise reload();
-    void takeBuddies(const std::vector<std::string>& ids, const engine::Json& details);
+    void takeBuddies(const std::vector<std::string>& ids, bool whole, const engine::Json& details);
 
     std::optional<RelatedPlayerStatus> storedStatus(const std::string& playerId) const;
     FriendPtr friendOf(const std::string& playerId) const;

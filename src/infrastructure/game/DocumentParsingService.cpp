@@ -43,6 +43,9 @@ constexpr engine::Seconds OVERDUE_AFTER = 10s;
 constexpr engine::Seconds SILENCE_ALLOWED = 60s;
 constexpr engine::Seconds LONGEST_SILENCE = 300s;
 
+/// Below every increment, as the increment reached before a stay's first status.
+constexpr std::int32_t NOTHING_REACHED = -1;
+
 /// The key of a document's table properties, misspelt on the wire.
 constexpr std::string_view TABLE_PROPERTIES = "tableProperies";
 
@@ -85,7 +88,8 @@ GameStatus DocumentParsingService::parseInitialGameStatus(const GameStatusMessag
 {
     GameStatus status = parse(message);
     status.isInitialStatus = true;
-    heard(status);
+    // A stay's first status tells of the table from the start.
+    heard(status, NOTHING_REACHED);
     return status;
 }
 
@@ -138,8 +142,9 @@ void DocumentParsingService::onUnreadableUpdate()
 
 void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
 {
+    const std::int32_t reached = _counters.changeIncrement;
     const GameStatus status = parse(message);
-    heard(status);
+    heard(status, reached);
     if (_applicationActive) {
         answered(processGameStatus(status) && status.changes);
     } else {
@@ -208,9 +213,15 @@ void DocumentParsingService::onTimeout(const GameTimeoutMessage& timeout)
     expectNextStatusWithin(remaining + OVERDUE_AFTER);
 }
 
-void DocumentParsingService::heard(const GameStatus& status)
+void DocumentParsingService::heard(const GameStatus& status, std::int32_t reached)
 {
-    if (status.changes && !status.changes->empty()) {
+    // A table answers an ask for its status with the changes since the game's last one, and may repeat some of those:
+    // an answer whose changes the game has had tells of nothing new, and a quiet table would otherwise be asked every
+    // minute for good. The changes are handed over from the last one back to the first that the documents before had
+    // reached, and one without an increment counts as new, so the last change tells whether any is.
+    const bool news = status.changes && !status.changes->empty() &&
+                      !(status.changes->back().increment <= static_cast<double>(reached));
+    if (news) {
         _silenceAllowed = SILENCE_ALLOWED;
     }
     expectNextStatusWithin(_silenceAllowed);

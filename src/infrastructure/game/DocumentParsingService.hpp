@@ -5,6 +5,7 @@
 #include "infrastructure/game/GameStatus.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +56,9 @@ private:
     void onPlayerCommand();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
-    /// Resets the allowed silence when the status brought news.
-    void heard(const GameStatus& status);
+    /// Resets the allowed silence when the status brought news: a change beyond the increment that the documents
+    /// before it had reached.
+    void heard(const GameStatus& status, std::int32_t reached);
     void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
     engine::AnyPromise fetchStatus();

@@ -226,14 +226,19 @@ void BuddyService::storeNames(const BuddyNames& names)
 {
     std::set<std::string> named;
     for (const auto& [id, name] : names) {
+        // A name that was no text leaves the one that the record has, and a buddy first known from it has none.
+        const bool known = _players.contains(id);
         PlayerDetails& buddy = *recordOf(id);
-        buddy.playerName = name;
+        if (name || !known) {
+            buddy.playerName = name;
+        }
         setRelationship(buddy, PlayerDetails::FRIEND);
         named.insert(id);
     }
-    // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
+    // The answer names every buddy, so one that it leaves out has been removed by a change that never came; unless an
+    // entry had no id, for that may be the buddy left out.
     for (const BuddyPtr& buddy : getAllBuddies()) {
-        if (!named.contains(buddy->playerId)) {
+        if (names.whole && !named.contains(buddy->playerId)) {
             setRelationship(*recordOf(buddy->playerId), std::nullopt);
             _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
         }
