@@ -28,7 +28,8 @@ constexpr Watchdog::WallTime LONGEST_SECOND{20};
 /// error reports, and the questions that it asks because an answer did not come. What a touch sends there and then,
 /// such as the recovery's spins or leaving a table, is left out, since it is the player's to make as often as the
 /// player likes, and the answer to it comes with it. So is sitting down, from the search for a table to what the
-/// table's screen asks for as it opens, unless trouble meets it on the way: what the game does about that is its own.
+/// table's screen asks for as it opens, and a touch's return to the lobby, up to what the lobby loads as it opens,
+/// unless trouble meets them on the way: what the game does about that is its own.
 constexpr int MOST_OWN_REQUESTS_IN_A_MINUTE = 20;
 
 /// However soon the game comes back, two minutes after the damage are counted, so that an ask that goes on for good

@@ -55,12 +55,33 @@ TEST_F(RequestCountScenario, SittingDownIsThePlayersUntilTheTablePlays)
         EXPECT_THAT(players(), HasSubstr("/api/1.0/payments/products/ANDROID"));
         EXPECT_EQ(gamesOwn(), "") << "at machine " << static_cast<int>(machine);
 
-        // Leaving is the player's touch, and what the lobby loads when it opens afterwards is the game's own.
         game.tap("optionsButton");
         game.advance(1s);
         game.tap("lobbyButton");
         game.advance(5s);
     }
+}
+
+TEST_F(RequestCountScenario, LeavingForTheLobbyIsThePlayersUntilTheLobbyHasLoaded)
+{
+    game.enter(Machine::LuckyDials);
+    game.advance(10s);
+    server.forgetRequests();
+    game.tap("optionsButton");
+    game.advance(1s);
+    game.tap("lobbyButton");
+    game.advance(10s);
+
+    // The lobby loads what it shows seconds after the touch, once its pictures are in: the balance, the player's
+    // level, the chips store's catalogue, the gifts and the timed bonus, and once the level is in, the promotions.
+    ASSERT_TRUE(game.shows("lobby"));
+    EXPECT_FALSE(game.network().sittingDown());
+    EXPECT_THAT(players(), HasSubstr("1 Leave"));
+    for (const char* loaded : {"payments/products/ANDROID", "player/balance", "social/players", "gifting/get",
+                               "bonus/status", "buyChips/inGameMessage"}) {
+        EXPECT_THAT(players(), HasSubstr(loaded));
+    }
+    EXPECT_EQ(gamesOwn(), "");
 }
 
 TEST_F(RequestCountScenario, WhatASitDownAsksAgainIsTheGamesOwn)

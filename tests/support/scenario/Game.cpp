@@ -3,6 +3,7 @@
 #include "Application.hpp"
 #include "gamemodule/messages/PlayNowButtonPressed.hpp"
 #include "games/trellion/popups/LoginGuest.hpp"
+#include "games/trellion/promotions/PromotionMessage.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
@@ -10,6 +11,7 @@
 #include "infrastructure/table/TableService.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace testing_support {
 
@@ -46,7 +48,10 @@ void skipGuestPrompt(engine::Lifetime& owner)
 }
 
 /// A sit-down that the player asked for holds while it goes as asked: it ends once the table plays, with the first
-/// status taken and what that sets going sent, or when the player is taken back to the lobby. What goes wrong ends it
+/// status taken and what that sets going sent, or when the player is taken back to the lobby. A return to the lobby
+/// that the player asked for, by leaving the table or by the button of a popup, is followed the same way: the lobby
+/// loads what it shows only once its pictures are in, seconds after the touch, and the return ends once the lobby
+/// has the player's level, which its checks wait for, and has sent what that sets going. What goes wrong ends either
 /// at once, so that what the game does about it is its own: an error, a pushed update that a receiver cannot read,
 /// updates lost on the push stream, or a request asked again. A warning is no sign of trouble, since some devices give
 /// one whenever the game reads its storage.
@@ -56,8 +61,12 @@ void followSitDowns(engine::Lifetime& owner, sandbox::MemoryTransport& network)
         engine::nextFrame(owner, [&owner, &network] { followSitDowns(owner, network); });
         return;
     }
-    const auto begin = [&network] {
+    // Whether what is followed is a return to the lobby, since the lobby's checks may also end a sit-down that starts
+    // from it.
+    const auto returning = std::make_shared<bool>(false);
+    const auto begin = [&network, returning] {
         if (network.playerActing()) {
+            *returning = false;
             network.beginSitDown();
         }
     };
@@ -70,7 +79,19 @@ void followSitDowns(engine::Lifetime& owner, sandbox::MemoryTransport& network)
             engine::nextFrame(owner, [&network] { network.endSitDown(); });
         }
     });
-    bus.on<reelhaven::GoBackToLobbyMessage>(owner, [&network] { network.endSitDown(); });
+    bus.on<reelhaven::GoBackToLobbyMessage>(owner, [&network, returning] {
+        network.endSitDown();
+        if (network.playerActing()) {
+            *returning = true;
+            network.beginSitDown();
+        }
+    });
+    bus.on<reelhaven::PromotionMessage>(owner, reelhaven::PromotionMessage::CHECK_PROMOTION,
+                                        [&owner, &network, returning] {
+                                            if (*returning && network.sittingDown()) {
+                                                engine::nextFrame(owner, [&network] { network.endSitDown(); });
+                                            }
+                                        });
     bus.on<reelhaven::UnreadableUpdateMessage>(owner, trouble);
     bus.on<reelhaven::PushUpdatesLostMessage>(owner, trouble);
     engine::Log::addObserver(owner, [&network](const engine::LogEntry& entry) {
