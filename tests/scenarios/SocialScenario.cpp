@@ -833,7 +833,8 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
     pushRemaining(0);
     game.advance(4s);
     EXPECT_EQ(game.text("gift/title"), "Collect in 00:00:00 and send gifts");
-    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+    // Both pushes came at one moment, and one answer serves both.
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 1);
     EXPECT_FALSE(enabled("gift_1/fixed"));
 
     game.advance(3s);

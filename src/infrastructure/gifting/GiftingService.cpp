@@ -266,13 +266,15 @@ Promise<std::vector<GiftableBuddy>> GiftingService::checkPlayerGiftingStatus(con
 
 Promise<double> GiftingService::loadGiftCollectionRolloverTime()
 {
-    auto call = operation<double>(_promises, "loadGiftCollectionRolloverTime",
-                                  GIFTING_SERVICE_CANNOT_LOOKUP_GIFT_COLLECTION_ROLLOVER_TIME,
-                                  "Unable to lookup gift collection rollover time.");
-    const auto readTime = [](const Json& reply) { return checkedMember(GIFT_RANGES, reply, "endOfGiftingPeriod"); };
-    _webApi.execute(lifetime(), HttpRequest::GET, COLLECTION_ROLLOVER_TIME, {},
-                    call.resolveWithTransformedArg(readTime), call.reject());
-    return call.promise();
+    return _rolloverAsks.ask("end of the period", [this] {
+        auto call = operation<double>(_promises, "loadGiftCollectionRolloverTime",
+                                      GIFTING_SERVICE_CANNOT_LOOKUP_GIFT_COLLECTION_ROLLOVER_TIME,
+                                      "Unable to lookup gift collection rollover time.");
+        const auto readTime = [](const Json& reply) { return checkedMember(GIFT_RANGES, reply, "endOfGiftingPeriod"); };
+        _webApi.execute(lifetime(), HttpRequest::GET, COLLECTION_ROLLOVER_TIME, {},
+                        call.resolveWithTransformedArg(readTime), call.reject());
+        return call.promise();
+    });
 }
 
 void GiftingService::onGiftingPlayerCollectionStatusMessage(const GiftingPlayerCollectionStatusMessage& message)

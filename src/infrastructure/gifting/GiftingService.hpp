@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "infrastructure/gifting/GiftableBuddy.hpp"
 #include "infrastructure/gifting/Gifts.hpp"
+#include "infrastructure/util/SameMomentAnswers.hpp"
 
 namespace reelhaven {
 
@@ -74,6 +75,10 @@ private:
 
     /// The pushed status does not count the gifts of the gifting API.
     std::size_t _newAppGiftCount = 0;
+
+    /// One change of the gifts may tell several listeners at once that no collections are left, and each asks when
+    /// the period ends.
+    SameMomentAnswers<double> _rolloverAsks;
 };
 
 }

@@ -169,7 +169,7 @@ Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>
     // question.
     std::vector<std::string> sorted = playerIds;
     std::ranges::sort(sorted);
-    return shared(fmt::format("details {} of {}", details, engine::join(sorted, ",")), [this, &ids, &details] {
+    return _askedNow.ask(fmt::format("details {} of {}", details, engine::join(sorted, ",")), [this, &ids, &details] {
         const auto result = _promises.create<Json>("playerService#request-player-details");
         query(result, "player details", OrvaneHttpEndpoints::PLAYER_DETAILS_ENDPOINT,
               {{"playerIds", ids}, {"details", details}, {"gameType", _globalVars.gameType()}},
@@ -187,26 +187,12 @@ Promise<Json> PlayerService::requestPlayerDetails(const std::vector<std::string>
 
 Promise<Json> PlayerService::requestBuddiesNames()
 {
-    return shared("buddy names", [this] {
+    return _askedNow.ask("buddy names", [this] {
         const auto result = _promises.create<Json>("playerService#request-buddy-names");
         query(result, "buddy names", OrvaneHttpEndpoints::BUDDIES_NAMES_ENDPOINT, {},
               [result](const Json& reply) { result.resolve(reply); });
         return result.promise();
     });
-}
-
-Promise<Json> PlayerService::shared(std::string question, const std::function<Promise<Json>()>& ask)
-{
-    // Only a question asked at the same moment shares: the server answers it after it has sent every push that the
-    // client has read by then. One asked later may follow news that the answer on the way does not hold.
-    const engine::Seconds now = engine::now();
-    std::erase_if(_askedNow, [now](const auto& entry) { return entry.second.askedAt != now; });
-    if (const auto found = _askedNow.find(question); found != _askedNow.end()) {
-        return found->second.answer;
-    }
-    const Promise<Json> asked = ask();
-    _askedNow.emplace(std::move(question), Asked{asked, now});
-    return asked;
 }
 
 Promise<> PlayerService::updateAvatar(const engine::Bitmap& picture)

@@ -5,8 +5,8 @@
 #include "infrastructure/player/PlayerCommands.hpp"
 #include "infrastructure/player/PlayerPictures.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
+#include "infrastructure/util/SameMomentAnswers.hpp"
 
-#include <map>
 
 namespace engine {
 class Container;
@@ -104,10 +104,6 @@ private:
     void subscribe(const std::string& id);
     void rename(const std::string& name);
 
-    /// The answer to the same question asked at this moment, or else the one that `ask` begins.
-    engine::Promise<engine::Json> shared(std::string question,
-                                         const std::function<engine::Promise<engine::Json>()>& ask);
-
     template <typename T>
     void query(const engine::Deferred<T>& result, std::string_view subject, std::string_view path,
                engine::Form parameters, std::function<void(const engine::Json&)> onReply);
@@ -143,11 +139,7 @@ private:
 
     /// Each store of buddies asks for their names and their presence when the player's item may have lost updates,
     /// all at the same moment, and shares the one answer.
-    struct Asked {
-        engine::Promise<engine::Json> answer;
-        engine::Seconds askedAt;
-    };
-    std::map<std::string, Asked, std::less<>> _askedNow;
+    SameMomentAnswers<engine::Json> _askedNow;
 };
 
 }
