@@ -249,7 +249,9 @@ TEST_F(PurchaseScenario, WithoutApplesStoreAPurchaseIsRefused)
     EXPECT_THAT(outcomeOf(game, buy("USD8_BUYS_15K")), HasSubstr("11012"));
 }
 
-TEST_F(PurchaseScenario, AnOldAmazonReceiptSettlesNoOtherPurchase)
+/// The chips of a credited receipt end the purchase that waits, whichever product the receipt was for: an older one
+/// that the store hands over again at the log-in settles it as well, and the store is open for the next.
+TEST_F(PurchaseScenario, AnOldAmazonReceiptCreditedDuringAPurchaseSettlesIt)
 {
     game.setPlatform("AMAZON");
     store().pay(OTHER_ID);
@@ -260,9 +262,11 @@ TEST_F(PurchaseScenario, AnOldAmazonReceiptSettlesNoOtherPurchase)
     store().delay(Step::Purchase, 30s);
     const PurchasePromise purchase = buy(PACKAGE_ID);
     game.advanceUntil([&] { return chipsGained() == 30'000; }, 25s);
-    EXPECT_TRUE(purchase.pending());
-    EXPECT_FALSE(Services::purchaseHandler().makePurchase("1001", OTHER_ID, {}));
+    // Once the server's answer is in, well before the purchase's own answer.
+    game.advance(1s);
+    EXPECT_FALSE(purchase.pending());
     EXPECT_EQ(outcomeOf(game, purchase), "resolved");
+    EXPECT_TRUE(Services::purchaseHandler().makePurchase("1001", OTHER_ID, {}));
 }
 
 TEST_F(PurchaseScenario, AppleSellsTheServersPackagesAlsoAfterADeferral)
@@ -513,6 +517,32 @@ TEST_F(PurchaseScenario, AmazonReceiptsThatTheServerKeepsRefusingAreTriedEverMor
     server.behave();
     game.advance(5min);
     EXPECT_EQ(chipsGained(), PACKAGE_CHIPS + 30'000);
+    EXPECT_THAT(store().heldOrders(), IsEmpty());
+}
+
+/// A receipt that the store hands over again at a later log-in is tried at once, and goes on in its one loop: the
+/// attempt that waited gives way to it, and the pause grows on from where it stood.
+TEST_F(PurchaseScenario, AnAmazonReceiptHandedOverAgainIsTriedAtOnceInItsOneLoop)
+{
+    game.setPlatform("AMAZON");
+    store().pay(PACKAGE_ID);
+    server.fail(CREDITING);
+    startInLobby();
+    // The third refusal comes about a minute in, and the next attempt waits some 80 seconds.
+    game.advance(2min);
+    const auto tried = server.count(CREDITING);
+    ASSERT_EQ(tried, 3);
+
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    game.advance(1s);
+    EXPECT_EQ(server.count(CREDITING), tried + 1);
+    // The attempt that waited is gone, and the next waits twice as long.
+    game.advance(80s);
+    EXPECT_EQ(server.count(CREDITING), tried + 1);
+
+    server.behave();
+    game.advance(5min);
+    EXPECT_EQ(chipsGained(), PACKAGE_CHIPS);
     EXPECT_THAT(store().heldOrders(), IsEmpty());
 }
 

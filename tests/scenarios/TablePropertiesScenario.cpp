@@ -7,6 +7,7 @@
 #include "infrastructure/storage/StorageService.hpp"
 #include "sandbox/server/tables/Machine.hpp"
 #include "sandbox/server/tables/Table.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 namespace reelhaven {
@@ -572,6 +573,41 @@ TEST_F(TablePropertiesScenario, ABetThatNewerStakesDoNotAllowMovesToTheNearestAl
     EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
     spin();
     EXPECT_EQ(lastBet(), "5");
+    expectToFollowTheServer();
+}
+
+/// A running status whose properties are a number, not a set of them, brings nothing that could replace a property:
+/// the ladder and the bet on it stay, and the rest of the status, here the spin, plays.
+TEST_F(TablePropertiesScenario, ARunningStatusWhosePropertiesAreNoSetKeepsThoseInEffect)
+{
+    int spoilt = 0;
+    bool armed = false;
+    testing_support::changePushLines(server, [&](std::string& line) {
+        const std::size_t at = line.find("changes");
+        if (!armed || spoilt > 0 || at == std::string::npos || at < 2 ||
+            line.find("tableProperies") != std::string::npos) {
+            return;
+        }
+        const bool escaped = line[at - 2] == '\\';
+        line.insert(at - (escaped ? 2 : 1), escaped ? R"(\"tableProperies\":5,)" : R"("tableProperies":5,)");
+        ++spoilt;
+    });
+    sitDown();
+    server.player().balance = 1e6;
+    for (int raises = 0; raises < 3; ++raises) {
+        BetRangeService::getInstance().increaseBetValue();
+    }
+    ASSERT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 10u);
+    // The spin's own status brings the number.
+    armed = true;
+    spin();
+    game.advance(3s);
+    ASSERT_EQ(spoilt, 1);
+
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 10u);
+    EXPECT_EQ(log.count("Keeping the table's properties as they were"), 1);
+    spin();
+    EXPECT_EQ(lastBet(), "10");
     expectToFollowTheServer();
 }
 

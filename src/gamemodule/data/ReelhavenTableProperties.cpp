@@ -48,7 +48,7 @@ constexpr std::array RANGES{
 
     // Each segment of a wheel is a multiple of the bank. A type with fewer multipliers than segments leaves the others
     // empty, and one without any is what a table sends that has no wheel.
-    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS", .lowest = 0, .highest = 1'000'000},
+    engine::Range{.field = "WHEEL_TYPE_MULTIPLIERS", .lowest = 0, .highest = MOST_WHEEL_MULTIPLIER},
 
     engine::Range{.field = "PRIZE_BALLS prize", .lowest = 0, .highest = 1'000'000'000},
 

@@ -4,6 +4,7 @@
 #include "engine/core/Range.hpp"
 #include "engine/core/Text.hpp"
 #include "gamemodule/commands/CommandTexts.hpp"
+#include "gamemodule/data/ReelhavenTableProperties.hpp"
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/game/Chips.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -57,8 +58,8 @@ constexpr struct {
     // A count left empty reads as 0, and lights no symbol.
     .symbolsInLine = {.field = "symbols in line", .lowest = 0, .highest = 5},
     .bonusAmount = {.field = "bonus amount", .lowest = 0, .highest = MOST_CHIPS},
-    // The wheels' multipliers go up to some hundreds.
-    .multiplier = {.field = "multiplier", .lowest = 0, .highest = 10'000},
+    // A winner of the wheel takes the multiplier of the segment that it stops on, which may be any that a wheel holds.
+    .multiplier = {.field = "multiplier", .lowest = 0, .highest = MOST_WHEEL_MULTIPLIER},
     .edgeWinners = {.field = "edge winners", .lowest = 0, .highest = 10},
     // The bonus wheel stops at one of 96 places, three to each of its 32 segments.
     .wheelPosition = {.field = "wheel position", .lowest = 0, .highest = 95},

@@ -132,6 +132,13 @@ void ReelhavenService::handleErrorMessage(const ErrorMessage& message)
 
 void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& message)
 {
+    if (!message.tableProperties.isObject()) {
+        // The properties are a set of keys, and a value of another kind holds none of them. Read as a set it would give
+        // every property its missing reading, such as a ladder of one bet of nothing. Only this value is damage, so the
+        // properties in effect stay and the rest of the status is read.
+        LOG.warn("Keeping the table's properties as they were, since the status brings something else in their place");
+        return;
+    }
     std::shared_ptr<const ReelhavenTableProperties> properties;
     try {
         properties = std::make_shared<const ReelhavenTableProperties>(message.tableProperties, _tableProperties.get());

@@ -25,7 +25,9 @@ namespace {
 
 /// A receipt that the server does not credit is tried again after this pause, and after twice as long each time it
 /// fails again, up to the longest: the purchase is never given up, but a server that keeps refusing it, or a list of
-/// receipts that it refuses, costs a few requests a minute rather than twelve for each receipt.
+/// receipts that it refuses, costs a few requests a minute rather than twelve for each receipt. A receipt has one such
+/// loop however often the store hands it over: a loop for each log-in would add a request per pause for every log-in
+/// that the receipt outlasts.
 constexpr engine::Seconds FIRST_RETRY_PAUSE{5};
 constexpr engine::Seconds LONGEST_RETRY_PAUSE{300};
 
@@ -74,7 +76,6 @@ std::optional<PurchasePromise> AmazonPurchaseHandler::makePurchase(const std::st
         return std::nullopt;
     }
     _locked = true;
-    _productBeingPurchased = productId;
     _promiseToPurchase = _promises.create<Json>("amazon-purchase-handler#make-purchase");
     _storage.store(PROMOTION_ID, promotionId);
     _store->purchase(productId);
@@ -105,7 +106,13 @@ void AmazonPurchaseHandler::onProductDataResponse(const std::vector<AmazonPurcha
 void AmazonPurchaseHandler::processResponse(const std::optional<Receipt>& receipt, const std::string& status)
 {
     if (status == SUCCESSFUL && receipt) {
-        if (_receiptsBeingCredited.try_emplace(receipt->receiptId, FIRST_RETRY_PAUSE).second) {
+        const auto [entry, isNew] = _receiptsBeingCredited.try_emplace(receipt->receiptId, FIRST_RETRY_PAUSE);
+        Crediting& crediting = entry->second;
+        if (isNew || crediting.waiting) {
+            // A receipt handed over again is tried at once, as a new one is. The attempt that waited gives way to it,
+            // and the pause goes on growing from where it stood. One on its way to the server is left to its answer.
+            crediting.retry.cancel();
+            crediting.waiting = false;
             processReceipt(*receipt);
         }
         return;
@@ -148,20 +155,21 @@ bool AmazonPurchaseHandler::creditedIn(const Json& answer)
 
 void AmazonPurchaseHandler::retryLater(const Receipt& receipt)
 {
-    engine::Seconds& pause = _receiptsBeingCredited.try_emplace(receipt.receiptId, FIRST_RETRY_PAUSE).first->second;
-    engine::after(lifetime(), pause, [this, receipt] { processReceipt(receipt); });
-    pause = std::min(2 * pause, LONGEST_RETRY_PAUSE);
+    Crediting& crediting = _receiptsBeingCredited.try_emplace(receipt.receiptId, FIRST_RETRY_PAUSE).first->second;
+    crediting.waiting = true;
+    crediting.retry = engine::after(lifetime(), crediting.pause, [this, receipt] {
+        _receiptsBeingCredited.at(receipt.receiptId).waiting = false;
+        processReceipt(receipt);
+    });
+    crediting.pause = std::min(2 * crediting.pause, LONGEST_RETRY_PAUSE);
 }
 
 void AmazonPurchaseHandler::onCredited(const Receipt& receipt)
 {
     _store->notifyFulfillment(receipt.receiptId, FULFILLED);
     _receiptsBeingCredited.erase(receipt.receiptId);
-
-    // An old receipt says nothing about the purchase of another product.
-    if (_promiseToPurchase && receipt.sku != _productBeingPurchased) {
-        return;
-    }
+    // Whichever receipt is credited, the player's chips have come: the purchase waiting for them ends with it, even
+    // when the receipt is an older one that the store handed over again.
     if (const auto pending = endPurchase()) {
         pending->resolve(Json());
     }

@@ -63,9 +63,13 @@ private:
     bool _locked = false;
     engine::OptionalText _userId;
     std::optional<engine::Deferred<engine::Json>> _promiseToPurchase;
-    std::string _productBeingPurchased;
-    /// Each receipt on its way to being credited, with the pause before it is tried again.
-    std::map<std::string, engine::Seconds> _receiptsBeingCredited;
+    /// A receipt on its way to being credited: the pause before it is tried again, and the attempt that waits for it.
+    struct Crediting {
+        engine::Seconds pause;
+        engine::Handle retry;
+        bool waiting = false;
+    };
+    std::map<std::string, Crediting> _receiptsBeingCredited;
 };
 
 }
