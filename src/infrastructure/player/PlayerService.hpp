@@ -7,7 +7,6 @@
 #include "infrastructure/util/PacedFetch.hpp"
 #include "infrastructure/util/SameMomentAnswers.hpp"
 
-
 namespace engine {
 class Container;
 class Form;
