@@ -30,8 +30,6 @@ using engine::Promise;
 
 namespace {
 
-constexpr engine::Seconds REQUEST_PAUSE{300};
-
 constexpr const char* DETAILS = "name,picture,balance,level,number_of_friends,online,locations";
 
 /// Settles as the request does, once its answer has been stored.
@@ -83,11 +81,11 @@ Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool u
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerDetails, playerId);
-    Promise<> stored = whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
-                                  [this](const Json& reply) { storeDetails(reply); });
-    // A reply that failed, as one with damage in it does, is asked for again by the next view that wants it.
-    stored.fail(_requests, [this, playerId] { _requestedPlayerDetails.erase(playerId); });
-    return stored;
+    // A reply that failed, as one with damage in it does, changes no record and keeps the mark: the views and the
+    // balance changes that ask within the pause are answered from the store, so however often they ask, the server is
+    // asked once in the pause.
+    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
+                      [this](const Json& reply) { storeDetails(reply); });
 }
 
 void BuddyService::storeDetails(const Json& reply)
@@ -124,20 +122,13 @@ Promise<> BuddyService::requestPlayersGiftable(const std::vector<std::string>& p
     for (const std::string& id : playerIds) {
         markAsRequested(_requestedPlayerGiftable, id);
     }
-    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
-                                  [this](const std::vector<GiftableBuddy>& statuses) {
-                                      for (const GiftableBuddy& status : statuses) {
-                                          recordOf(status.playerId)->giftable = status.eligible();
-                                      }
-                                  });
-    // Only a status that was stored holds the next question back. After a reply that failed, as one with damage in it
-    // does, the mediator's retry is sent, and so is the next view's question.
-    stored.fail(_requests, [this, playerIds] {
-        for (const std::string& id : playerIds) {
-            _requestedPlayerGiftable.erase(id);
-        }
-    });
-    return stored;
+    // A reply that failed keeps the marks too, so the questions within the pause are answered from the store.
+    return whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
+                      [this](const std::vector<GiftableBuddy>& statuses) {
+                          for (const GiftableBuddy& status : statuses) {
+                              recordOf(status.playerId)->giftable = status.eligible();
+                          }
+                      });
 }
 
 void BuddyService::acceptInvitation(const std::string& playerId)

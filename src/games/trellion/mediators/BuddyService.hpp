@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view PLAYER_STATUS_CHANGED = "player_status_changed";
     static constexpr std::string_view RELATIONSHIP_STATUS_CHANGED = "relationship_status_changed";
 
+    /// The server is asked about a player's details, and about the gifting status, once in this time at most.
+    static constexpr engine::Seconds REQUEST_PAUSE{300};
+
     BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher,
                  OrvaneWebApi& webApi, SessionService& session);
     static void wire(engine::Wiring<BuddyService>& wiring);
