@@ -919,6 +919,31 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
     EXPECT_TRUE(enabled("gift_1/fixed") && !enabled("gift_3/fixed"));
 }
 
+/// Every answer on the period's end crosses it on its way, and gives it as 0.2 s past: the count is asked for half a
+/// second after the end, as for an end still to come, and an end just past that comes again waits for the calm pause.
+TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
+            return engine::Json::object({{"endOfGiftingPeriod", engine::epochMillis() - 200}}).dump();
+        }
+        return bytes;
+    });
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 1; });
+    const engine::Seconds first = engine::now();
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 2; }, 10s);
+    EXPECT_NEAR((engine::now() - first).count(), 0.3, 0.15);
+    game.advance(4s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+    game.advance(10min);
+    EXPECT_LE(server.count("endOfGiftingPeriod"), 2 + 8);
+}
+
 /// A device whose clock runs far ahead sees the period's end past for as long as the server gives it: the end is asked
 /// for again ever more calmly, and a count above 0 unblocks the rows at once and brings the first pause back.
 TEST_F(SocialScenario, AnEndOfThePeriodThatStaysPastIsAskedForLessAndLessOften)
