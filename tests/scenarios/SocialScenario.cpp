@@ -798,6 +798,28 @@ TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
     expectToFollowTheServer();
 }
 
+/// A log-in's answer on the buddies' names holds no list, or an empty one: nobody is added and nobody is taken away,
+/// and the buddies that the store holds are announced as after any log-in.
+TEST_F(SocialScenario, ALogInsNamesWithoutAListAnnounceTheBuddiesHeld)
+{
+    log.allowErrors("");
+    startInLobby();
+    const std::size_t held = Services::buddyService().getAllBuddies().size();
+    ASSERT_GT(held, 0U);
+    std::vector<std::size_t> announced;
+    game.node("buddy").on(BuddyEvent::UPDATE_BUDDIES, game.node("buddy").lifetime(),
+                          [&announced](const Buddies& buddies) { announced.push_back(buddies.size()); });
+    for (const char* answer : {"{}", R"({"buddies": []})"}) {
+        server.answer("social/buddiesNames", answer).once();
+        Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+        game.advance(1s);
+        EXPECT_EQ(Services::buddyService().getAllBuddies().size(), held) << answer;
+    }
+    const std::size_t offline = std::ranges::count(Services::buddyService().getAllBuddies(), false,
+                                                   [](const BuddyPtr& buddy) { return buddy->online; });
+    EXPECT_THAT(announced, ElementsAre(offline, offline));
+}
+
 /// Ways for a server to refuse a lookup.
 struct RefusedLookup {
     const char* what;

@@ -190,11 +190,14 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
               [this, withPresence, stored](const Json& reply) {
                   const auto names = buddyNamesIn(reply);
                   if (!names) {
+                      // An answer without its list has no buddy to add, as one with an empty list has, so the buddies
+                      // are announced as they are held. It names nobody, so it is asked for again for the names.
+                      _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
                       stored.reject(makeError(OrvaneErrorCodes::GENERIC_ERROR,
                                               "The buddies' names reply holds no list of buddies"));
                       return;
                   }
-                  storeNames(*names);
+                  storeNames(*names, withPresence);
                   stored.resolve();
                   if (withPresence) {
                       refreshPresence();
@@ -213,7 +216,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
     return stored.promise();
 }
 
-void BuddyService::storeNames(const BuddyNames& names)
+void BuddyService::storeNames(const BuddyNames& names, bool mendsLostUpdates)
 {
     std::set<std::string> named;
     for (const auto& [id, name] : names) {
@@ -222,8 +225,10 @@ void BuddyService::storeNames(const BuddyNames& names)
         setRelationship(buddy, PlayerDetails::FRIEND);
         named.insert(id);
     }
-    // The answer names every buddy, so one that it leaves out has been removed by a change that never came.
-    for (const BuddyPtr& buddy : getAllBuddies()) {
+    // A log-in adds the buddies that it is told of and keeps those it already holds, who keep their relationship until
+    // a change of it comes. After lost updates, though, such a change may never come, and the answer names every
+    // buddy, so one that it leaves out has been removed by a change that was lost.
+    for (const BuddyPtr& buddy : mendsLostUpdates ? getAllBuddies() : Buddies{}) {
         if (!named.contains(buddy->playerId)) {
             setRelationship(*recordOf(buddy->playerId), std::nullopt);
             _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));

@@ -70,7 +70,7 @@ private:
 
     /// Learns who the buddies are and, when asked, where each of them is now.
     engine::Promise<> loadBuddies(bool withPresence);
-    void storeNames(const BuddyNames& names);
+    void storeNames(const BuddyNames& names, bool mendsLostUpdates);
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;
