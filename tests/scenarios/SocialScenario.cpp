@@ -286,7 +286,8 @@ TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNe
     };
     EXPECT_EQ(sendRows(), recipients);
 
-    // The first of the crowd is a buddy no more, and the next by name takes the last place of each list.
+    // The first of the crowd is a buddy no more: the next by name takes the last place of the buddy list, and she keeps
+    // her row to send a gift from.
     const std::string first = std::to_string(30'000 + CROWD - 1);
     server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + first + R"(": {"nickname": ")" + nameOf(CROWD - 1) +
                                                    R"(", "relationshipType": "NO_RELATIONSHIP"}})");
@@ -294,8 +295,6 @@ TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNe
     offline.erase(offline.begin() + 1);
     offline.push_back(crowd(99, 1).front());
     EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
-    recipients.erase(recipients.begin() + 2);
-    recipients.push_back(crowd(98, 1).front());
     EXPECT_EQ(sendRows(), recipients);
 
     // The last row is reached by touch.
@@ -789,10 +788,10 @@ TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
     EXPECT_EQ(titleOf("sendTo108"), "Ingrid");
     EXPECT_THAT(rows("buddy"), Contains("Ingrid"));
 
-    // A buddy no more has no row to send her a gift from.
+    // A buddy no more keeps her row to send a gift from while the list lives.
     relationships().separate(server.player(), player("Ingrid"));
     game.advance(2s);
-    EXPECT_THAT(list("gift").elements(), Not(Contains(Pointee(Property(&engine::Node::name, "sendTo108")))));
+    EXPECT_THAT(list("gift").elements(), Contains(Pointee(Property(&engine::Node::name, "sendTo108"))));
     tapTab("buddy");
     sitDown();
     expectToFollowTheServer();
