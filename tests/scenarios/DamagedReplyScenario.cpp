@@ -278,7 +278,7 @@ TEST_F(DamagedReplyScenario, ABuddysDetailsBelowZeroShowAllButTheLevel)
 }
 
 /// The server's buddies change with no push on them, and both buddy stores are then told of a thousand buddies more:
-/// one when a request comes, the other at log-in. Both take them all, and follow the server's next names.
+/// one when a request comes, the other at log-in. Both take them all, and take the buddies of the server's next names.
 TEST_F(DamagedReplyScenario, BuddyNamesOfAThousandBuddiesAreTakenAndTheNextNamesFollowed)
 {
     startInLobby();
@@ -305,7 +305,10 @@ TEST_F(DamagedReplyScenario, BuddyNamesOfAThousandBuddiesAreTakenAndTheNextNames
     game.advance(2s);
     const BuddyRelationshipService& store = Services::buddyRelationshipService();
     EXPECT_TRUE(store.isBuddy(early));
-    EXPECT_FALSE(Services::buddyService().getPlayerDetails("20999")->relationshipType == PlayerDetails::FRIEND);
+    // A log-in adds the buddies it is told of and takes nobody away: the crowd keep their type until a change of it
+    // comes.
+    EXPECT_EQ(Services::buddyService().getPlayerDetails("20999")->relationshipType, PlayerDetails::FRIEND);
+    EXPECT_EQ(Services::buddyService().getPlayerDetails(early)->relationshipType, PlayerDetails::FRIEND);
     sitDown();
     expectToFollowTheServer();
 }

@@ -235,7 +235,7 @@ class RefusedBuddyNamesScenario : public RequestRateScenario, public WithParamIn
 /// The buddies' names are kept by both buddy stores and the community's model. Beside the one ask that each
 /// relationship push brings, each of the three asks again for a refused answer by one chain, whether the updates were
 /// lost or the answer failed, and its pause grows from ten seconds to five minutes: ten asks in half an hour at most.
-/// An answer that holds no list of buddies is refused too, and takes no buddy away.
+/// An answer that holds no list of buddies adds nobody and is asked for again the same way, and takes no buddy away.
 TEST_P(RefusedBuddyNamesScenario, AreAskedForByOneChainInEachStoreAndTakeNoBuddyAway)
 {
     log.allowErrors("Invalid json");

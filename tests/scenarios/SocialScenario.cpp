@@ -4,6 +4,7 @@
 #include "games/slots/leaderboard/ChatBubble.hpp"
 #include "games/slots/leaderboard/GizmoFrame.hpp"
 #include "games/trellion/components/TextFieldOrvane.hpp"
+#include "games/trellion/mediators/BuddyEvent.hpp"
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/popups/EnterEmail.hpp"
 #include "games/trellion/resources/AssetMessages.hpp"
@@ -285,7 +286,8 @@ TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNe
     };
     EXPECT_EQ(sendRows(), recipients);
 
-    // The first of the crowd is a buddy no more, and the next by name takes the last place of each list.
+    // The first of the crowd is a buddy no more: the next by name takes the last place of the buddy list, and she keeps
+    // her row to send a gift from.
     const std::string first = std::to_string(30'000 + CROWD - 1);
     server.pushToPlayer("PLAYER_RELATIONSHIP", R"({")" + first + R"(": {"nickname": ")" + nameOf(CROWD - 1) +
                                                    R"(", "relationshipType": "NO_RELATIONSHIP"}})");
@@ -293,8 +295,6 @@ TEST_F(SocialScenario, TenThousandBuddiesListTheFirstOfEachSectionByNameAndTheNe
     offline.erase(offline.begin() + 1);
     offline.push_back(crowd(99, 1).front());
     EXPECT_EQ(section(rows("buddy"), 3, 100), offline);
-    recipients.erase(recipients.begin() + 2);
-    recipients.push_back(crowd(98, 1).front());
     EXPECT_EQ(sendRows(), recipients);
 
     // The last row is reached by touch.
@@ -788,37 +788,134 @@ TEST_F(SocialScenario, ABuddysRunOnNameIsSetAgainByTheServersNextWordOnHer)
     EXPECT_EQ(titleOf("sendTo108"), "Ingrid");
     EXPECT_THAT(rows("buddy"), Contains("Ingrid"));
 
-    // A buddy no more has no row to send her a gift from.
+    // A buddy no more keeps her row to send a gift from while the list lives.
     relationships().separate(server.player(), player("Ingrid"));
     game.advance(2s);
-    EXPECT_THAT(list("gift").elements(), Not(Contains(Pointee(Property(&engine::Node::name, "sendTo108")))));
+    EXPECT_THAT(list("gift").elements(), Contains(Pointee(Property(&engine::Node::name, "sendTo108"))));
     tapTab("buddy");
     sitDown();
     expectToFollowTheServer();
 }
 
-TEST_F(SocialScenario, ABuddysGiftingStatusThatCannotBeReadIsAskedForAgainSoonAndTheRowFollowsIt)
+/// A log-in's answer on the buddies' names holds no list, or an empty one: nobody is added and nobody is taken away,
+/// and the buddies that the store holds are announced as after any log-in.
+TEST_F(SocialScenario, ALogInsNamesWithoutAListAnnounceTheBuddiesHeld)
 {
-    log.allowErrors("Invalid json");
-    log.allowErrors("gifting statuses");
+    log.allowErrors("");
+    startInLobby();
+    const std::size_t held = Services::buddyService().getAllBuddies().size();
+    ASSERT_GT(held, 0U);
+    std::vector<std::size_t> announced;
+    game.node("buddy").on(BuddyEvent::UPDATE_BUDDIES, game.node("buddy").lifetime(),
+                          [&announced](const Buddies& buddies) { announced.push_back(buddies.size()); });
+    for (const char* answer : {"{}", R"({"buddies": []})"}) {
+        server.answer("social/buddiesNames", answer).once();
+        Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+        game.advance(1s);
+        EXPECT_EQ(Services::buddyService().getAllBuddies().size(), held) << answer;
+    }
+    const std::size_t offline = std::ranges::count(Services::buddyService().getAllBuddies(), false,
+                                                   [](const BuddyPtr& buddy) { return buddy->online; });
+    EXPECT_THAT(announced, ElementsAre(offline, offline));
+}
+
+/// Ways for a server to refuse a lookup.
+struct RefusedLookup {
+    const char* what;
+    std::function<sandbox::TestServer::Fault&(sandbox::TestServer&, std::string path)> refuse;
+};
+
+const auto REFUSED_LOOKUPS =
+    Values(RefusedLookup{"CutShort",
+                         [](sandbox::TestServer& server, std::string path) -> sandbox::TestServer::Fault& {
+                             return server.answer(std::move(path), R"([{"playerId": )");
+                         }},
+           RefusedLookup{"Failed",
+                         [](sandbox::TestServer& server, std::string path) -> sandbox::TestServer::Fault& {
+                             return server.answer(std::move(path), "{}", 500);
+                         }},
+           RefusedLookup{"Broken", [](sandbox::TestServer& server, std::string path) -> sandbox::TestServer::Fault& {
+                             return server.fail(std::move(path));
+                         }});
+
+class RefusedLookupScenario : public SocialScenario, public WithParamInterface<RefusedLookup> {};
+
+/// A buddy's gifting status whose lookup is refused is asked for once in five minutes, as one that was answered is: a
+/// row that asks within that time is answered at once from what the store knows, and the row follows the first good
+/// answer.
+TEST_P(RefusedLookupScenario, AGiftingStatusIsAskedForOnceInFiveMinutesAndARowThatAsksMeanwhileIsAnsweredAtOnce)
+{
+    log.allowErrors("");
     const auto asked = [this] {
         return std::ranges::count(server.requests("gifting/status"), "csvPlayerIds=108", &sandbox::Request::body);
     };
-    // The first answer on her alone is cut short, and the next says that she has had a gift today.
-    server.setAnswerFilter([&asked](const sandbox::Request& request, std::string bytes) {
-        if (engine::contains(request.path(), "gifting/status") && request.body == "csvPlayerIds=108") {
-            return asked() == 1 ? bytes.substr(0, bytes.size() / 2) : engine::replaceAll(bytes, "GIFTABLE", "GIFTED");
-        }
-        return bytes;
-    });
+    GetParam().refuse(server, "gifting/status").whenBodyHas("csvPlayerIds=108");
     startInLobby();
     ASSERT_EQ(asked(), 1);
+    // The refused lookup answers nothing, so the row keeps the button that it was built with.
     EXPECT_TRUE(enabled("sendTo108/send"));
 
-    game.advance(31s);
-    EXPECT_EQ(asked(), 2);
+    // Her row asks again, as it does whenever it comes into view: nothing is known of her, so she is not giftable.
+    game.advance(10s);
+    game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
     EXPECT_FALSE(enabled("sendTo108/send"));
-    game.advance(60s);
+    EXPECT_EQ(asked(), 1);
+
+    // However long the refusals go on, she is asked about at most once in five minutes.
+    std::vector<engine::Seconds> asks;
+    for (int second = 0; second < 10 * 60; ++second) {
+        const long before = asked();
+        game.advance(1s);
+        if (second % 30 == 0) {
+            game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
+        }
+        if (asked() > before) {
+            asks.push_back(engine::now());
+        }
+    }
+    ASSERT_THAT(asks, SizeIs(AllOf(Ge(1U), Le(2U))));
+    for (std::size_t ask = 1; ask < asks.size(); ++ask) {
+        EXPECT_GE(asks[ask] - asks[ask - 1], 300s);
+    }
+    EXPECT_FALSE(enabled("sendTo108/send"));
+
+    // The next lookup is answered, and her row follows it without asking.
+    server.behave();
+    game.advance(20min);
+    EXPECT_TRUE(enabled("sendTo108/send"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedLookupScenario, REFUSED_LOOKUPS,
+                         [](const TestParamInfo<RefusedLookup>& row) { return row.param.what; });
+
+/// Every answer on the player's own details is cut short, and the balance changes ten times in a minute: the details
+/// are asked for once, and again only when the balance changes after five minutes.
+TEST_F(SocialScenario, ThePlayersOwnDetailsThatCannotBeReadAreAskedForOnceInFiveMinutesHoweverOftenTheBalanceChanges)
+{
+    log.allowErrors("");
+    const auto ownDetails = [this](const sandbox::Request& request) {
+        return engine::contains(request.path(), "social/players") &&
+               engine::contains(request.text("details"), "locations") &&
+               request.text("playerIds") == server.player().id;
+    };
+    server.setAnswerFilter([ownDetails](const sandbox::Request& request, std::string bytes) {
+        return ownDetails(request) ? bytes.substr(0, bytes.size() / 2) : bytes;
+    });
+    const auto asked = [this, ownDetails] {
+        return std::ranges::count_if(server.requests("social/players"), ownDetails);
+    };
+    startInLobby();
+    const long atStart = asked();
+    ASSERT_LE(atStart, 1);
+    for (int change = 0; change < 10; ++change) {
+        server.player().balance += 100;
+        server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+        game.advance(6s);
+    }
+    EXPECT_EQ(asked(), 1);
+    game.advance(5min);
+    server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+    game.advance(1s);
     EXPECT_EQ(asked(), 2);
 }
 
@@ -842,6 +939,31 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
     pushRemaining(2);
     game.advance(1s);
     EXPECT_TRUE(enabled("gift_1/fixed") && !enabled("gift_3/fixed"));
+}
+
+/// Every answer on the period's end crosses it on its way, and gives it as 0.2 s past: the count is asked for half a
+/// second after the end, as for an end still to come, and an end just past that comes again waits for the calm pause.
+TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
+            return engine::Json::object({{"endOfGiftingPeriod", engine::epochMillis() - 200}}).dump();
+        }
+        return bytes;
+    });
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 1; });
+    const engine::Seconds first = engine::now();
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 2; }, 10s);
+    EXPECT_NEAR((engine::now() - first).count(), 0.3, 0.15);
+    game.advance(4s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+    game.advance(10min);
+    EXPECT_LE(server.count("endOfGiftingPeriod"), 2 + 8);
 }
 
 /// A device whose clock runs far ahead sees the period's end past for as long as the server gives it: the end is asked

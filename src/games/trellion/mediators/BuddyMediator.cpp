@@ -84,8 +84,11 @@ void BuddyMediator::answerDetails(Node& asker, const std::string& playerId)
 
 void BuddyMediator::answerGiftable(Node& asker, const std::string& playerId)
 {
+    // A player whose lookup failed is asked about again by the one retry, which answers this view too. Until then the
+    // store's flag is the answer, as it is within the pause of any lookup.
     if (const auto waiting = _waitingForGiftable.find(playerId); waiting != _waitingForGiftable.end()) {
         waiting->second.push_back(asker.weak_from_this());
+        asker.dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, _store.getPlayerDetails(playerId)->giftable);
         return;
     }
     _store.requestPlayerGiftable(playerId)

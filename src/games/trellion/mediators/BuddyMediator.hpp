@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/trellion/mediators/BuddyEvent.hpp"
+#include "games/trellion/mediators/BuddyService.hpp"
 #include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/social/AskAgain.hpp"
 
@@ -8,7 +9,6 @@
 
 namespace reelhaven {
 
-class BuddyService;
 class OrvaneMessageDispatcher;
 struct ClientMessage;
 
@@ -32,10 +32,12 @@ private:
     BuddyService& _store;
 
     /// The gifting status of the players whose lookup failed is asked again in one lookup, with one pause that grows
-    /// while the lookups keep failing, so a list of rows that all failed costs one request and not one for each. A view
-    /// that asks about a player who is waiting waits with the others.
+    /// while the lookups keep failing, so a list of rows that all failed costs one request and not one for each. The
+    /// first pause is the store's own between two lookups of a player, so no player is asked about more often than a
+    /// good answer would have them be. A view that asks about a player who is waiting is answered from the store at
+    /// once, and again by the retry.
     void askForGiftableAgain();
-    AskAgain _giftableAgain{lifetime()};
+    AskAgain _giftableAgain{lifetime(), BuddyService::REQUEST_PAUSE};
     std::map<std::string, std::vector<std::weak_ptr<engine::Node>>> _waitingForGiftable;
 };
 

@@ -30,8 +30,6 @@ using engine::Promise;
 
 namespace {
 
-constexpr engine::Seconds REQUEST_PAUSE{300};
-
 constexpr const char* DETAILS = "name,picture,balance,level,number_of_friends,online,locations";
 
 /// Settles as the request does, once its answer has been stored.
@@ -83,11 +81,11 @@ Promise<> BuddyService::requestPlayerDetails(const std::string& playerId, bool u
         return Promise<>::resolved();
     }
     markAsRequested(_requestedPlayerDetails, playerId);
-    Promise<> stored = whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
-                                  [this](const Json& reply) { storeDetails(reply); });
-    // A reply that failed, as one with damage in it does, is asked for again by the next view that wants it.
-    stored.fail(_requests, [this, playerId] { _requestedPlayerDetails.erase(playerId); });
-    return stored;
+    // A reply that failed, as one with damage in it does, changes no record and keeps the mark: the views and the
+    // balance changes that ask within the pause are answered from the store, so however often they ask, the server is
+    // asked once in the pause.
+    return whenStored(_requests, _playerService.requestPlayerDetails({playerId}, DETAILS),
+                      [this](const Json& reply) { storeDetails(reply); });
 }
 
 void BuddyService::storeDetails(const Json& reply)
@@ -124,20 +122,13 @@ Promise<> BuddyService::requestPlayersGiftable(const std::vector<std::string>& p
     for (const std::string& id : playerIds) {
         markAsRequested(_requestedPlayerGiftable, id);
     }
-    Promise<> stored = whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
-                                  [this](const std::vector<GiftableBuddy>& statuses) {
-                                      for (const GiftableBuddy& status : statuses) {
-                                          recordOf(status.playerId)->giftable = status.eligible();
-                                      }
-                                  });
-    // Only a status that was stored holds the next question back. After a reply that failed, as one with damage in it
-    // does, the mediator's retry is sent, and so is the next view's question.
-    stored.fail(_requests, [this, playerIds] {
-        for (const std::string& id : playerIds) {
-            _requestedPlayerGiftable.erase(id);
-        }
-    });
-    return stored;
+    // A reply that failed keeps the marks too, so the questions within the pause are answered from the store.
+    return whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
+                      [this](const std::vector<GiftableBuddy>& statuses) {
+                          for (const GiftableBuddy& status : statuses) {
+                              recordOf(status.playerId)->giftable = status.eligible();
+                          }
+                      });
 }
 
 void BuddyService::acceptInvitation(const std::string& playerId)
@@ -199,11 +190,14 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
               [this, withPresence, stored](const Json& reply) {
                   const auto names = buddyNamesIn(reply);
                   if (!names) {
+                      // An answer without its list has no buddy to add, as one with an empty list has, so the buddies
+                      // are announced as they are held. It names nobody, so it is asked for again for the names.
+                      _dispatcher.dispatch(ClientMessage(PLAYERS_LOADED));
                       stored.reject(makeError(OrvaneErrorCodes::GENERIC_ERROR,
                                               "The buddies' names reply holds no list of buddies"));
                       return;
                   }
-                  storeNames(*names);
+                  storeNames(*names, withPresence);
                   stored.resolve();
                   if (withPresence) {
                       refreshPresence();
@@ -222,7 +216,7 @@ Promise<> BuddyService::loadBuddies(bool withPresence)
     return stored.promise();
 }
 
-void BuddyService::storeNames(const BuddyNames& names)
+void BuddyService::storeNames(const BuddyNames& names, bool mendsLostUpdates)
 {
     std::set<std::string> named;
     for (const auto& [id, name] : names) {
@@ -235,10 +229,12 @@ void BuddyService::storeNames(const BuddyNames& names)
         setRelationship(buddy, PlayerDetails::FRIEND);
         named.insert(id);
     }
-    // The answer names every buddy, so one that it leaves out has been removed by a change that never came; unless an
-    // entry had no id, for that may be the buddy left out.
-    for (const BuddyPtr& buddy : getAllBuddies()) {
-        if (names.whole && !named.contains(buddy->playerId)) {
+    // A log-in adds the buddies that it is told of and keeps those it already holds, who keep their relationship until
+    // a change of it comes. After lost updates, though, such a change may never come, and the answer names every
+    // buddy, so one that it leaves out has been removed by a change that was lost; unless an entry had no id, for that
+    // may be the buddy left out.
+    for (const BuddyPtr& buddy : mendsLostUpdates && names.whole ? getAllBuddies() : Buddies{}) {
+        if (!named.contains(buddy->playerId)) {
             setRelationship(*recordOf(buddy->playerId), std::nullopt);
             _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
         }

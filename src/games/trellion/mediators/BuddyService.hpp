@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view PLAYER_STATUS_CHANGED = "player_status_changed";
     static constexpr std::string_view RELATIONSHIP_STATUS_CHANGED = "relationship_status_changed";
 
+    /// The server is asked about a player's details, and about the gifting status, once in this time at most.
+    static constexpr engine::Seconds REQUEST_PAUSE{300};
+
     BuddyService(PlayerService& playerService, GiftingService& gifting, OrvaneMessageDispatcher& dispatcher,
                  OrvaneWebApi& webApi, SessionService& session);
     static void wire(engine::Wiring<BuddyService>& wiring);
@@ -67,7 +70,7 @@ private:
 
     /// Learns who the buddies are and, when asked, where each of them is now.
     engine::Promise<> loadBuddies(bool withPresence);
-    void storeNames(const BuddyNames& names);
+    void storeNames(const BuddyNames& names, bool mendsLostUpdates);
 
     std::shared_ptr<PlayerDetails> recordOf(const std::string& playerId);
     Buddies playersOfType(const char* relationshipType) const;

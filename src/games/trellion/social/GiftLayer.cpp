@@ -81,6 +81,7 @@ void GiftLayer::onRemainingCollections(int count)
     } else {
         // The new period has begun, so a later end that comes back past is asked for soon again.
         _overdue.reset();
+        _endCrossed = false;
     }
     updateTitle();
     _gifts->setGiftsRemainingToCollectToday(count);
@@ -94,6 +95,11 @@ void GiftLayer::onRollOverTime(double time)
     _rollOver.cancel();
     if (left > 0) {
         _overdue.reset();
+        _endCrossed = false;
+        _rollOver = engine::after(lifetime(), engine::Seconds(left + ROLL_OVER_MARGIN), askForTheCount);
+    } else if (left + ROLL_OVER_MARGIN > 0 && !std::exchange(_endCrossed, true)) {
+        // The answer crossed the end on its way, so the end is the one that was due: the count is asked for just after
+        // it, as for one still to come. Only an end that was past before the moment of asking is overdue.
         _rollOver = engine::after(lifetime(), engine::Seconds(left + ROLL_OVER_MARGIN), askForTheCount);
     } else {
         _overdue.refused(askForTheCount);

@@ -37,6 +37,10 @@ private:
 
     /// An end of the period that comes back past is asked for again after a pause that grows while it does.
     AskAgain _overdue;
+
+    /// An end that the answer crossed on its way is followed at once, but only once until a new period begins or a
+    /// future end comes: a server that keeps giving an end just past is asked as calmly as one that gives it long past.
+    bool _endCrossed = false;
 };
 
 }

@@ -215,10 +215,12 @@ void GiftList::updateBuddy(const BuddyPtr& buddy)
         _notYetBuddies.erase(buddy->playerId);
         takeRecipient(*buddy);
     } else {
-        _notYetBuddies.insert_or_assign(buddy->playerId, buddy);
-        if (_recipients.erase(buddy->playerId) == 0) {
-            return;
+        // A buddy no more keeps the row to send a gift from while the list lives, as a gift that the server no longer
+        // lists keeps its row: the list takes rows away only as their gifts are collected or expire.
+        if (!_recipients.contains(buddy->playerId)) {
+            _notYetBuddies.insert_or_assign(buddy->playerId, buddy);
         }
+        return;
     }
     // The changes of thousands of buddies come one by one, and are placed together.
     if (!std::exchange(_placementDue, true)) {

@@ -38,7 +38,7 @@ public:
     /// A buddy who has a row is named afresh.
     void addBuddies(const Buddies& buddies);
 
-    /// A buddy's row follows the name, and goes when the player is a buddy no more. A player who is no buddy yet has a
+    /// A buddy's row follows the name, and stays when the player is a buddy no more. A player who is no buddy yet has a
     /// row once the store holds them as one.
     void updateBuddy(const BuddyPtr& buddy);
 
