@@ -233,7 +233,8 @@ void BuddyService::storeNames(const BuddyNames& names, bool mendsLostUpdates)
     // a change of it comes. After lost updates, though, such a change may never come, and the answer names every
     // buddy, so one that it leaves out has been removed by a change that was lost; unless an entry had no id, for that
     // may be the buddy left out.
-    for (const BuddyPtr& buddy : mendsLostUpdates && names.whole ? getAllBuddies() : Buddies{}) {
+    const bool takesTheUnnamedAway = mendsLostUpdates && names.whole;
+    for (const BuddyPtr& buddy : takesTheUnnamedAway ? getAllBuddies() : Buddies{}) {
         if (!named.contains(buddy->playerId)) {
             setRelationship(*recordOf(buddy->playerId), std::nullopt);
             _dispatcher.dispatch(ClientMessage(RELATIONSHIP_STATUS_CHANGED, BuddyPtr(buddy)));
