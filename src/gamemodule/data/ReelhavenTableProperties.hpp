@@ -8,11 +8,11 @@
 
 namespace reelhaven {
 
-/// One kind of round in the bonus quest of Cavern Quest.
 /// The largest multiple of the bank that a segment of a wheel may hold. The spin that stops on a segment pays its
 /// multiplier, so the wheel's types and the spin's winners share this bound.
 inline constexpr double MOST_WHEEL_MULTIPLIER = 1'000'000;
 
+/// One kind of round in the bonus quest of Cavern Quest.
 struct CQBonusGameProperties {
     std::string name;
     std::int32_t numberOfOptions = 0;
