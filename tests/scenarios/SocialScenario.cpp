@@ -1,3 +1,4 @@
+#include "engine/core/Text.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/popups/RHPlayerProfileInGamePopup.hpp"
 #include "games/slots/commands/TableCommands.hpp"
@@ -887,6 +888,65 @@ TEST_P(RefusedLookupScenario, AGiftingStatusIsAskedForOnceInFiveMinutesAndARowTh
 
 INSTANTIATE_TEST_SUITE_P(, RefusedLookupScenario, REFUSED_LOOKUPS,
                          [](const TestParamInfo<RefusedLookup>& row) { return row.param.what; });
+
+/// The moments at which the server was asked about each player's gifting status, noted as the game plays.
+class GiftingAsks {
+public:
+    explicit GiftingAsks(const sandbox::TestServer& server)
+        : _server(server)
+        , _seen(server.requests("gifting/status").size())
+    {
+    }
+
+    /// Plays `time`, a second at a time, noting the asks as they are sent.
+    void play(testing_support::Game& game, engine::Seconds time)
+    {
+        for (engine::Seconds played{0}; played < time; played += 1s) {
+            game.advance(1s);
+            const std::vector<sandbox::Request> requests = _server.requests("gifting/status");
+            for (; _seen < requests.size(); ++_seen) {
+                for (const std::string& id : engine::split(requests[_seen].text("csvPlayerIds"), ",")) {
+                    _asks[id].push_back(engine::now());
+                }
+            }
+        }
+    }
+
+    std::vector<engine::Seconds> gapsAbout(const std::string& playerId) const
+    {
+        std::vector<engine::Seconds> gaps;
+        if (const auto asks = _asks.find(playerId); asks != _asks.end()) {
+            for (std::size_t ask = 1; ask < asks->second.size(); ++ask) {
+                gaps.push_back(asks->second[ask] - asks->second[ask - 1]);
+            }
+        }
+        return gaps;
+    }
+
+private:
+    const sandbox::TestServer& _server;
+    std::size_t _seen;
+    std::map<std::string, std::vector<engine::Seconds>> _asks;
+};
+
+/// Every gifting status is refused, and two rows ask 200 s apart: the retry of the first leaves out the second, whose
+/// ask is too recent, and asks about her at the next retry, so nobody is asked about twice in five minutes.
+TEST_F(SocialScenario, ARetryOfRefusedGiftingStatusesWaitsForEachPlayersFiveMinutesToRunOut)
+{
+    log.allowErrors("");
+    startInLobby();
+    // The rows' first asks have had their five minutes.
+    game.advance(5min);
+    server.answer("gifting/status", "{}", 500);
+    GiftingAsks asks(server);
+    game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
+    asks.play(game, 200s);
+    game.node("sendTo125").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("125"));
+    asks.play(game, 30min);
+    for (const char* id : {"108", "125"}) {
+        EXPECT_THAT(asks.gapsAbout(id), AllOf(Not(IsEmpty()), Each(Ge(300s)))) << id;
+    }
+}
 
 /// Every answer on the player's own details is cut short, and the balance changes ten times in a minute: the details
 /// are asked for once, and again only when the balance changes after five minutes.

@@ -109,11 +109,18 @@ void BuddyMediator::askForGiftableAgain()
         std::erase_if(_waitingForGiftable, [](const auto& entry) {
             return std::ranges::none_of(entry.second, [](const auto& asker) { return !asker.expired(); });
         });
+        // A player asked about within the store's pause, as one whose lookup failed after this retry was set, waits
+        // for the next retry, which comes once that pause is over.
         std::vector<std::string> ids;
         for (const auto& entry : _waitingForGiftable) {
-            ids.push_back(entry.first);
+            if (!_store.giftableAskedLately(entry.first)) {
+                ids.push_back(entry.first);
+            }
         }
         if (ids.empty()) {
+            if (!_waitingForGiftable.empty()) {
+                askForGiftableAgain();
+            }
             return;
         }
         _store.requestPlayersGiftable(ids)
@@ -133,6 +140,11 @@ void BuddyMediator::askForGiftableAgain()
                                   asker->dispatchEvent(BuddyEvent::PLAYER_GIFTABLE_LOADED, giftable);
                               }
                           }
+                      }
+                      // Those who were asked about too lately to be asked by this retry are asked after the first
+                      // pause, by when the store's pause is over for them.
+                      if (!_waitingForGiftable.empty()) {
+                          askForGiftableAgain();
                       }
                   })
             .fail(lifetime(), [this] { askForGiftableAgain(); });

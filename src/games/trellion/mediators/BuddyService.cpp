@@ -111,19 +111,23 @@ void BuddyService::storeDetails(const Json& reply)
 
 Promise<> BuddyService::requestPlayerGiftable(const std::string& playerId)
 {
-    if (_requestedPlayerGiftable.contains(playerId)) {
-        return Promise<>::resolved();
-    }
     return requestPlayersGiftable({playerId});
 }
 
 Promise<> BuddyService::requestPlayersGiftable(const std::vector<std::string>& playerIds)
 {
-    for (const std::string& id : playerIds) {
+    // Whoever asks, a retry of the mediator's as much as a view, nobody is asked about twice in the pause.
+    std::vector<std::string> unasked;
+    std::ranges::remove_copy_if(playerIds, std::back_inserter(unasked),
+                                [this](const std::string& id) { return giftableAskedLately(id); });
+    if (unasked.empty()) {
+        return Promise<>::resolved();
+    }
+    for (const std::string& id : unasked) {
         markAsRequested(_requestedPlayerGiftable, id);
     }
     // A reply that failed keeps the marks too, so the questions within the pause are answered from the store.
-    return whenStored(_requests, _gifting.checkPlayerGiftingStatus(playerIds),
+    return whenStored(_requests, _gifting.checkPlayerGiftingStatus(unasked),
                       [this](const std::vector<GiftableBuddy>& statuses) {
                           for (const GiftableBuddy& status : statuses) {
                               recordOf(status.playerId)->giftable = status.eligible();

@@ -46,8 +46,12 @@ public:
     engine::Promise<> requestPlayerDetails(const std::string& playerId, bool updateRequired = false);
     engine::Promise<> requestPlayerGiftable(const std::string& playerId);
 
-    /// Asks the server about these players' gifting status in one lookup, whenever they were asked about last.
+    /// Asks the server in one lookup about the gifting status of those of these players who were not asked about in
+    /// the pause, and resolves at once when that is none of them.
     engine::Promise<> requestPlayersGiftable(const std::vector<std::string>& playerIds);
+
+    /// Whether this player's gifting status was asked about in the pause, so that asking now would send nothing.
+    bool giftableAskedLately(const std::string& playerId) const { return _requestedPlayerGiftable.contains(playerId); }
 
     Buddies getAllBuddies() const { return playersOfType(PlayerDetails::FRIEND); }
     Buddies getRequests() const { return playersOfType(PlayerDetails::INVITATION_RECEIVED); }
