@@ -948,6 +948,24 @@ TEST_F(SocialScenario, ARetryOfRefusedGiftingStatusesWaitsForEachPlayersFiveMinu
     }
 }
 
+/// A gifting status refused for an hour is asked for less and less often, from five minutes between two asks to
+/// twenty.
+TEST_F(SocialScenario, AGiftingStatusRefusedForAnHourIsAskedForLessAndLessOften)
+{
+    log.allowErrors("");
+    startInLobby();
+    game.advance(5min);
+    server.answer("gifting/status", "{}", 500);
+    GiftingAsks asks(server);
+    game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
+    asks.play(game, 1h);
+    const std::vector<engine::Seconds> gaps = asks.gapsAbout("108");
+    ASSERT_THAT(gaps, SizeIs(Ge(3U)));
+    EXPECT_THAT(gaps.front(), AllOf(Ge(300s), Le(301s)));
+    EXPECT_THAT(gaps.back(), AllOf(Ge(20min), Le(20min + 1s)));
+    EXPECT_TRUE(std::ranges::is_sorted(gaps));
+}
+
 /// Every answer on the player's own details is cut short, and the balance changes ten times in a minute: the details
 /// are asked for once, and again only when the balance changes after five minutes.
 TEST_F(SocialScenario, ThePlayersOwnDetailsThatCannotBeReadAreAskedForOnceInFiveMinutesHoweverOftenTheBalanceChanges)

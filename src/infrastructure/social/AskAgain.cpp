@@ -40,7 +40,7 @@ void AskAgain::reset()
 
 engine::Seconds AskAgain::nextPause() const
 {
-    return std::min(_firstPause * (1U << std::min(_refusals, MAX_DOUBLINGS)), std::max(_firstPause, LONGEST_PAUSE));
+    return std::min(_firstPause * (1U << std::min(_refusals, MAX_DOUBLINGS)), _longestPause);
 }
 
 }

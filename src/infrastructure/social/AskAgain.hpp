@@ -3,6 +3,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Lifetime.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace reelhaven {
@@ -20,9 +21,12 @@ public:
     /// A refusal that keeps coming back costs a few requests in this time, which is less than the game's own.
     static constexpr engine::Seconds LONGEST_PAUSE{300};
 
-    explicit AskAgain(engine::Lifetime& owner, engine::Seconds firstPause = FIRST_PAUSE)
+    /// The pause doubles from the first up to the longest, and a first pause longer than the longest never grows.
+    explicit AskAgain(engine::Lifetime& owner, engine::Seconds firstPause = FIRST_PAUSE,
+                      engine::Seconds longestPause = LONGEST_PAUSE)
         : _owner(owner)
         , _firstPause(firstPause)
+        , _longestPause(std::max(firstPause, longestPause))
     {
     }
     AskAgain(const AskAgain&) = delete;
@@ -49,6 +53,7 @@ public:
 private:
     engine::Lifetime& _owner;
     engine::Seconds _firstPause;
+    engine::Seconds _longestPause;
     unsigned _refusals = 0;
     std::function<void()> _ask;
     engine::Handle _pending;

@@ -33,11 +33,12 @@ private:
 
     /// The gifting status of the players whose lookup failed is asked again in one lookup, with one pause that grows
     /// while the lookups keep failing, so a list of rows that all failed costs one request and not one for each. The
-    /// first pause is the store's own between two lookups of a player, so no player is asked about more often than a
-    /// good answer would have them be. A view that asks about a player who is waiting is answered from the store at
-    /// once, and again by the retry.
+    /// pause starts at the store's own between two lookups of a player and doubles up to four times that, and a player
+    /// asked about within the store's pause, as one whose lookup failed after the retry was set, waits for the next
+    /// retry: nobody is asked about more often than a good answer would have them be. A view that asks about a player
+    /// who is waiting is answered from the store at once, and again by the retry.
     void askForGiftableAgain();
-    AskAgain _giftableAgain{lifetime(), BuddyService::REQUEST_PAUSE};
+    AskAgain _giftableAgain{lifetime(), BuddyService::REQUEST_PAUSE, 4 * BuddyService::REQUEST_PAUSE};
     std::map<std::string, std::vector<std::weak_ptr<engine::Node>>> _waitingForGiftable;
 };
 
