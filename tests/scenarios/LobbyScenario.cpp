@@ -219,6 +219,24 @@ TEST_F(LobbyScenario, AStatusRequestThatCannotBeSentLeavesTheTable)
     EXPECT_THAT(server.commandWords(), Contains("Leave"));
 }
 
+TEST_F(LobbyScenario, ATableThatRefusesItsFirstStatusIsLeftAndNothingIsAskedOfItAfterwards)
+{
+    enterLobby();
+    log.expectError("8007");
+    log.expectError("Command failed (reason unknown)");
+    server.answer(GAME_COMMAND, "EPIC_FAIL").whenBodyHas("InitialGetStatus");
+    game.tap("icon_bonus");
+    expectTableNotFound();
+    game.advance(10s);
+
+    // The sender's own second try is on its way as the table is given up; a try after it would go to no table, and
+    // its refusal would be one more report of the same failure.
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "InitialGetStatus", "Leave"));
+    EXPECT_THAT(errorLog(), ElementsAre("8003 Command failed (reason unknown)",
+                                        "8007 Failed to receive the initial game status in attempt 1",
+                                        "8003 Command failed (reason unknown)"));
+}
+
 TEST_F(LobbyScenario, ABuddyWhoCannotBeJoinedLeadsBackToTheLobby)
 {
     enterLobby();

@@ -10,6 +10,7 @@
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
+#include "infrastructure/table/TableService.hpp"
 
 namespace reelhaven {
 namespace {
@@ -29,15 +30,16 @@ ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, Reelh
 
 engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
 {
-    return ServerSender::sendInitialStatusRequest().fail(lifetime(), [this](const engine::ErrorPtr& error) {
-        if (codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || givesUpAfter(error)) {
-            // The table has been given up meanwhile and the player has been told, or the player is asked to log in
-            // again: another try would be refused the same way.
-            _failedStatusRequests = 0;
-        } else if (mayRetryAfter(_failedStatusRequests)) {
-            sendInitialStatusRequest();
-        }
-    });
+    return ServerSender::sendInitialStatusRequest().fail(
+        lifetime(), [this, table = Services::tableService().tableId()](const engine::ErrorPtr& error) {
+            if (hasLeft(table) || codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || givesUpAfter(error)) {
+                // The table has been given up meanwhile and the player has been told, or the player is asked to log
+                // in again: another try would be refused the same way.
+                _failedStatusRequests = 0;
+            } else if (mayRetryAfter(_failedStatusRequests)) {
+                sendInitialStatusRequest();
+            }
+        });
 }
 
 engine::Promise<> ReelhavenServerSender::sendJoin(JoinMode joinMode, int seatPosition)
@@ -80,6 +82,13 @@ bool ReelhavenServerSender::givesUpAfter(const engine::ErrorPtr& error)
     // While the session is known to be lost, any try, whatever ended the last one, would be refused for want of it,
     // and the log-in that mends it starts the play again.
     return SessionService::isSessionLost(error) || Services::sessionService().sessionLost();
+}
+
+bool ReelhavenServerSender::hasLeft(const engine::OptionalText& table)
+{
+    // The caller may give the table up on the very failure that the sender would try again. A try after that would go
+    // to no table, or to the next one, and would be refused and reported as an error of its own.
+    return table && Services::tableService().tableId() != table;
 }
 
 bool ReelhavenServerSender::mayRetryAfter(int& failures)

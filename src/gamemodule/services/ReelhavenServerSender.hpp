@@ -28,6 +28,8 @@ private:
     /// Whether a failed command is not to be sent again: it was refused for want of a session, or the session is
     /// known to be lost whatever the failure was.
     static bool givesUpAfter(const engine::ErrorPtr& error);
+    /// Whether the player no longer sits at the table that a command was sent to.
+    static bool hasLeft(const engine::OptionalText& table);
 
     /// Counts one more failure and says whether to try again. A success does not start the count afresh; a new session
     /// does.
