@@ -1112,9 +1112,12 @@ TEST_F(SocialScenario, RepliesThatArriveAfterThePlayerWentToATableStillBringTheB
 /// stays shows them. A later loss asks again.
 TEST_F(SocialScenario, ThePanelsBuiltAfterALossOfTheGpuShareOneLoadOfTheGiftsAndTheBonus)
 {
-    const auto asked = [this] {
-        return std::array{server.count("gifting/get"), server.count("gifting/v1/app-gifts"),
-                          server.count("gifting/status"), server.count("bonus/status")};
+    // The gifts, with the game's own gifts and the senders' gifting status that complete them, and the bonus.
+    constexpr std::array<const char*, 4> LOADS{"gifting/get", "gifting/v1/app-gifts", "gifting/status", "bonus/status"};
+    const auto asked = [this, &LOADS] {
+        std::array<int, LOADS.size()> counts{};
+        std::ranges::transform(LOADS, counts.begin(), [this](const char* path) { return server.count(path); });
+        return counts;
     };
     const auto expectOneOfEachPerLoss = [&, this] {
         tapTab("gift");
@@ -1127,7 +1130,7 @@ TEST_F(SocialScenario, ThePanelsBuiltAfterALossOfTheGpuShareOneLoadOfTheGiftsAnd
             game.advance(2s);
             const auto after = asked();
             for (std::size_t kind = 0; kind < after.size(); ++kind) {
-                EXPECT_EQ(after[kind] - before[kind], 1) << "kind " << kind << ", loss " << loss;
+                EXPECT_EQ(after[kind] - before[kind], 1) << LOADS[kind] << " after loss " << loss;
             }
         }
         tapTab("gift");
