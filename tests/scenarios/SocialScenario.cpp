@@ -1185,6 +1185,45 @@ TEST_F(SocialScenario, RepliesThatArriveAfterThePlayerWentToATableStillBringTheB
     EXPECT_EQ(shownBalance(), server.player().balance);
 }
 
+/// The textures of each group of atlases come back on their own, and each time the lobby or the table builds its side
+/// panel anew: the panels built at one moment share one load of the gifts and one of the bonus, and the panel that
+/// stays shows them. A later loss asks again.
+TEST_F(SocialScenario, ThePanelsBuiltAfterALossOfTheGpuShareOneLoadOfTheGiftsAndTheBonus)
+{
+    // The gifts, with the game's own gifts and the senders' gifting status that complete them, and the bonus.
+    constexpr std::array<const char*, 4> LOADS{"gifting/get", "gifting/v1/app-gifts", "gifting/status", "bonus/status"};
+    const auto asked = [this, &LOADS] {
+        std::array<int, LOADS.size()> counts{};
+        std::ranges::transform(LOADS, counts.begin(), [this](const char* path) { return server.count(path); });
+        return counts;
+    };
+    const auto expectOneOfEachPerLoss = [&, this] {
+        tapTab("gift");
+        const std::vector<std::string> shown = rows("gift");
+        tapTab("gift");
+        for (int loss = 0; loss < 2; ++loss) {
+            const auto before = asked();
+            runtime.gpu.loseContext();
+            game.picture();
+            game.advance(2s);
+            const auto after = asked();
+            for (std::size_t kind = 0; kind < after.size(); ++kind) {
+                EXPECT_EQ(after[kind] - before[kind], 1) << LOADS[kind] << " after loss " << loss;
+            }
+        }
+        tapTab("gift");
+        EXPECT_THAT(rows("gift"), UnorderedElementsAreArray(shown));
+        EXPECT_THAT(shown, Contains("Ingrid"));
+        EXPECT_TRUE(game.shows("gift_bonus_gift_id"));
+        tapTab("gift");
+    };
+    startInLobby();
+    receiveGifts(1);
+    expectOneOfEachPerLoss();
+    sitDown();
+    expectOneOfEachPerLoss();
+}
+
 TEST_F(SocialScenario, ChatShowsAsARowAndABubble)
 {
     sitDown();

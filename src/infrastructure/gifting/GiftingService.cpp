@@ -82,17 +82,19 @@ void GiftingService::wire(engine::Wiring<GiftingService>& wiring)
 
 Promise<GiftLists> GiftingService::loadGifts()
 {
-    auto call =
-        operation<GiftLists>(_promises, "loadGifts", GIFTING_SERVICE_LOAD_GIFTS_FAILED, "Unable to load gifts.");
-    const auto onLoaded = [this, resolve = call.resolveWithArgFromDelegate()](const GiftLists& lists) {
-        resolve(lists);
-        announceStatus();
-    };
-    const auto onReply = [this, onLoaded, reject = call.reject()](const Json& reply) {
-        completeGifts(reply).then(lifetime(), onLoaded, reject);
-    };
-    _webApi.execute(lifetime(), HttpRequest::GET, LOAD_ALL_GIFT_TYPES_ENDPOINT, {}, onReply, call.reject());
-    return call.promise();
+    return _giftAsks.ask("gifts", [this] {
+        auto call =
+            operation<GiftLists>(_promises, "loadGifts", GIFTING_SERVICE_LOAD_GIFTS_FAILED, "Unable to load gifts.");
+        const auto onLoaded = [this, resolve = call.resolveWithArgFromDelegate()](const GiftLists& lists) {
+            resolve(lists);
+            announceStatus();
+        };
+        const auto onReply = [this, onLoaded, reject = call.reject()](const Json& reply) {
+            completeGifts(reply).then(lifetime(), onLoaded, reject);
+        };
+        _webApi.execute(lifetime(), HttpRequest::GET, LOAD_ALL_GIFT_TYPES_ENDPOINT, {}, onReply, call.reject());
+        return call.promise();
+    });
 }
 
 Promise<GiftLists> GiftingService::completeGifts(const Json& reply)

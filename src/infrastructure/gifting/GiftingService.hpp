@@ -79,6 +79,10 @@ private:
     /// One change of the gifts may tell several listeners at once that no collections are left, and each asks when
     /// the period ends.
     SameMomentAnswers<double> _rolloverAsks;
+
+    /// Every side panel that is built asks for the gifts, and several are built at one moment when the textures come
+    /// back, one for each group of atlases: the list that one load brings serves them all.
+    SameMomentAnswers<GiftLists> _giftAsks;
 };
 
 }

@@ -171,7 +171,7 @@ void GiftingMediator::answerRollOverTime(Node& asker)
 
 void GiftingMediator::answerBonus(Node& asker)
 {
-    _bonus.loadBonusStatus()
+    _bonusAsks.ask("bonus", [this] { return _bonus.loadBonusStatus(); })
         .then(asker.lifetime(),
               [&asker](const BonusStatus& status) {
                   asker.dispatchEvent(GiftEvent::BONUS_GIFT, std::floor(*status.milliesToNextBonus / 1000));

@@ -4,6 +4,7 @@
 #include "games/trellion/mediators/SocialMediator.hpp"
 #include "infrastructure/social/AskAgain.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
+#include "infrastructure/util/SameMomentAnswers.hpp"
 
 #include <unordered_set>
 
@@ -56,6 +57,10 @@ private:
     /// loads keep failing.
     PacedFetch _reload;
     AskAgain _bonusAgain;
+
+    /// Each gift layer that is added to the stage asks for the bonus, and several are added at one moment when the
+    /// textures come back: the status that one load brings answers them all.
+    SameMomentAnswers<BonusStatus> _bonusAsks;
 
     /// Loads may end in another order than they began, and one that began earlier knows less: each view is given the
     /// list of the newest load that has ended.
