@@ -7,6 +7,7 @@
 #include "infrastructure/services/Services.hpp"
 #include "sandbox/server/tables/Machine.hpp"
 #include "sandbox/server/tables/Show.hpp"
+#include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
 #include <cmath>
@@ -229,6 +230,42 @@ TEST_F(GummyFallScenario, ASpectatorCannotPickAndKeepsTheBank)
     expectBoardsToEndOnTheServersFigures(2);
     expectPlayResumes();
     EXPECT_GT(engine::textToNumber(game.text("bonusBankPanel/value")), 0);
+}
+
+/// The update that seats the player loses its document's increment line, so that the seat's change is read as the
+/// document's head and never handed over, and no later update names the seat again. The player's turn in the bonus is
+/// then one that the game does not know as its own, and only the table's status can tell what the bonus paid.
+class LostOwnSeatScenario : public GummyFallScenario {
+protected:
+    void SetUp() override
+    {
+        testing_support::changePushLines(server, [this](std::string& line) {
+            if (_damaged || !line.starts_with("U,") || !engine::contains(line, "SeatJoined") ||
+                !engine::contains(line, "\\t" + server.player().id + "\\t")) {
+                return;
+            }
+            // The document's third line is its increment.
+            const std::size_t second = line.find("\\n", line.find("\\n", line.find("\"changes\"")) + 2);
+            line.erase(second, line.find("\\n", second + 2) - second);
+            _damaged = true;
+        });
+        sitDown();
+    }
+
+    bool _damaged = false;
+};
+
+TEST_F(LostOwnSeatScenario, TheBalanceAfterTheBonusIsTheServers)
+{
+    ASSERT_TRUE(_damaged);
+    reachContest(0);
+    spinScatters(3);
+    letTheHouseQualify(6);
+    const double before = server.player().balance;
+
+    game.waitUntilShown("bonusResult", 90s);
+    EXPECT_GT(server.player().balance, before);
+    expectPlayResumes();
 }
 
 TEST_F(GummyFallScenario, ALateJoinerWatchesTheSelectionOrTheDraw)

@@ -155,7 +155,7 @@ void ChangeReader::dispatch(const Command& command) const
 
 void ChangeReader::gameStarted()
 {
-    dispatch(GameStartedCommand{});
+    dispatch(GameStartedCommand{.balance = _change.balance});
 }
 
 void ChangeReader::players()

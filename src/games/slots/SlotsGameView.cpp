@@ -125,6 +125,8 @@ void SlotsGameView::listenToTable()
     bus.on<ChipPackagePurchasedMessage>(lifetime(), [this](const ChipPackagePurchasedMessage& message) {
         _controlPanel->updateBalance(message.newBalance, true);
     });
+    bus.on<GameStartedCommand>(lifetime(),
+                               [this](const GameStartedCommand& command) { showBalanceOfNewGame(command.balance); });
 }
 
 void SlotsGameView::listenToTrouble()
@@ -444,6 +446,18 @@ void SlotsGameView::countBonusSymbols(const BonusSymbolsCollectedCommand& comman
     if (gizmo && gizmo->me()) {
         _controlPanel->updateBonusBank(command.bonusBank, false);
     }
+}
+
+void SlotsGameView::showBalanceOfNewGame(double balance)
+{
+    // Damage can cost a change that would have moved the balance, or the seat that makes a show's win the player's
+    // own, and the table sends neither again. The status of a new game gives the balance as the table holds it, so the
+    // panel follows it then; but a spin under way brings a newer balance with its settlement, and a show that is still
+    // to end, or a balance waiting to be shown, tells its own.
+    if (_reelsService->isSpinInProgress() || _delayedBalance.active() || showHoldsBalance()) {
+        return;
+    }
+    _controlPanel->updateBalance(balance, true);
 }
 
 void SlotsGameView::showBalanceAfter(engine::Seconds delay, double balance)

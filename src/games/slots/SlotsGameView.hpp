@@ -101,6 +101,11 @@ protected:
     /// Takes a seat's new count, and the own bonus bank, which shows when the spin is over.
     void countBonusSymbols(const BonusSymbolsCollectedCommand& command);
 
+    /// The balance that the status of a new game gives, unless a spin or a show has yet to tell its own.
+    void showBalanceOfNewGame(double balance);
+    /// A show of the machine that is under way, or over and waiting for the new game, credits its win when it ends.
+    virtual bool showHoldsBalance() const { return false; }
+
     /// Unless a bet has brought a newer balance by then.
     void showBalanceAfter(engine::Seconds delay, double balance);
 

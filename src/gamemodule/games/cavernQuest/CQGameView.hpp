@@ -17,6 +17,7 @@ private:
     void onGameAssetsLoaded() override;
     void listenToTable() override;
     void showPhaseOneBanner() override;
+    bool showHoldsBalance() const override { return _bonusGame != nullptr; }
 
     void handleWheelsUnlockedCommand(const WheelUnlockedCommand& command);
     void onBonusGameStarted(const BonusGameStartedCommand& command);

@@ -22,6 +22,7 @@ protected:
     using SlotsGameView::SlotsGameView;
 
     void listenToTable() override;
+    bool showHoldsBalance() const override { return hasWheelRound() || _awaitsNewGame; }
     virtual void handleGameStartedCommand();
 
     /// The own bonus bank will be empty in the next game if this is the own seat.

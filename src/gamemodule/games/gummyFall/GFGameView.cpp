@@ -71,7 +71,7 @@ void GFGameView::listenToTable()
     bus.on(this, &GFGameView::onLuckyPositionSelected);
     bus.on(this, &GFGameView::onBonusGameResults);
     bus.on(this, &GFGameView::bonusSymbolsCollected);
-    bus.on<GameStartedCommand>(lifetime(), [this] { handleGameStartedCommand(); });
+    bus.on(this, &GFGameView::handleGameStartedCommand);
 }
 
 void GFGameView::showPhaseOneBanner()
@@ -139,9 +139,10 @@ void GFGameView::onBonusGameResults(const GFBonusGameResults& results)
     }
 }
 
-void GFGameView::handleGameStartedCommand()
+void GFGameView::handleGameStartedCommand(const GameStartedCommand& command)
 {
     ++_gameNumber;
+    _newGameBalance = command.balance;
     _gameStartedReceived = true;
     _starPlayerSelected = false;
     _reelsService->updateReelSettingsAccordingToReelsPhase(true);
@@ -272,9 +273,9 @@ void GFGameView::resumeIfSettled()
     const double balance = std::exchange(_settlement, std::nullopt)->balance;
     const auto finished = std::exchange(_bonusGame, nullptr);
     showPhaseOneBanner();
-    if (!finished->spectator()) {
-        showBalanceAfter(0.4s, balance);
-    }
+    // A spectator's balance owes nothing to the results. The player may yet have been one of the bonus players, for
+    // damage can cost the change that seated them, and the new game's status gives the balance as the table holds it.
+    showBalanceAfter(0.4s, finished->spectator() ? _newGameBalance : balance);
     _reelsService->enableAfterBonusGame();
     finished->dispose();
 }

@@ -33,13 +33,14 @@ private:
     void onGameAssetsLoaded() override;
     void listenToTable() override;
     void showPhaseOneBanner() override;
+    bool showHoldsBalance() const override { return _bonusGame != nullptr; }
 
     void handleWheelUnlockedCommand(const WheelUnlockedCommand& command);
     void onSeatedAtWheel(const SeatedAtWheelCommand& command);
     void onSelectLuckyPositions(const SelectLuckyPositionsCommand& command);
     void onLuckyPositionSelected(const LuckyPositionSelectedCommand& command);
     void onBonusGameResults(const GFBonusGameResults& results);
-    void handleGameStartedCommand();
+    void handleGameStartedCommand(const GameStartedCommand& command);
     void bonusSymbolsCollected(const BonusSymbolsCollectedCommand& command);
 
     /// During a spin the answer is true, and the step is replayed when the reels have stopped, unless a new game has
@@ -69,6 +70,9 @@ private:
 
     /// Since the selection came.
     bool _gameStartedReceived = false;
+
+    /// What the status of the newest game gives.
+    double _newGameBalance = engine::NOT_A_NUMBER;
 };
 
 }

@@ -16,7 +16,12 @@ struct TablePropertiesReceivedMessage {
     std::shared_ptr<const ReelhavenTableProperties> tableProperties;
 };
 
-struct GameStartedCommand {};
+struct GameStartedCommand {
+    /// The player's balance as the status that starts the game gives it, not a number when no status has given one.
+    /// A new game is the moment at which the table's account of the balance holds whatever a lost change would have
+    /// brought.
+    double balance = engine::NOT_A_NUMBER;
+};
 
 struct PlayersCommand {
     std::vector<PlayerData> players;
