@@ -142,7 +142,7 @@ void MemoryTransport::byThePlayer(const std::function<void()>& input)
 
 void MemoryTransport::beginSitDown()
 {
-    _sitDown = SitDown{++_sitDowns, {}};
+    _sitDown = SitDown{++_sitDowns, engine::now(), {}};
 }
 
 void MemoryTransport::troubleSitDown()
@@ -155,6 +155,9 @@ void MemoryTransport::troubleSitDown()
 
 std::optional<std::uint64_t> MemoryTransport::sentForTheSitDown(const Request& request)
 {
+    if (!sittingDown()) {
+        endSitDown();
+    }
     if (_sitDown &&
         !_sitDown->sent.insert(fmt::format("{} {}\n{}", request.method, request.target, request.body)).second) {
         troubleSitDown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Loop.hpp"
 #include "engine/net/HttpTransport.hpp"
 
 #include <optional>
@@ -36,7 +37,11 @@ public:
     /// part of the spin, until `endSitDown`.
     void beginSitDown();
     void endSitDown() { _sitDown.reset(); }
-    bool sittingDown() const { return _sitDown.has_value(); }
+    bool sittingDown() const { return _sitDown && engine::now() - _sitDown->began <= LONGEST_SIT_DOWN; }
+
+    /// A sit-down, or a return to the lobby, that has not ended in this time has lost its way, and what the client
+    /// sends after it is the game's own, so that a sign of its end that never comes cannot hide the game's requests.
+    static constexpr engine::Seconds LONGEST_SIT_DOWN{60};
 
     /// Ends the sit-down, since it has met trouble: what the game does about it is its own. So is what the client sent
     /// for the sit-down in the frame in which the trouble was told, before it was told, since such a request arrives
@@ -58,6 +63,7 @@ private:
     bool _playerActing = false;
     struct SitDown {
         std::uint64_t number;
+        engine::Seconds began;
         /// What it has sent, each as method, target and body.
         std::set<std::string> sent;
     };

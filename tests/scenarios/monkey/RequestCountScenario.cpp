@@ -1,3 +1,4 @@
+#include "infrastructure/player/PlayerService.hpp"
 #include "sandbox/server/testing/TestServer.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
@@ -82,6 +83,23 @@ TEST_F(RequestCountScenario, LeavingForTheLobbyIsThePlayersUntilTheLobbyHasLoade
         EXPECT_THAT(players(), HasSubstr(loaded));
     }
     EXPECT_EQ(gamesOwn(), "");
+}
+
+TEST_F(RequestCountScenario, ASitDownOrAReturnWhoseEndNeverComesIsThePlayersForAMinuteAtMost)
+{
+    // As when the lobby shows that maintenance is coming, in place of the checks that follow its loads.
+    game.enter(Machine::LuckyDials);
+    game.advance(10s);
+    game.network().beginSitDown();
+    game.advance(59s);
+    EXPECT_TRUE(game.network().sittingDown());
+
+    game.advance(2s);
+    EXPECT_FALSE(game.network().sittingDown());
+    server.forgetRequests();
+    game.service<reelhaven::PlayerService>().requestLatestBalance();
+    game.advance(1s);
+    EXPECT_THAT(gamesOwn(), HasSubstr("player/balance"));
 }
 
 TEST_F(RequestCountScenario, WhatASitDownAsksAgainIsTheGamesOwn)
