@@ -10,6 +10,8 @@
 #include "tests/support/scenario/PushLines.hpp"
 #include "tests/support/scenario/TableScenario.hpp"
 
+#include <regex>
+
 namespace reelhaven {
 namespace {
 
@@ -483,6 +485,35 @@ TEST_F(GummyFallPropertiesScenario, ABetThatTheTableRefusesBringsItsOwnLadderAga
     EXPECT_EQ(asks(), 3);
     EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
     expectToFollowTheServer();
+}
+
+/// The change that seats the player is lost on the way, so only the documents say that the player holds a seat. The
+/// bet that the table refuses still tells of the stake, and brings the table's own ladder.
+TEST_F(GummyFallPropertiesScenario, ABetRefusedWhenTheChangeThatSeatedThePlayerWasLostBringsTheLadderAgain)
+{
+    log.allowErrors("Unhandled game error: Unable to bet, betting is not allowed without a seat and a valid stake");
+    // Only the streams that are asked for after the filter pass through it.
+    server.setAnswerFilter([](const sandbox::Request&, std::string bytes) {
+        static const std::regex seatJoined(R"(\\n\d+\\tSeatJoined(\\t[^\\"]*)*)");
+        return std::regex_replace(bytes, seatJoined, "");
+    });
+    game.start();
+    Services::storageService().store(BetRangeService::LAST_BET_INDEX, "2");
+    damageFirstStatus("ALLOWED_UNIT_STAKES", "1,2,7,10,20,50,200,500,2000,5000,10000,20000,50000");
+    sitDown();
+    ASSERT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 7u);
+    const double balance = server.player().balance;
+
+    game.tap("spinButton");
+    game.advance(3s);
+    EXPECT_EQ(lastBet(), "7");
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 1);
+    EXPECT_EQ(BetRangeService::getInstance().getCurrentBetPerLine(), 5u);
+    EXPECT_EQ(server.player().balance, balance);
+
+    spin();
+    EXPECT_EQ(lastBet(), "5");
+    EXPECT_NE(server.player().balance, balance);
 }
 
 /// A ladder is taken as the table gives it, with steps of nothing, falling or flat. Only a stake of billions is damage:

@@ -13,6 +13,7 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/community/CommunityMessages.hpp"
 #include "infrastructure/community/NewsItem.hpp"
+#include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/LevelRange.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
@@ -92,6 +93,7 @@ void ReelhavenService::wire(engine::Wiring<ReelhavenService>& wiring)
     wiring.on(&ReelhavenService::handleErrorMessage);
     wiring.on(&ReelhavenService::receiveTableProperties);
     wiring.on(&ReelhavenService::processChange);
+    wiring.on(&ReelhavenService::readSeat);
     wiring.on(&ReelhavenService::onNewsEventMessage);
 
     wiring.on<GoBackToLobbyMessage>(&ReelhavenService::leaveTable);
@@ -121,7 +123,7 @@ void ReelhavenService::handleErrorMessage(const ErrorMessage& message)
         _bus.dispatch(BetFailedCommand{.errorMsg = text, .tableClosed = true});
     } else {
         LOG.error("Unhandled game error: " + text);
-        if (_ownSeat && refusesTheStake(text)) {
+        if ((_ownSeat || _seatedByStatus) && refusesTheStake(text)) {
             // The properties in effect may have come damaged in a way that their reader cannot tell, such as a ladder
             // that still rises with a step of the wrong size, and they come only with the stay's first status. The
             // player would bet in vain until leaving the table, so the table is asked for them again.
@@ -161,6 +163,15 @@ void ReelhavenService::receiveTableProperties(const TablePropertiesMessage& mess
     _tableProperties = properties;
     LOG.debug(properties->toString());
     _bus.dispatch(TablePropertiesReceivedMessage{properties});
+}
+
+void ReelhavenService::readSeat(const GameStatusChangesMessage& message)
+{
+    // The change that seats the player may be lost on the way, and a document without changes brings none. Every
+    // document says whether the player holds a seat, so a bet that the table refuses then still tells of its stake.
+    if (message.changes) {
+        _seatedByStatus = !message.isObserver;
+    }
 }
 
 void ReelhavenService::processChange(const Change& change)
@@ -213,6 +224,7 @@ void ReelhavenService::leaveTable()
     // Somebody else's leaving that seat must not be taken for a kick, and another table's values are no good values
     // of the next one.
     _ownSeat.reset();
+    _seatedByStatus = false;
     _refusedChange.reset();
     _tableProperties.reset();
 }

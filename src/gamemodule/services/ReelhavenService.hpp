@@ -19,6 +19,7 @@ namespace reelhaven {
 class PlayerService;
 class ReelhavenTableProperties;
 struct NewsEventMessage;
+struct GameStatusChangesMessage;
 
 /// Receives the status of the player's table and turns each change into game messages.
 class ReelhavenService final : public engine::Service, public IGameService {
@@ -62,6 +63,7 @@ public:
     /// with a warning, and the status is asked for again from the change before it; if the same change comes back, it
     /// is the server's own, and it is left behind without asking again.
     void processChange(const Change& change) override;
+    void readSeat(const GameStatusChangesMessage& message);
     void onNewsEventMessage(const NewsEventMessage& message);
 
     void cacheJoinMode(JoinMode joinMode) { _joinMode = joinMode; }
@@ -87,6 +89,8 @@ private:
     std::optional<JoinMode> _joinMode;
     double _lastProcessedIncrement = 0;
     std::optional<std::uint32_t> _ownSeat;
+    /// Whether the last status document said that the player holds a seat at the table.
+    bool _seatedByStatus = false;
     std::optional<RefusedChange> _refusedChange;
     /// The last properties of the table, whose values a damaged field of newer ones keeps.
     std::shared_ptr<const ReelhavenTableProperties> _tableProperties;
