@@ -21,6 +21,8 @@
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
+#include <map>
+
 namespace reelhaven {
 namespace {
 
@@ -471,6 +473,35 @@ TEST_F(LobbyScenario, AfterALossOfTheGpuContextTheLobbyLooksTheSameAndFetchesIts
     game.advance(1s);
     EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture(), avatar);
     EXPECT_TRUE(pictureWithoutPanel().pixels == before.pixels);
+}
+
+/// Each group of atlases tells of its textures on its own, and each time the views ask again for the pictures they
+/// show: the askings of one moment share one fetch of each picture, and every view still shows its player.
+TEST_F(LobbyScenario, AfterALossOfTheGpuContextEachPictureIsFetchedOnceInTheLobbyAndAtATable)
+{
+    const auto expectEachPictureOnce = [this](const char* where) {
+        server.forgetRequests();
+        runtime.gpu.loseContext();
+        game.picture();
+        game.advance(2s);
+        std::map<std::string, int> fetches;
+        for (const auto& request : server.requests("player/picture")) {
+            ++fetches[request.target];
+        }
+        EXPECT_THAT(fetches, Not(IsEmpty())) << where;
+        for (const auto& [target, count] : fetches) {
+            EXPECT_EQ(count, 1) << where << ": " << target;
+        }
+    };
+    enterLobby();
+    const engine::TexturePtr before = game.node<GizmoAvatar>("avatarPicture").texture();
+    expectEachPictureOnce("lobby");
+    const engine::TexturePtr after = game.node<GizmoAvatar>("avatarPicture").texture();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after->name, "gizmo_none");
+    game.enter(testing_support::Machine::LuckyDials);
+    game.advance(2s);
+    expectEachPictureOnce("table");
 }
 
 TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)
