@@ -1,4 +1,5 @@
 #include "engine/core/Json.hpp"
+#include "engine/runtime/Gpu.hpp"
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
@@ -7,6 +8,7 @@
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/CameraAperture.hpp"
 #include "games/trellion/general/PlayNowOperation.hpp"
+#include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -502,6 +504,35 @@ TEST_F(LobbyScenario, AfterALossOfTheGpuContextEachPictureIsFetchedOnceInTheLobb
     game.enter(testing_support::Machine::LuckyDials);
     game.advance(2s);
     expectEachPictureOnce("table");
+}
+
+/// The display engine holds the textures of every group of atlases, so when it starts over its groups go with it:
+/// each start holds the same groups as the first, and a loss of the GPU later restores no more of them.
+TEST_F(LobbyScenario, EachStartOverOfTheDisplayKeepsAsManyGroupsOfAtlasesAsTheFirstStart)
+{
+    int restored = 0;
+    const auto restoredByALoss = [&restored, this] {
+        restored = 0;
+        runtime.gpu.loseContext();
+        game.advance(1s);
+        return restored;
+    };
+    const auto startOver = [this] {
+        runtime.gpu.surfaceError.emit(engine::Gpu::CONTEXT_NOT_AVAILABLE);
+        game.advance(7s);
+        popups().closeAllPopups();
+        game.waitUntilTappable("icon_bonus");
+        game.advance(1s);
+    };
+    enterLobby();
+    Services::bus().on<TexturesRestoredMessage>(owner, [&restored] { ++restored; });
+    const int first = restoredByALoss();
+    EXPECT_GE(first, 2);
+    for (int round = 0; round < 3; ++round) {
+        startOver();
+        EXPECT_EQ(restoredByALoss(), first) << "start-over " << round;
+        EXPECT_TRUE(AssetsManager::getTexture("gizmo_none")) << "start-over " << round;
+    }
 }
 
 TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)
