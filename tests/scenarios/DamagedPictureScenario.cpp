@@ -2,6 +2,8 @@
 #include "tests/support/DamagedPictures.hpp"
 #include "tests/support/scenario/Scenario.hpp"
 
+#include <set>
+
 namespace reelhaven {
 namespace {
 
@@ -17,12 +19,16 @@ struct DamagedPictureScenario : testing_support::Scenario {
         engine::Log::addObserver(owner, [this](const engine::LogEntry& entry) {
             if (entry.level >= engine::LogLevel::Warn && entry.text.find("The PNG is damaged") != std::string::npos) {
                 warnings.emplace_back(entry.text);
+                warnedAt.insert(engine::now());
             }
         });
     }
 
     /// Those that give the decoder's reason.
     std::vector<std::string> warnings;
+
+    /// The moments at which they came.
+    std::set<engine::Seconds> warnedAt;
 };
 
 TEST_F(DamagedPictureScenario, APlayersPictureCutShortIsOneWarningAndTheDefaultPictureTakesItsPlace)
@@ -34,7 +40,9 @@ TEST_F(DamagedPictureScenario, APlayersPictureCutShortIsOneWarningAndTheDefaultP
     EXPECT_GT(pictures, 0);
     EXPECT_THAT(warnings, SizeIs(pictures));
     EXPECT_THAT(warnings, Each(HasSubstr("Unable to load a player's picture. Using the default one.")));
-    EXPECT_EQ(server.count("friend-bar-none-photo"), pictures);
+    // The pictures that fail at one moment share one fetch of the default picture.
+    EXPECT_LT(warnedAt.size(), warnings.size());
+    EXPECT_EQ(server.count("friend-bar-none-photo"), static_cast<int>(warnedAt.size()));
     EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture()->name, "gizmo_none");
     EXPECT_TRUE(game.canTap("icon_bonus"));
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Json.hpp"
+#include "engine/runtime/Gpu.hpp"
 #include "gamemodule/components/LobbyMenu.hpp"
 #include "gamemodule/components/RHPopupManager.hpp"
 #include "gamemodule/gameAssets/RHGameAssets.hpp"
@@ -7,6 +8,7 @@
 #include "games/slots/leaderboard/GizmoAvatar.hpp"
 #include "games/trellion/components/CameraAperture.hpp"
 #include "games/trellion/general/PlayNowOperation.hpp"
+#include "games/trellion/resources/AssetMessages.hpp"
 #include "games/trellion/resources/AssetsManager.hpp"
 #include "games/trellion/spriter/AnimationManager.hpp"
 #include "infrastructure/availability/MaintenanceService.hpp"
@@ -20,6 +22,8 @@
 #include "infrastructure/table/TableService.hpp"
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "tests/support/scenario/Scenario.hpp"
+
+#include <map>
 
 namespace reelhaven {
 namespace {
@@ -471,6 +475,64 @@ TEST_F(LobbyScenario, AfterALossOfTheGpuContextTheLobbyLooksTheSameAndFetchesIts
     game.advance(1s);
     EXPECT_NE(game.node<GizmoAvatar>("avatarPicture").texture(), avatar);
     EXPECT_TRUE(pictureWithoutPanel().pixels == before.pixels);
+}
+
+/// Each group of atlases tells of its textures on its own, and each time the views ask again for the pictures they
+/// show: the askings of one moment share one fetch of each picture, and every view still shows its player.
+TEST_F(LobbyScenario, AfterALossOfTheGpuContextEachPictureIsFetchedOnceInTheLobbyAndAtATable)
+{
+    const auto expectEachPictureOnce = [this](const char* where) {
+        server.forgetRequests();
+        runtime.gpu.loseContext();
+        game.picture();
+        game.advance(2s);
+        std::map<std::string, int> fetches;
+        for (const auto& request : server.requests("player/picture")) {
+            ++fetches[request.target];
+        }
+        EXPECT_THAT(fetches, Not(IsEmpty())) << where;
+        for (const auto& [target, count] : fetches) {
+            EXPECT_EQ(count, 1) << where << ": " << target;
+        }
+    };
+    enterLobby();
+    const engine::TexturePtr before = game.node<GizmoAvatar>("avatarPicture").texture();
+    expectEachPictureOnce("lobby");
+    const engine::TexturePtr after = game.node<GizmoAvatar>("avatarPicture").texture();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after->name, "gizmo_none");
+    game.enter(testing_support::Machine::LuckyDials);
+    game.advance(2s);
+    expectEachPictureOnce("table");
+}
+
+/// The display engine holds the textures of every group of atlases, so when it starts over its groups go with it:
+/// each start holds the same groups as the first, and a loss of the GPU later restores no more of them.
+TEST_F(LobbyScenario, EachStartOverOfTheDisplayKeepsAsManyGroupsOfAtlasesAsTheFirstStart)
+{
+    int restored = 0;
+    const auto restoredByALoss = [&restored, this] {
+        restored = 0;
+        runtime.gpu.loseContext();
+        game.advance(1s);
+        return restored;
+    };
+    const auto startOver = [this] {
+        runtime.gpu.surfaceError.emit(engine::Gpu::CONTEXT_NOT_AVAILABLE);
+        game.advance(7s);
+        popups().closeAllPopups();
+        game.waitUntilTappable("icon_bonus");
+        game.advance(1s);
+    };
+    enterLobby();
+    Services::bus().on<TexturesRestoredMessage>(owner, [&restored] { ++restored; });
+    const int first = restoredByALoss();
+    EXPECT_GE(first, 2);
+    for (int round = 0; round < 3; ++round) {
+        startOver();
+        EXPECT_EQ(restoredByALoss(), first) << "start-over " << round;
+        EXPECT_TRUE(AssetsManager::getTexture("gizmo_none")) << "start-over " << round;
+    }
 }
 
 TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)

@@ -54,10 +54,12 @@ PlayerPictures::PlayerPictures(engine::Lifetime& owner, GlobalVars& globalVars, 
 
 PlayerPictures::Picture PlayerPictures::ofPlayer(std::string_view playerId)
 {
-    const auto result = _promises.create<BitmapPtr>("playerService#get-avatar-by-player-id");
-    settleOrUseDefault(result, load(fmt::format("{}{}?playerid={}", _globalVars.serverUrl().value_or(""),
-                                                OrvaneHttpEndpoints::PLAYER_PICTURE, percentEncode(playerId))));
-    return result.promise();
+    return _playerAsks.ask(std::string(playerId), [this, playerId] {
+        const auto result = _promises.create<BitmapPtr>("playerService#get-avatar-by-player-id");
+        settleOrUseDefault(result, load(fmt::format("{}{}?playerid={}", _globalVars.serverUrl().value_or(""),
+                                                    OrvaneHttpEndpoints::PLAYER_PICTURE, percentEncode(playerId))));
+        return result.promise();
+    });
 }
 
 PlayerPictures::Picture PlayerPictures::ofFacebookProfile(const engine::OptionalText& facebookId)
@@ -91,9 +93,11 @@ void PlayerPictures::settleOrUseDefault(const PendingPicture& result, const Pict
 
 PlayerPictures::Picture PlayerPictures::loadContent(std::string label, const std::string& path)
 {
-    const auto result = _promises.create<BitmapPtr>(std::move(label));
-    result.follow(_owner, load(_globalVars.contentUrl().value_or("") + path));
-    return result.promise();
+    return _contentAsks.ask(path, [this, &label, &path] {
+        const auto result = _promises.create<BitmapPtr>(std::move(label));
+        result.follow(_owner, load(_globalVars.contentUrl().value_or("") + path));
+        return result.promise();
+    });
 }
 
 PlayerPictures::Picture PlayerPictures::load(const std::string& url)

@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/runtime/Bitmap.hpp"
+#include "infrastructure/util/SameMomentAnswers.hpp"
 
 namespace engine {
 class HttpTransport;
@@ -42,6 +43,14 @@ private:
     engine::HttpTransport& _http;
     const engine::PictureCodec& _codec;
     engine::BitmapPtr _facebookPicture;
+
+    /// Every view that shows a player asks for the picture, and after a loss of the GPU the views of each group of
+    /// atlases ask again at one moment: the picture that one fetch brings serves them all.
+    SameMomentAnswers<engine::BitmapPtr> _playerAsks;
+
+    /// The pictures of the content server, the default one above all, which every player whose own picture failed
+    /// at one moment would fetch once more.
+    SameMomentAnswers<engine::BitmapPtr> _contentAsks;
 };
 
 }

@@ -62,6 +62,14 @@ struct AssetsManager::Registry final : engine::Service {
                 Services::bus().dispatch(TexturesRestoredMessage{});
             }
         });
+
+        // The display engine holds the textures of every group, so a GPU that refuses its context and makes the
+        // engine start over takes them all, "common" too, and the next engine loads its own.
+        gpu.surfaceError.connect(lifetime(), [this](int errorId) {
+            if (errorId == engine::Gpu::CONTEXT_NOT_AVAILABLE) {
+                groups.clear();
+            }
+        });
     }
 
     void finishIfComplete(GroupLoad& load)
