@@ -533,6 +533,12 @@ TEST_F(LobbyScenario, EachStartOverOfTheDisplayKeepsAsManyGroupsOfAtlasesAsTheFi
         EXPECT_EQ(restoredByALoss(), first) << "start-over " << round;
         EXPECT_TRUE(AssetsManager::getTexture("gizmo_none")) << "start-over " << round;
     }
+
+    // What an answer opens while the display starts over, as the chips store's thanks, still finds its pictures.
+    runtime.gpu.surfaceError.emit(engine::Gpu::CONTEXT_NOT_AVAILABLE);
+    game.advance(0.1s);
+    EXPECT_TRUE(AssetsManager::findTexture("button_green"));
+    EXPECT_TRUE(AssetsManager::findTexture("gizmo_none"));
 }
 
 TEST_F(LobbyScenario, AGpuThatRefusesItsContextMakesTheDisplayStartOver)

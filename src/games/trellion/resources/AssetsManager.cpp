@@ -12,6 +12,7 @@
 #include "infrastructure/services/Services.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace reelhaven {
 namespace {
@@ -64,9 +65,11 @@ struct AssetsManager::Registry final : engine::Service {
         });
 
         // The display engine holds the textures of every group, so a GPU that refuses its context and makes the
-        // engine start over takes them all, "common" too, and the next engine loads its own.
+        // engine start over gives them all up, "common" too, and the next engine loads its own. Until its first group
+        // is in, what is built meanwhile, as a popup that an answer opens, still finds its pictures in the old ones.
         gpu.surfaceError.connect(lifetime(), [this](int errorId) {
             if (errorId == engine::Gpu::CONTEXT_NOT_AVAILABLE) {
+                std::ranges::move(groups, std::back_inserter(givenUp));
                 groups.clear();
             }
         });
@@ -76,6 +79,7 @@ struct AssetsManager::Registry final : engine::Service {
     {
         if (load.loaded == load.group.size()) {
             LOG.info("LOADING ASSETS DONE!");
+            givenUp.clear();
             groups.push_back(std::move(load.group));
             if (load.onComplete) {
                 load.onComplete();
@@ -86,6 +90,8 @@ struct AssetsManager::Registry final : engine::Service {
     engine::Gpu& gpu = Services::context().get<engine::Gpu>();
     engine::AtlasLoader loader{gpu, Services::context().get<engine::Package>()};
     std::vector<Group> groups;
+    /// The groups of a display engine that has been given up, until the next engine has a group of its own.
+    std::vector<Group> givenUp;
     PathSettings paths;
     std::unique_ptr<IResourceManager> resources;
 };
@@ -106,10 +112,12 @@ engine::TexturePtr AssetsManager::getTexture(std::string_view name)
 
 engine::TexturePtr AssetsManager::findTexture(std::string_view name)
 {
-    for (const Group& group : registry().groups) {
-        for (const NamedAtlas& member : group) {
-            if (engine::TexturePtr texture = member.atlas->texture(name)) {
-                return texture;
+    for (const std::vector<Group>* groups : {&registry().groups, &registry().givenUp}) {
+        for (const Group& group : *groups) {
+            for (const NamedAtlas& member : group) {
+                if (engine::TexturePtr texture = member.atlas->texture(name)) {
+                    return texture;
+                }
             }
         }
     }
@@ -118,9 +126,11 @@ engine::TexturePtr AssetsManager::findTexture(std::string_view name)
 
 engine::TextureAtlasPtr AssetsManager::getTextureAtlas(std::string_view name)
 {
-    for (const Group& group : registry().groups) {
-        if (const auto found = std::ranges::find(group, name, &NamedAtlas::name); found != group.end()) {
-            return found->atlas;
+    for (const std::vector<Group>* groups : {&registry().groups, &registry().givenUp}) {
+        for (const Group& group : *groups) {
+            if (const auto found = std::ranges::find(group, name, &NamedAtlas::name); found != group.end()) {
+                return found->atlas;
+            }
         }
     }
     return nullptr;
