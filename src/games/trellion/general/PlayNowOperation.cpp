@@ -271,8 +271,9 @@ void PlayNowOperation::takeAgain(const GameStatusMessage& message)
                                "The table's first status, asked for again, brings no properties that can be taken"));
     }
     // A join that the first status sent may still be on the way, as the server had not seated the player when it
-    // answered; that join seats the player.
-    if (taken && status.isObserver && !_initialStatus->pending()) {
+    // answered; that join seats the player. The table rebuilt from the status may have sent the player to the lobby,
+    // which calls the start off, and then nobody is to be seated.
+    if (taken && status.isObserver && _initialStatus && !_initialStatus->pending()) {
         join().fail(_start, [this](const ErrorPtr& error) {
             const auto* refusal = dynamic_cast<const GameStartError*>(error.get());
             onFailure.emit(refusal ? refusal->cause() : error);
