@@ -760,6 +760,17 @@ protected:
         _control = std::move(control);
     }
 
+    /// Every status document of the table comes unreadable for as long as `armed` holds.
+    void damageEveryStatusWhile(const bool& armed)
+    {
+        damage([&armed](const std::string& line) -> std::optional<std::string> {
+            if (!armed || !isStatus(line)) {
+                return std::nullopt;
+            }
+            return unreadable(line);
+        });
+    }
+
     int countOf(std::string_view word) const
     {
         return static_cast<int>(std::ranges::count(server.commandWords(), word));
@@ -835,12 +846,7 @@ TEST_F(DamagedWireScenario, ContentThatCannotBeReadIsFetchedOnlyAFewTimesAndThen
     log.allowErrors("Error decoding document");
     log.allowErrors("poor connection");
     bool armed = true;
-    damage([&armed](const std::string& line) -> std::optional<std::string> {
-        if (!armed || !isStatus(line)) {
-            return std::nullopt;
-        }
-        return unreadable(line);
-    });
+    damageEveryStatusWhile(armed);
     spin();
     game.advance(120s);
     EXPECT_LE(countOf("ObserverGetStatus"), 2 + 4);
@@ -889,12 +895,7 @@ TEST_F(DamagedWireScenario, AStatusRefusedForTenMinutesIsAskedForEverMoreSeldom)
     log.allowErrors("Error decoding document");
     log.allowErrors("poor connection");
     bool armed = true;
-    damage([&armed](const std::string& line) -> std::optional<std::string> {
-        if (!armed || !isStatus(line)) {
-            return std::nullopt;
-        }
-        return unreadable(line);
-    });
+    damageEveryStatusWhile(armed);
     const engine::Seconds since = engine::now();
     game.tap("spinButton");
     game.advance(600s);

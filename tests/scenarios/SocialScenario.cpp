@@ -43,8 +43,14 @@ std::vector<std::string> idsOf(const std::vector<PlayerDetails>& players)
     return ids;
 }
 
+class GiftingAsks;
+
 class SocialScenario : public testing_support::TableScenario {
 protected:
+    /// In the lobby, once the rows' first asks have had their five minutes, every gifting status is refused; the
+    /// asks from then on are noted.
+    GiftingAsks refuseEveryGiftingStatus();
+
     void startInLobby()
     {
         game.start();
@@ -929,16 +935,20 @@ private:
     std::map<std::string, std::vector<engine::Seconds>> _asks;
 };
 
+GiftingAsks SocialScenario::refuseEveryGiftingStatus()
+{
+    startInLobby();
+    game.advance(5min);
+    server.answer("gifting/status", "{}", 500);
+    return GiftingAsks(server);
+}
+
 /// Every gifting status is refused, and two rows ask 200 s apart: the retry of the first leaves out the second, whose
 /// ask is too recent, and asks about her at the next retry, so nobody is asked about twice in five minutes.
 TEST_F(SocialScenario, ARetryOfRefusedGiftingStatusesWaitsForEachPlayersFiveMinutesToRunOut)
 {
     log.allowErrors("");
-    startInLobby();
-    // The rows' first asks have had their five minutes.
-    game.advance(5min);
-    server.answer("gifting/status", "{}", 500);
-    GiftingAsks asks(server);
+    GiftingAsks asks = refuseEveryGiftingStatus();
     game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
     asks.play(game, 200s);
     game.node("sendTo125").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("125"));
@@ -953,10 +963,7 @@ TEST_F(SocialScenario, ARetryOfRefusedGiftingStatusesWaitsForEachPlayersFiveMinu
 TEST_F(SocialScenario, AGiftingStatusRefusedForAnHourIsAskedForLessAndLessOften)
 {
     log.allowErrors("");
-    startInLobby();
-    game.advance(5min);
-    server.answer("gifting/status", "{}", 500);
-    GiftingAsks asks(server);
+    GiftingAsks asks = refuseEveryGiftingStatus();
     game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
     asks.play(game, 1h);
     const std::vector<engine::Seconds> gaps = asks.gapsAbout("108");
