@@ -20,6 +20,7 @@ void PrintTo(const Pacing& pacing, std::ostream* out)
 }
 
 class PacedFetchTest : public testing_support::LoopTest, public testing::WithParamInterface<Pacing> {};
+class PacedFetchHoldTest : public testing_support::LoopTest {};
 
 /// Asked every second for 70 s, then once more after a quiet spell, with a pause of 10 s and fetches that succeed.
 TEST_P(PacedFetchTest, AskingWhileItPausesIsFetchedOnceThePauseIsOver)
@@ -56,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(
                            PacedFetch::Growth::WhileAsked,
                            {0.5, 10.5, 30.5, 70.5, 200.5, 210.5}}),
     [](const testing::TestParamInfo<Pacing>& pacing) { return std::string(pacing.param.meaning); });
+
+/// A fetch keeps clear of a hold, but waits out one at most: a hold that comes while it waits does not push it back.
+TEST_F(PacedFetchHoldTest, AFetchWaitsOutOneHold)
+{
+    std::vector<double> fetchedAt;
+    PacedFetch paced(
+        owner,
+        [&] {
+            fetchedAt.push_back(std::round(engine::now().count()));
+            return engine::AnyPromise(engine::Promise<>::resolved());
+        },
+        10s);
+    paced.holdUntil(20s);
+    advance(5s);
+    paced.request();
+    advance(10s);
+    paced.holdUntil(80s);
+    advance(25s);
+    paced.request();
+    advance(60s);
+    paced.request();
+    advance(1s);
+
+    EXPECT_THAT(fetchedAt, ElementsAreArray({20.0, 80.0, 100.0}));
+}
 
 }
 }

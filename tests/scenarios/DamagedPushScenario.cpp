@@ -1,4 +1,5 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -412,6 +413,28 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     spin();
     game.advance(3s);
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
+}
+
+/// Going back to the lobby loads the balance and the gifts afresh, so what a loss just after it left stale is fetched
+/// once the lobby's minute has passed, and the two never fall in one minute.
+TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysMinuteHasPassed)
+{
+    sitDown();
+    leaveTable();
+    const engine::Seconds inLobby = engine::now();
+    const int balances = server.count("player/balance");
+    _armed = true;
+    server.player().balance += 500;
+    server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
+    game.advance(BURST_FETCHED);
+    ASSERT_TRUE(_damaged);
+    _armed = false;
+
+    game.advance(inLobby + reelhaven::CommunicationService::LOBBY_LOADS_FOR - engine::now() - 1s);
+    EXPECT_EQ(server.count("player/balance"), balances);
+    game.advance(2s);
+    EXPECT_EQ(server.count("player/balance") - balances, 1);
+    EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
 }
 
 /// The player's item loses a level-up, which nothing else would bring before the next one.

@@ -129,6 +129,9 @@ engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& 
                                                     const engine::OptionalText& tableId)
 {
     const auto updated = _promises.create("communicationService#update-table");
+    if (!tableId) {
+        _playerItemRounds.holdUntil(engine::now() + LOBBY_LOADS_FOR);
+    }
     return mirror(updated, _subscriptions.update(PlayerAtTableRoutingKey(playerId, tableId)));
 }
 

@@ -52,9 +52,23 @@ void PacedFetch::reset()
     _askedInARow = 0;
 }
 
+void PacedFetch::holdUntil(engine::Seconds moment)
+{
+    _heldUntil = std::max(_heldUntil, moment);
+}
+
 void PacedFetch::start()
 {
     _busy = true;
+    if (const engine::Seconds now = engine::now(); now < _heldUntil) {
+        engine::after(_running, _heldUntil - now, [this] { begin(); });
+        return;
+    }
+    begin();
+}
+
+void PacedFetch::begin()
+{
     const unsigned fetch = ++_fetches;
     const engine::AnyPromise fetched = _fetch();
     fetched.always(_running, [this, fetch, fetched] { settled(fetch, fetched.status()); });

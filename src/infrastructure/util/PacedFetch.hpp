@@ -43,8 +43,14 @@ public:
     /// Forgets the fetch on the way and what was asked, as when the player whose state it was has gone.
     void reset();
 
+    /// Keeps a fetch clear of another burst of requests that begins now: one that would start before the moment waits
+    /// for it. A fetch waits out one hold at most, and then starts whatever holds came meanwhile, so that holds in a
+    /// row cannot keep it back for ever.
+    void holdUntil(engine::Seconds moment);
+
 private:
     void start();
+    void begin();
     void settled(unsigned fetch, engine::PromiseStatus outcome);
     void pause();
 
@@ -60,6 +66,7 @@ private:
     unsigned _askedInARow = 0;
     bool _busy = false;
     bool _wanted = false;
+    engine::Seconds _heldUntil{};
 };
 
 }
