@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {0.5, 10.5, 30.5, 70.5, 200.5, 210.5}}),
     [](const testing::TestParamInfo<Pacing>& pacing) { return std::string(pacing.param.meaning); });
 
-/// A fetch keeps clear of a hold, but waits out one at most: a hold that comes while it waits does not push it back.
-TEST_F(PacedFetchHoldTest, AFetchWaitsOutOneHold)
+/// A fetch keeps clear of holds, also of those that come while it waits, but not for ever.
+TEST_F(PacedFetchHoldTest, AFetchWaitsForHoldsUpToTheLongestHold)
 {
     std::vector<double> fetchedAt;
     PacedFetch paced(
@@ -74,13 +74,20 @@ TEST_F(PacedFetchHoldTest, AFetchWaitsOutOneHold)
     paced.request();
     advance(10s);
     paced.holdUntil(80s);
-    advance(25s);
+    advance(75s);
     paced.request();
-    advance(60s);
-    paced.request();
-    advance(1s);
+    advance(20s);
+    EXPECT_THAT(fetchedAt, ElementsAreArray({80.0, 90.0}));
 
-    EXPECT_THAT(fetchedAt, ElementsAreArray({20.0, 80.0, 100.0}));
+    // A hold every 50 s, each for a minute, would keep it back for good.
+    fetchedAt.clear();
+    const engine::Seconds asked = engine::now();
+    for (int hold = 0; hold < 10; ++hold) {
+        paced.holdUntil(engine::now() + 60s);
+        paced.request();
+        advance(50s);
+    }
+    EXPECT_THAT(fetchedAt, ElementsAreArray({std::round((asked + PacedFetch::LONGEST_HOLD).count())}));
 }
 
 }

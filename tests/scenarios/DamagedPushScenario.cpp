@@ -416,8 +416,8 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 }
 
 /// Going back to the lobby loads the balance and the gifts afresh, so what a loss just after it left stale is fetched
-/// once the lobby's minute has passed, and the two never fall in one minute.
-TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysMinuteHasPassed)
+/// once the lobby's loads are well over, and the two never fall in one minute.
+TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysLoadsAreOver)
 {
     sitDown();
     leaveTable();

@@ -26,11 +26,11 @@ public:
     /// as answers lead to further questions, so two rounds never fall in the same minute.
     static constexpr engine::Seconds PLAYER_ITEM_ROUNDS_APART{90};
 
-    /// Going back to the lobby loads it afresh, a dozen requests or more, the balance and the gifts among them, so a
-    /// round does not fall in the same minute either: one that is due meanwhile waits for the minute to pass, and finds
-    /// much of what it fetches already new. A sit-down holds nothing back, since at a table the round is what brings
-    /// back the table's chat and the buddies that a loss left stale.
-    static constexpr engine::Seconds LOBBY_LOADS_FOR{60};
+    /// Going back to the lobby loads it afresh, about as many requests as a round, the balance and the gifts among
+    /// them, and their answers lead to more for some seconds. So a round keeps as far from it as from another round:
+    /// one that falls due meanwhile waits, and finds much of what it fetches already new. A sit-down holds nothing
+    /// back, since at a table the round is what brings back the table's chat and the buddies that a loss left stale.
+    static constexpr engine::Seconds LOBBY_LOADS_FOR = PLAYER_ITEM_ROUNDS_APART;
 
     CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
                          SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,

@@ -60,8 +60,14 @@ void PacedFetch::holdUntil(engine::Seconds moment)
 void PacedFetch::start()
 {
     _busy = true;
-    if (const engine::Seconds now = engine::now(); now < _heldUntil) {
-        engine::after(_running, _heldUntil - now, [this] { begin(); });
+    waitForHolds(engine::now());
+}
+
+void PacedFetch::waitForHolds(engine::Seconds since)
+{
+    const engine::Seconds until = std::min(_heldUntil, since + LONGEST_HOLD);
+    if (const engine::Seconds now = engine::now(); now < until) {
+        engine::after(_running, until - now, [this, since] { waitForHolds(since); });
         return;
     }
     begin();

@@ -32,6 +32,9 @@ public:
     /// A fetch that keeps failing costs a few requests in this time.
     static constexpr engine::Seconds LONGEST_PAUSE{300};
 
+    /// What holds keep back is stale meanwhile, so a fetch waits for them no longer than for the longest pause.
+    static constexpr engine::Seconds LONGEST_HOLD = LONGEST_PAUSE;
+
     PacedFetch(engine::Lifetime& owner, Fetch fetch, engine::Seconds pause = PAUSE, Growth growth = Growth::OnFailure);
 
     void request();
@@ -44,12 +47,13 @@ public:
     void reset();
 
     /// Keeps a fetch clear of another burst of requests that begins now: one that would start before the moment waits
-    /// for it. A fetch waits out one hold at most, and then starts whatever holds came meanwhile, so that holds in a
-    /// row cannot keep it back for ever.
+    /// for it, and for the holds that come while it waits, up to LONGEST_HOLD in all, so that holds in a row cannot
+    /// keep it back for ever.
     void holdUntil(engine::Seconds moment);
 
 private:
     void start();
+    void waitForHolds(engine::Seconds since);
     void begin();
     void settled(unsigned fetch, engine::PromiseStatus outcome);
     void pause();
