@@ -516,6 +516,30 @@ TEST_F(GummyFallPropertiesScenario, ABetRefusedWhenTheChangeThatSeatedThePlayerW
     EXPECT_NE(server.player().balance, balance);
 }
 
+/// The server frees the player's seat and keeps the player watching, and the change that tells of it is lost on the
+/// way. The bet that the table then refuses asks it for its first status again, which shows the player watching and the
+/// seat empty: the player is taken to the lobby as after a kick, and that status seats nobody. Sitting down again, the
+/// player spins on.
+TEST_F(TablePropertiesScenario, AFirstStatusAskedForAgainThatShowsTheSeatGoneLeadsToTheLobbyAndSeatsNobody)
+{
+    log.allowErrors("Unhandled game error: Unable to bet, betting is not allowed without a seat and a valid stake");
+    sitDown();
+    // Emptied in place, the seat is gone without a change that would tell the game, and the player still watches.
+    const int number = seat().number;
+    table().seats().at(number) = sandbox::Seat{.number = number};
+
+    game.tap("spinButton");
+    game.advance(3s);
+    EXPECT_EQ(std::ranges::count(server.commandWords(), "InitialGetStatus"), 1);
+    game.waitUntilTappable("carousel");
+    EXPECT_FALSE(game.shows("gameView"));
+    EXPECT_THAT(server.commandWords(), testing::Not(testing::Contains("Join")));
+    EXPECT_EQ(table().seatOf(server.player()), nullptr);
+
+    sitDown();
+    expectToFollowTheServer();
+}
+
 /// A ladder is taken as the table gives it, with steps of nothing, falling or flat. Only a stake of billions is damage:
 /// with no good ladder yet the ladder reads as one step of nothing, as a table without stakes does, and the table is
 /// asked for its properties again at once. Its own ladder then takes the bet nearest to nothing.
