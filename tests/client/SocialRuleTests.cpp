@@ -182,7 +182,7 @@ TEST(PlayerBuddies, TheOrderAndCountsAreThoseOfARecountThatWalksEveryMember)
     for (int step = 0; step < 5'000; ++step) {
         const std::string id = std::to_string(pick(60));
         const PlayerDetails record = anyRecord(id);
-        switch (pick(7)) {
+        switch (pick(6)) {
         case 0:
             buddies.addBuddy(record);
             if (!plain.isBuddy(id)) {
@@ -193,28 +193,19 @@ TEST(PlayerBuddies, TheOrderAndCountsAreThoseOfARecountThatWalksEveryMember)
             }
             break;
         case 1:
-            buddies.nameBuddy(id, "Pixel");
-            if (!plain.isBuddy(id)) {
-                plain.ids.push_back(id);
-                plain.records[id] = {.playerId = id};
-            }
-            plain.records[id].playerName = "Pixel";
-            plain.records[id].relationshipType = PlayerDetails::FRIEND;
-            break;
-        case 2:
             if (plain.isBuddy(id)) {
                 buddies.removeBuddy(id);
                 std::erase(plain.ids, id);
                 plain.records.erase(id);
             }
             break;
+        case 2:
         case 3:
-        case 4:
             buddies.updateBuddy(record);
             plain.records[id] = record.over(plain.records[id]);
             counts = plain.recount();
             break;
-        case 5:
+        case 4:
             if (plain.isBuddy(id)) {
                 buddies.getBuddy(id)->relationshipType = record.relationshipType;
                 buddies.getBuddy(id)->location = record.location;
@@ -252,7 +243,7 @@ TEST(PlayerBuddies, APresencePushForManyMembersCostsWhatItNames)
     EXPECT_EQ(buddies.totalBuddiesCount(), CROWD);
 }
 
-TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetailsAndTheNamesMendOnlyTheName)
+TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetails)
 {
     const std::string endless(100'000, 'x');
     const PlayerLocation table{.id = "7"};
@@ -267,16 +258,6 @@ TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetailsAndTheNamesMendOnlyTheNa
     EXPECT_EQ(ingrid.playerName, "Ingrid");
     EXPECT_EQ(ingrid.location, table);
     EXPECT_TRUE(ingrid.giftable);
-
-    // The names answer tells a name and a friend, and nothing of where the friend is.
-    buddies.addBuddy({.playerId = "108", .playerName = endless, .location = table, .relationshipType = "IGNORED"});
-    buddies.nameBuddy("108", "Ingrid");
-    buddies.nameBuddy("126", "Pixel");
-    EXPECT_THAT(buddies.buddyIds(), ElementsAre("108", "104", "126"));
-    EXPECT_EQ(ingrid.playerName, "Ingrid");
-    EXPECT_EQ(ingrid.relationshipType, "FRIEND");
-    EXPECT_EQ(ingrid.location, table);
-    EXPECT_EQ(buddies.getBuddy("126")->playerName, "Pixel");
 }
 
 TEST(AppToUserGift, IsReadInTheNewFormWithoutAPromotionId)

@@ -1353,7 +1353,8 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     EXPECT_EQ(buddies.size(), 5);
     EXPECT_EQ(askedForAll(), 1);
 
-    // A relationship push renames a buddy and asks for the names again, whose answer brings the server's name back.
+    // A relationship push renames a buddy and asks for the names again, whose answer only adds buddies, and so leaves
+    // the name that the push gave.
     server.forgetRequests();
     server.hang("buddiesNames").once();
     const std::string endless(100'000, 'x');
@@ -1365,7 +1366,7 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     game.advance(1s);
     EXPECT_EQ(server.count("buddiesNames"), 1);
     EXPECT_EQ(askedForAll(), 0);
-    EXPECT_EQ(store.getBuddy("108")->playerName, "Ingrid");
+    EXPECT_EQ(store.getBuddy("108")->playerName, endless);
 
     // Only a gift sent through the store itself makes it ask again.
     store.sendGift({"126"});
@@ -1406,6 +1407,73 @@ TEST_F(SocialScenario, TheSecondBuddyStoreListsThoseAtATableThenTheFriendsElsewh
     ASSERT_EQ(firstTwo.size(), 2);
     EXPECT_TRUE(firstTwo[0].location && firstTwo[1].location);
 }
+
+struct NamesReply {
+    const char* what;
+    const char* reply;
+    /// Whether the reply names the friend "7001", who is no member yet, and the name that she then has.
+    bool addsNewcomer;
+    engine::OptionalText newcomerName;
+};
+
+class NamesReplyScenario : public SocialScenario, public WithParamInterface<NamesReply> {};
+
+/// A relationship push brings a buddy request from Asker, and the profiles' buddy store asks for the names, which come
+/// as each row gives them. The names only add friends: every member stays as the store held them, the request among
+/// them, whatever the answer names or leaves out, and the store tells of the change.
+TEST_P(NamesReplyScenario, AddsTheFriendsThatItNamesAndLeavesEveryMemberAsTheyWere)
+{
+    startInLobby();
+    BuddyRelationshipService& store = Services::buddyRelationshipService();
+    const std::vector<PlayerDetails> held = store.getAllBuddies();
+    ASSERT_EQ(held.size(), 5);
+    ASSERT_TRUE(store.isBuddy("108"));
+    const int requests = store.getBuddyRequestsCount();
+    engine::Lifetime listening;
+    std::vector<std::string> events;
+    store.events.connect(listening, [&events](std::string_view event) { events.emplace_back(event); });
+
+    server.answer("social/buddiesNames", GetParam().reply).once();
+    server.pushToPlayer("PLAYER_RELATIONSHIP",
+                        R"({"7002": {"nickname": "Asker", "relationshipType": "INVITATION_RECEIVED"}})");
+    game.advance(1s);
+
+    EXPECT_THAT(events,
+                ElementsAre(BuddyRelationshipService::BUDDIES_UPDATE, BuddyRelationshipService::BUDDIES_DETAIL_UPDATE));
+    for (const PlayerDetails& buddy : held) {
+        const PlayerDetails* kept = store.getBuddy(buddy.playerId);
+        ASSERT_NE(kept, nullptr) << buddy.playerId;
+        EXPECT_EQ(kept->playerName, buddy.playerName) << buddy.playerId;
+        EXPECT_EQ(kept->relationshipType, buddy.relationshipType) << buddy.playerId;
+    }
+    const PlayerDetails* asker = store.getBuddy("7002");
+    ASSERT_NE(asker, nullptr);
+    EXPECT_EQ(asker->playerName, "Asker");
+    EXPECT_EQ(asker->relationshipType, PlayerDetails::INVITATION_RECEIVED);
+    EXPECT_EQ(store.getBuddyRequestsCount(), requests + 1);
+
+    EXPECT_EQ(store.isBuddy("7001"), GetParam().addsNewcomer);
+    EXPECT_EQ(store.getTotalBuddiesCount(), GetParam().addsNewcomer ? 7 : 6);
+    if (const PlayerDetails* newcomer = GetParam().addsNewcomer ? store.getBuddy("7001") : nullptr) {
+        EXPECT_EQ(newcomer->playerName, GetParam().newcomerName);
+        EXPECT_EQ(newcomer->relationshipType, PlayerDetails::FRIEND);
+        EXPECT_FALSE(newcomer->online);
+        EXPECT_FALSE(newcomer->location);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NamesReplyScenario,
+    Values(NamesReply{"AFriendNamedAgainKeepsHerNameAndARequestStaysOne",
+                      R"({"buddies": [["108", "Renamed"], ["7002", "Renamed"], ["7001", "Newcomer"]]})", true,
+                      "Newcomer"},
+           NamesReply{"AnEmptyListTakesNobodyAway", R"({"buddies": []})", false, std::nullopt},
+           NamesReply{"AReplyWithoutItsListReadsAsAnEmptyOne", R"({"friends": 2})", false, std::nullopt},
+           NamesReply{"AnEntryWithoutAnIdIsPassedOver", R"({"buddies": [[null, "Ghost"], ["7001", "Newcomer"]]})", true,
+                      "Newcomer"},
+           NamesReply{"ANewFriendWhoseNameIsNoTextHasNoneAndAMemberKeepsHers",
+                      R"({"buddies": [["7001", null], ["108", null]]})", true, std::nullopt}),
+    [](const TestParamInfo<NamesReply>& row) { return row.param.what; });
 
 TEST_F(SocialScenario, TheCommunityModelFollowsThePushes)
 {

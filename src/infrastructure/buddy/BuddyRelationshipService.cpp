@@ -30,7 +30,7 @@ constexpr const char* PRESENCE = "name,picture,balance,level,number_of_friends,o
 BuddyRelationshipService::BuddyRelationshipService(PlayerService& players, GiftingService& gifting)
     : _players(players)
     , _gifting(gifting)
-    , _reload(lifetime(), [this] { return requestNames(); })
+    , _reload(lifetime(), [this] { return requestNames(std::exchange(_presenceWanted, false)); })
 {
 }
 
@@ -66,7 +66,7 @@ void BuddyRelationshipService::handleFriendRelationshipMessage(const CommunityRe
     for (const auto& [id, entry] : playersIn(message.data)) {
         _playerBuddies.addBuddy(PlayerDetails::fromObject(id, entry).value());
     }
-    requestNames();
+    requestNames(false);
     _playerBuddies.updateBuddiesCounts();
 }
 
@@ -80,26 +80,33 @@ void BuddyRelationshipService::onUpdatesLost(const PushUpdatesLostMessage& messa
     }
 }
 
-engine::AnyPromise BuddyRelationshipService::requestNames()
+engine::AnyPromise BuddyRelationshipService::requestNames(bool mendsLostUpdates)
 {
     const engine::Deferred<> taken;
     _players.requestBuddiesNames()
         .then(_requests,
-              [this, taken](const engine::Json& reply) {
-                  if (const auto names = buddyNamesIn(reply)) {
-                      onBuddiesNames(*names);
-                      taken.resolve();
-                  } else {
+              [this, taken, mendsLostUpdates](const engine::Json& reply) {
+                  // An answer without its list adds nobody, as an empty list does, and is announced the same way. It
+                  // tells nothing of who the buddies are, though, so it mends no lost update, and is asked for again.
+                  const std::optional<BuddyNames> names = buddyNamesIn(reply);
+                  onBuddiesNames(names.value_or(BuddyNames{.whole = false}), mendsLostUpdates && names);
+                  if (!names) {
                       taken.reject(makeError(OrvaneErrorCodes::GENERIC_ERROR,
                                              "The buddies' names reply holds no list of buddies"));
+                      return;
                   }
+                  if (mendsLostUpdates) {
+                      refreshPresence();
+                  }
+                  taken.resolve();
               })
         .fail(_requests, [taken](const engine::ErrorPtr& error) { taken.reject(error); });
     // Nothing else asks for the names until a relationship changes, so a refused answer is asked for again. The fetch
     // after lost updates waits for the same whole answer, so it is the one retry: it follows its pause, which grows
     // while the answers keep failing. The presence that lost updates want stays wanted until an answer comes.
-    taken.promise().fail(_requests, [this] {
+    taken.promise().fail(_requests, [this, mendsLostUpdates] {
         LOG.debug("Buddies names error!");
+        _presenceWanted = _presenceWanted || mendsLostUpdates;
         if (!Services::sessionService().sessionLost()) {
             _reload.refused();
         }
@@ -107,19 +114,25 @@ engine::AnyPromise BuddyRelationshipService::requestNames()
     return taken.promise();
 }
 
-void BuddyRelationshipService::onBuddiesNames(const BuddyNames& names)
+void BuddyRelationshipService::onBuddiesNames(const BuddyNames& names, bool mendsLostUpdates)
 {
     std::set<std::string> named;
     for (const auto& [id, name] : names) {
-        _playerBuddies.nameBuddy(id, name);
+        // The names only add friends: a member whom they tell of again stays as the pushes left them, a request
+        // among them, since the answer says nothing of what has changed since.
+        if (!isBuddy(id)) {
+            _playerBuddies.addBuddy({.playerId = id, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
+        }
         named.insert(id);
     }
-    // The answer names every friend, so one that the last answer named and this one does not has been removed by a
-    // change that never came. Presence makes a request look like a friend here, so only the answers tell friends.
-    // Where an entry had no id, those left out are kept, and stay among the friends that the next answer tells of.
+    // A member whom an answer leaves out stays, since taking a buddy away is for a relationship push to tell. After
+    // lost updates, though, that push may be the one lost, and the answer names every friend, so a friend that an
+    // earlier answer named and this one does not has been taken away. Presence makes a request look like a friend here,
+    // so only the answers tell friends. Where an entry had no id, that may be the one left out, and nobody goes.
+    const bool takesTheUnnamedAway = mendsLostUpdates && names.whole;
     for (const std::string& id : _named) {
         if (!named.contains(id) && isBuddy(id)) {
-            if (names.whole) {
+            if (takesTheUnnamedAway) {
                 _playerBuddies.removeBuddy(id);
             } else {
                 named.insert(id);
@@ -130,9 +143,6 @@ void BuddyRelationshipService::onBuddiesNames(const BuddyNames& names)
     _playerBuddies.updateBuddiesCounts();
     generateGiftableBuddiesList();
     announceChange();
-    if (std::exchange(_presenceWanted, false)) {
-        refreshPresence();
-    }
 }
 
 void BuddyRelationshipService::refreshPresence()

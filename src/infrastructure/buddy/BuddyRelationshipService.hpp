@@ -57,8 +57,9 @@ private:
     void handlePlayerStatusMessage(const CommunityStatusMessage& message);
     void onUpdatesLost(const PushUpdatesLostMessage& message);
 
-    engine::AnyPromise requestNames();
-    void onBuddiesNames(const BuddyNames& names);
+    /// After lost updates, the answer also puts right who the friends are and where each member is.
+    engine::AnyPromise requestNames(bool mendsLostUpdates);
+    void onBuddiesNames(const BuddyNames& names, bool mendsLostUpdates);
     void refreshPresence();
     void markGiftable(const std::vector<GiftableBuddy>& statuses);
     std::vector<PlayerDetails> giftableBuddies() const;
@@ -69,10 +70,11 @@ private:
     PlayerBuddies _playerBuddies;
     bool _updateGiftableList = true;
 
-    /// The next names answer is to be followed by the members' presence, as after lost updates.
+    /// Updates were lost, and the next fetch of the names is to mend them.
     bool _presenceWanted = false;
 
-    /// The friends of the last names answer.
+    /// The members whom the names answers have told of as friends: since the last whole answer after lost updates,
+    /// which tells them all.
     std::set<std::string> _named;
     std::string _ownerId;
 

@@ -29,20 +29,6 @@ void PlayerBuddies::addBuddy(const PlayerDetails& details)
     _touched.insert(details.playerId);
 }
 
-void PlayerBuddies::nameBuddy(const std::string& playerId, const engine::OptionalText& name)
-{
-    if (PlayerDetails* known = isBuddy(playerId) ? &_buddies.at(playerId) : nullptr) {
-        // A name that was no text leaves the one that the buddy had.
-        if (name) {
-            known->playerName = name;
-        }
-        known->relationshipType = PlayerDetails::FRIEND;
-        _touched.insert(playerId);
-        return;
-    }
-    addBuddy({.playerId = playerId, .playerName = name, .relationshipType = PlayerDetails::FRIEND});
-}
-
 void PlayerBuddies::removeBuddy(const std::string& playerId)
 {
     const auto found = _places.find(playerId);

@@ -17,9 +17,6 @@ public:
     /// A member who is already one takes over everything of the record but the giftable flag, and keeps its place.
     void addBuddy(const PlayerDetails& details);
 
-    /// A friend as the server names them: a member who is already one takes the name and is a friend, and keeps
-    /// whatever else is known of them. Where the name was no text, a member keeps the one they had.
-    void nameBuddy(const std::string& playerId, const engine::OptionalText& name);
     void removeBuddy(const std::string& playerId);
 
     /// Null, with a warning, for a player who is no member. The member may be changed through it until the next
