@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {0.5, 10.5, 30.5, 70.5, 200.5, 210.5}}),
     [](const testing::TestParamInfo<Pacing>& pacing) { return std::string(pacing.param.meaning); });
 
-/// A fetch keeps clear of holds, also of those that come while it waits, but not for ever.
+/// A fetch keeps clear of holds, also of those that come while it waits, but not for ever, and brings what was asked
+/// meanwhile.
 TEST_F(PacedFetchHoldTest, AFetchWaitsForHoldsUpToTheLongestHold)
 {
     std::vector<double> fetchedAt;
@@ -72,12 +73,15 @@ TEST_F(PacedFetchHoldTest, AFetchWaitsForHoldsUpToTheLongestHold)
     paced.holdUntil(20s);
     advance(5s);
     paced.request();
-    advance(10s);
+    advance(5s);
+    paced.request();
+    advance(5s);
     paced.holdUntil(80s);
-    advance(75s);
+    advance(85s);
     paced.request();
     advance(20s);
-    EXPECT_THAT(fetchedAt, ElementsAreArray({80.0, 90.0}));
+    // What was asked under the holds, the one fetch brings.
+    EXPECT_THAT(fetchedAt, ElementsAreArray({80.0, 100.0}));
 
     // A hold every 50 s, each for a minute, would keep it back for good.
     fetchedAt.clear();

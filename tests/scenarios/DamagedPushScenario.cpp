@@ -420,8 +420,8 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysLoadsAreOver)
 {
     sitDown();
+    const engine::Seconds leaving = engine::now();
     leaveTable();
-    const engine::Seconds inLobby = engine::now();
     const int balances = server.count("player/balance");
     _armed = true;
     server.player().balance += 500;
@@ -430,9 +430,9 @@ TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnce
     ASSERT_TRUE(_damaged);
     _armed = false;
 
-    game.advance(inLobby + reelhaven::CommunicationService::LOBBY_LOADS_FOR - engine::now() - 1s);
+    game.advance(leaving + reelhaven::CommunicationService::LOBBY_LOADS_FOR - engine::now() - 1s);
     EXPECT_EQ(server.count("player/balance"), balances);
-    game.advance(2s);
+    game.advance(3s);
     EXPECT_EQ(server.count("player/balance") - balances, 1);
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
 }

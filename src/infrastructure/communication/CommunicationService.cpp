@@ -7,6 +7,7 @@
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/SubscriptionManager.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
+#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
@@ -42,6 +43,12 @@ CommunicationService::CommunicationService(ManagedConnectionFactory& connections
 void CommunicationService::wire(engine::Wiring<CommunicationService>& wiring)
 {
     wiring.on<BootstrapCompleted>(&CommunicationService::onBootstrapCompleted);
+    wiring.on<GoBackToLobbyMessage>(&CommunicationService::holdRoundsForTheLobby);
+}
+
+void CommunicationService::holdRoundsForTheLobby()
+{
+    _playerItemRounds.holdUntil(engine::now() + LOBBY_LOADS_FOR);
 }
 
 engine::Promise<> CommunicationService::startServices(bool dispatchProgressUpdates)
@@ -130,7 +137,7 @@ engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& 
 {
     const auto updated = _promises.create("communicationService#update-table");
     if (!tableId) {
-        _playerItemRounds.holdUntil(engine::now() + LOBBY_LOADS_FOR);
+        holdRoundsForTheLobby();
     }
     return mirror(updated, _subscriptions.update(PlayerAtTableRoutingKey(playerId, tableId)));
 }

@@ -29,7 +29,8 @@ public:
     /// Going back to the lobby loads it afresh, about as many requests as a round, the balance and the gifts among
     /// them, and their answers lead to more for some seconds. So a round keeps as far from it as from another round:
     /// one that falls due meanwhile waits, and finds much of what it fetches already new. A sit-down holds nothing
-    /// back, since at a table the round is what brings back the table's chat and the buddies that a loss left stale.
+    /// back and lifts no hold, since at a table the round is what brings back the table's chat and the buddies that a
+    /// loss left stale, and it comes soon enough.
     static constexpr engine::Seconds LOBBY_LOADS_FOR = PLAYER_ITEM_ROUNDS_APART;
 
     CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
@@ -58,6 +59,10 @@ public:
 
 private:
     void onBootstrapCompleted() { _bootstrapped = true; }
+
+    /// Every way back to the lobby sends the player there with a message, and leaving the table takes the table's item
+    /// away: whichever comes first holds the rounds back.
+    void holdRoundsForTheLobby();
     engine::Promise<> connectAndResubscribe(bool dispatchProgressUpdates);
     engine::Promise<> adopt(const ManagedConnectionPtr& connection);
     void dropConnection();

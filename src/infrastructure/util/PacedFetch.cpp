@@ -75,6 +75,8 @@ void PacedFetch::waitForHolds(engine::Seconds since)
 
 void PacedFetch::begin()
 {
+    // What was asked while the fetch waited for holds, the fetch now brings.
+    _wanted = false;
     const unsigned fetch = ++_fetches;
     const engine::AnyPromise fetched = _fetch();
     fetched.always(_running, [this, fetch, fetched] { settled(fetch, fetched.status()); });
