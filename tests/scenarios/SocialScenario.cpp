@@ -1051,6 +1051,37 @@ TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)
     EXPECT_LE(server.count("endOfGiftingPeriod"), 2 + 8);
 }
 
+/// The first answer on the period's end crosses it on its way, and a second count of 0, pushed a moment later, brings
+/// a second answer with the same end before the half second is over: the count is still asked for half a second after
+/// the end, once, and only then does the end that stays past wait for the calm pause.
+TEST_F(SocialScenario, ASecondAnswerOnAnEndJustCrossedLeavesItsAskInPlace)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    std::optional<double> end;
+    server.setAnswerFilter([&end](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
+            end = end.value_or(engine::epochMillis() - 200);
+            return engine::Json::object({{"endOfGiftingPeriod", *end}}).dump();
+        }
+        return bytes;
+    });
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advanceUntil([&end] { return end.has_value(); });
+    const engine::Seconds first = engine::now();
+    game.advance(0.05s);
+    pushRemaining(0);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 2; }, 1s);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 3; }, 10s);
+    EXPECT_NEAR((engine::now() - first).count(), 0.3, 0.15);
+    game.advance(4s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 3);
+    game.advance(10min);
+    EXPECT_LE(server.count("endOfGiftingPeriod"), 3 + 8);
+}
+
 /// A device whose clock runs far ahead sees the period's end past for as long as the server gives it: the end is asked
 /// for again ever more calmly, and a count above 0 unblocks the rows at once and brings the first pause back.
 TEST_F(SocialScenario, AnEndOfThePeriodThatStaysPastIsAskedForLessAndLessOften)
