@@ -25,6 +25,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 namespace reelhaven {
 namespace {
@@ -110,6 +111,23 @@ protected:
             increments.push_back(change.increment);
         }
         return increments;
+    }
+
+    int statusAsks() const { return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus")); }
+
+    /// Ten minutes at a table that says nothing of itself: `answer` pushes what it says to each ask for its status.
+    /// Gives the seconds at which it was asked.
+    std::vector<int> asksOfAQuietTable(const std::function<void()>& answer)
+    {
+        std::vector<int> askedAt;
+        for (int second = 1; second <= 600; ++second) {
+            advance(1s);
+            if (statusAsks() > static_cast<int>(askedAt.size())) {
+                askedAt.push_back(second);
+                answer();
+            }
+        }
+        return askedAt;
     }
 
     std::vector<Change> changes;
@@ -438,25 +456,30 @@ TEST_F(CommunicationScenario, AQuietTableThatRepeatsTheChangesHandledIsAskedLess
     sitAt("7");
     receiveInitial(document(3, {1, 2, 3}));
     takeIncrements();
-    const auto asked = [this] {
-        return static_cast<int>(std::ranges::count(server.commandWords(), "ObserverGetStatus"));
-    };
     server.forgetRequests();
-    std::vector<int> askedAt;
-    for (int second = 1; second <= 600; ++second) {
-        advance(1s);
-        if (asked() > static_cast<int>(askedAt.size())) {
-            askedAt.push_back(second);
-            pushStatus(document(3, {1, 2, 3}));
-        }
-    }
-    EXPECT_THAT(askedAt, testing::SizeIs(3));
+    EXPECT_THAT(asksOfAQuietTable([this] { pushStatus(document(3, {1, 2, 3})); }), testing::SizeIs(3));
     EXPECT_THAT(takeIncrements(), IsEmpty());
 
     pushStatus(document(4, {3, 4}));
     EXPECT_THAT(takeIncrements(), ElementsAre(4));
     advance(61s);
-    EXPECT_EQ(asked(), 4);
+    EXPECT_EQ(statusAsks(), 4);
+}
+
+/// Each answer of a quiet table comes behind a late copy of an older document, which is passed over. The repeat after
+/// it holds only changes that the game has had, so it is no news either, although it goes beyond the late copy.
+TEST_F(CommunicationScenario, AQuietTableWhoseRepeatsFollowALateDocumentIsAskedLessAndLessOften)
+{
+    sitAt("7");
+    receiveInitial(document(3, {1, 2, 3}));
+    takeIncrements();
+    server.forgetRequests();
+    EXPECT_THAT(asksOfAQuietTable([this] {
+                    pushStatus(document(2, {1, 2}));
+                    pushStatus(document(3, {1, 2, 3}));
+                }),
+                testing::SizeIs(3));
+    EXPECT_THAT(takeIncrements(), IsEmpty());
 }
 
 TEST_F(CommunicationScenario, ABrokenPushIsLoggedAndTheNextOneWorks)

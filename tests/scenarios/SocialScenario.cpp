@@ -15,8 +15,10 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
 #include "infrastructure/community/CommunityService.hpp"
 #include "infrastructure/login/LoginMessages.hpp"
+#include "infrastructure/login/LoginService.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
+#include "sandbox/server/accounts/Accounts.hpp"
 #include "sandbox/server/accounts/Configuration.hpp"
 #include "sandbox/server/players/Level.hpp"
 #include "sandbox/server/social/Chat.hpp"
@@ -958,6 +960,39 @@ TEST_F(SocialScenario, ARetryOfRefusedGiftingStatusesWaitsForEachPlayersFiveMinu
     }
 }
 
+/// Every gifting status is refused, and another account logs in while a row waits for the retry of the previous
+/// player's lookup. The row asks for the new player: the lookup goes out at once, as for anybody not asked about yet,
+/// and is retried after the first pause, without what the previous player's refusals had earned.
+TEST_F(SocialScenario, AnotherAccountsLogInStartsTheGiftingStatusRetryAfresh)
+{
+    log.allowErrors("");
+    refuseEveryGiftingStatus();
+    // The stores of buddies ask about every buddy at once at a log-in; a row asks about its player alone.
+    const auto asksAboutTheRow = [this, before = server.requests("gifting/status").size()] {
+        const std::vector<sandbox::Request> requests = server.requests("gifting/status");
+        return std::count_if(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                             [](const sandbox::Request& request) { return request.text("csvPlayerIds") == "108"; });
+    };
+    const auto theRowAsks = [this] {
+        game.node("sendTo108").dispatchEvent(BuddyEvent::REQUEST_PLAYER_GIFTABLE, std::string("108"));
+        game.advance(1s);
+    };
+    theRowAsks();
+    game.advance(10s);
+    ASSERT_EQ(asksAboutTheRow(), 1);
+    const engine::OptionalText before = Services::playerService().playerId();
+    Services::loginService().loginWithEmail().loginWithOrvane(sandbox::Accounts::DEMO_ADDRESS,
+                                                              sandbox::Accounts::DEMO_PASSWORD);
+    game.advance(5s);
+    ASSERT_NE(Services::playerService().playerId(), before);
+
+    theRowAsks();
+    EXPECT_EQ(asksAboutTheRow(), 2);
+    const engine::Seconds asked = engine::now();
+    game.advanceUntil([&] { return asksAboutTheRow() == 3; }, 30min);
+    EXPECT_NEAR((engine::now() - asked).count(), 300, 2);
+}
+
 /// A gifting status refused for an hour is asked for less and less often, from five minutes between two asks to
 /// twenty.
 TEST_F(SocialScenario, AGiftingStatusRefusedForAnHourIsAskedForLessAndLessOften)
@@ -1049,6 +1084,37 @@ TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)
     EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
     game.advance(10min);
     EXPECT_LE(server.count("endOfGiftingPeriod"), 2 + 8);
+}
+
+/// The first answer on the period's end crosses it on its way, and a second count of 0, pushed a moment later, brings
+/// a second answer with the same end before the half second is over: the count is still asked for half a second after
+/// the end, once, and only then does the end that stays past wait for the calm pause.
+TEST_F(SocialScenario, ASecondAnswerOnAnEndJustCrossedLeavesItsAskInPlace)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    std::optional<double> end;
+    server.setAnswerFilter([&end](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
+            end = end.value_or(engine::epochMillis() - 200);
+            return engine::Json::object({{"endOfGiftingPeriod", *end}}).dump();
+        }
+        return bytes;
+    });
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advanceUntil([&end] { return end.has_value(); });
+    const engine::Seconds first = engine::now();
+    game.advance(0.05s);
+    pushRemaining(0);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 2; }, 1s);
+    game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 3; }, 10s);
+    EXPECT_NEAR((engine::now() - first).count(), 0.3, 0.15);
+    game.advance(4s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 3);
+    game.advance(10min);
+    EXPECT_LE(server.count("endOfGiftingPeriod"), 3 + 8);
 }
 
 /// A device whose clock runs far ahead sees the period's end past for as long as the server gives it: the end is asked

@@ -11,6 +11,7 @@
 #include "infrastructure/game/GameStatusChangesText.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/game/GameStatusPoller.hpp"
+#include "infrastructure/game/IGameStatusService.hpp"
 #include "infrastructure/game/IServerSender.hpp"
 #include "infrastructure/game/RpcServiceStatus.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
@@ -59,13 +60,14 @@ void dropEarlierGames(std::vector<Change>& changes)
 
 DocumentParsingService::DocumentParsingService(OrvaneMessageDispatcher& dispatcher, OrvaneJson& json,
                                                GlobalVars& globalVars, TableService& table, GameStatusPoller& poller,
-                                               RpcServiceStatus& counters)
+                                               RpcServiceStatus& counters, IGameStatusService& sequencing)
     : _dispatcher(dispatcher)
     , _json(json)
     , _globalVars(globalVars)
     , _table(table)
     , _poller(poller)
     , _counters(counters)
+    , _sequencing(sequencing)
     , _silenceAllowed(SILENCE_ALLOWED)
     , _statusFetch(
           lifetime(), [this] { return fetchStatus(); }, STATUS_PAUSE)
@@ -142,7 +144,9 @@ void DocumentParsingService::onUnreadableUpdate()
 
 void DocumentParsingService::onGameStatus(const GameStatusMessage& message)
 {
-    const std::int32_t reached = _counters.changeIncrement;
+    // The increment of the document parsed before this one is not where the game stands: a document behind what the
+    // game has handled, such as a late one, is passed over, and sets it back all the same.
+    const std::int32_t reached = _sequencing.lastProcessedIncrement();
     const GameStatus status = parse(message);
     heard(status, reached);
     if (_applicationActive) {
@@ -217,8 +221,8 @@ void DocumentParsingService::heard(const GameStatus& status, std::int32_t reache
 {
     // A table answers an ask for its status with the changes since the game's last one, and may repeat some of those:
     // an answer whose changes the game has had tells of nothing new, and a quiet table would otherwise be asked every
-    // minute for good. The changes are handed over from the last one back to the first that the documents before had
-    // reached, and one without an increment counts as new, so the last change tells whether any is.
+    // minute for good. The changes are handed over from the last one back to the first that the game has handled, and
+    // one without an increment counts as new, so the last change tells whether any is.
     const bool news = status.changes && !status.changes->empty() &&
                       !(status.changes->back().increment <= static_cast<double>(reached));
     if (news) {

@@ -18,6 +18,7 @@ namespace reelhaven {
 
 class GameStatusPoller;
 class GlobalVars;
+class IGameStatusService;
 class OrvaneJson;
 class OrvaneMessageDispatcher;
 class TableService;
@@ -31,7 +32,8 @@ struct RpcServiceStatus;
 class DocumentParsingService final : public engine::Service {
 public:
     DocumentParsingService(OrvaneMessageDispatcher& dispatcher, OrvaneJson& json, GlobalVars& globalVars,
-                           TableService& table, GameStatusPoller& poller, RpcServiceStatus& counters);
+                           TableService& table, GameStatusPoller& poller, RpcServiceStatus& counters,
+                           IGameStatusService& sequencing);
 
     static void wire(engine::Wiring<DocumentParsingService>& wiring);
 
@@ -56,8 +58,8 @@ private:
     void onPlayerCommand();
     void onTimeout(const GameTimeoutMessage& timeout);
     void endStay();
-    /// Resets the allowed silence when the status brought news: a change beyond the increment that the documents
-    /// before it had reached.
+    /// Resets the allowed silence when the status brought news: a change beyond the last increment that the game has
+    /// handled.
     void heard(const GameStatus& status, std::int32_t reached);
     void expectNextStatusWithin(engine::Milliseconds time);
     void askForStatus();
@@ -81,6 +83,7 @@ private:
     TableService& _table;
     GameStatusPoller& _poller;
     RpcServiceStatus& _counters;
+    IGameStatusService& _sequencing;
     bool _applicationActive = true;
     bool _outOfStep = false;
     /// A receiver of the properties being announced has found them unreadable.

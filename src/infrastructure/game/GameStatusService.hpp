@@ -21,6 +21,7 @@ public:
     static void wire(engine::Wiring<GameStatusService>& wiring);
 
     void gameStatusChangesMessageHandler(const GameStatusChangesMessage& message) override;
+    std::int32_t lastProcessedIncrement() const override { return _lastIncrement; }
 
 private:
     static constexpr int NOTHING_YET = -1;

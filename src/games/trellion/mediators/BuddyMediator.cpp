@@ -3,6 +3,7 @@
 #include "engine/container/Wiring.hpp"
 #include "games/trellion/mediators/BuddyService.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/messages/ClientMessage.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 
@@ -57,6 +58,7 @@ void BuddyMediator::wire(engine::Wiring<BuddyMediator>& wiring)
     wiring.on(BuddyService::RELATIONSHIP_STATUS_CHANGED, &BuddyMediator::onRelationshipStatusChanged);
     wiring.on(BuddyService::PLAYER_STATUS_CHANGED, &BuddyMediator::onPlayerStatusChanged);
     wiring.on<ClientMessage>(BuddyService::PLAYERS_LOADED, &BuddyMediator::onPlayersLoaded);
+    wiring.on(&BuddyMediator::onPlayerLoggedIn);
 }
 
 void BuddyMediator::onRelationshipStatusChanged(const ClientMessage& message)
@@ -72,6 +74,16 @@ void BuddyMediator::onPlayerStatusChanged(const ClientMessage& message)
 void BuddyMediator::onPlayersLoaded()
 {
     broadcast(BuddyEvent::UPDATE_BUDDIES, buddiesWhoAre(OFFLINE));
+}
+
+void BuddyMediator::onPlayerLoggedIn(const PlayerLoggedIn& message)
+{
+    // The rows that wait asked about the previous player's buddies, and the refusals counted were the answers to that
+    // player. A row that asks now asks for the new player, as the store has forgotten whom it asked about.
+    if (std::exchange(_playerId, message.playerId) != message.playerId) {
+        _giftableAgain.reset();
+        _waitingForGiftable.clear();
+    }
 }
 
 void BuddyMediator::answerDetails(Node& asker, const std::string& playerId)

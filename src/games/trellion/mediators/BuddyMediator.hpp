@@ -11,6 +11,7 @@ namespace reelhaven {
 
 class OrvaneMessageDispatcher;
 struct ClientMessage;
+struct PlayerLoggedIn;
 
 /// Answers the views' questions about players from the buddy store, and passes its news on.
 class BuddyMediator final : public SocialMediator {
@@ -22,6 +23,7 @@ private:
     void onRelationshipStatusChanged(const ClientMessage& message);
     void onPlayerStatusChanged(const ClientMessage& message);
     void onPlayersLoaded();
+    void onPlayerLoggedIn(const PlayerLoggedIn& message);
 
     void answerDetails(engine::Node& asker, const std::string& playerId);
     void answerGiftable(engine::Node& asker, const std::string& playerId);
@@ -40,6 +42,9 @@ private:
     void askForGiftableAgain();
     AskAgain _giftableAgain{lifetime(), BuddyService::REQUEST_PAUSE, 4 * BuddyService::REQUEST_PAUSE};
     std::map<std::string, std::vector<std::weak_ptr<engine::Node>>> _waitingForGiftable;
+
+    /// The player whose rows wait. Another player's log-in starts the waiting afresh, as it does the store's marks.
+    std::string _playerId;
 };
 
 }

@@ -81,7 +81,7 @@ void GiftLayer::onRemainingCollections(int count)
     } else {
         // The new period has begun, so a later end that comes back past is asked for soon again.
         _overdue.reset();
-        _endCrossed = false;
+        _endPast = false;
     }
     updateTitle();
     _gifts->setGiftsRemainingToCollectToday(count);
@@ -91,19 +91,41 @@ void GiftLayer::onRollOverTime(double time)
 {
     _rollOverTime = time;
     const double left = secondsToRollOver();
-    const auto askForTheCount = [this] { dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY); };
-    _rollOver.cancel();
     if (left > 0) {
         _overdue.reset();
-        _endCrossed = false;
-        _rollOver = engine::after(lifetime(), engine::Seconds(left + ROLL_OVER_MARGIN), askForTheCount);
-    } else if (left + ROLL_OVER_MARGIN > 0 && !std::exchange(_endCrossed, true)) {
+        _endPast = false;
+        askForTheCountIn(engine::Seconds(left + ROLL_OVER_MARGIN));
+    } else if (!std::exchange(_endPast, true) && left + ROLL_OVER_MARGIN > 0) {
         // The answer crossed the end on its way, so the end is the one that was due: the count is asked for just after
         // it, as for one still to come. Only an end that was past before the moment of asking is overdue.
-        _rollOver = engine::after(lifetime(), engine::Seconds(left + ROLL_OVER_MARGIN), askForTheCount);
-    } else {
-        _overdue.refused(askForTheCount);
+        askForTheCountIn(engine::Seconds(left + ROLL_OVER_MARGIN));
+    } else if (!askingWithin(_overdue.nextPause())) {
+        _rollOver.cancel();
+        _overdue.refused([this] { askForTheCount(); });
     }
+}
+
+void GiftLayer::askForTheCountIn(engine::Seconds delay)
+{
+    // Another answer, such as the one to a broadcast that asks for the count again, may come while an ask is pending.
+    // Each answer would ask for the count, so the one that asks soonest stays: the count comes as early as any answer
+    // called for it, and its answer schedules the next ask.
+    if (askingWithin(delay)) {
+        return;
+    }
+    _rollOver.cancel();
+    _rollOverDue = engine::now() + delay;
+    _rollOver = engine::after(lifetime(), delay, [this] { askForTheCount(); });
+}
+
+bool GiftLayer::askingWithin(engine::Seconds delay) const
+{
+    return _rollOver.active() && _rollOverDue <= engine::now() + delay;
+}
+
+void GiftLayer::askForTheCount()
+{
+    dispatchEvent(GiftEvent::REQUEST_REMAINING_GIFTS_TO_COLLECT_TODAY);
 }
 
 void GiftLayer::updateTitle()
