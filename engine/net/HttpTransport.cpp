@@ -69,10 +69,24 @@ Handle HttpTransport::begin(Lifetime& owner, HttpCall call, std::function<void(c
     if (const auto failure = refusal(call)) {
         nextFrame(owner, [exchange, failure] { exchange->report(*failure); });
     } else if (exchange->active()) {
+        const Seconds begun = now();
+        while (!_begun.empty() && _begun.front() <= begun - METERED) {
+            _begun.pop_front();
+        }
+        _begun.push_back(begun);
         exchange->watchTime(exchange, limit);
         start(std::move(call), exchange);
     }
     return Handle(std::shared_ptr<Registration>(exchange, static_cast<Registration*>(exchange.get())));
+}
+
+Seconds HttpTransport::calmFrom(std::size_t most) const
+{
+    const Seconds at = now();
+    const auto counted = std::ranges::upper_bound(_begun, at - METERED);
+    const auto held = static_cast<std::size_t>(_begun.end() - counted);
+    // The span holds no more than `most` once every exchange older than the `most` latest has left it.
+    return held <= most ? at : *(_begun.end() - static_cast<std::ptrdiff_t>(most) - 1) + METERED;
 }
 
 Promise<HttpReply> HttpTransport::send(Lifetime& owner, HttpCall call)

@@ -4,6 +4,7 @@
 #include "engine/core/Promise.hpp"
 #include "engine/net/Http.hpp"
 
+#include <deque>
 #include <optional>
 
 namespace engine {
@@ -33,6 +34,13 @@ public:
 
     /// Collects the whole reply, within TOTAL_LIMIT. Fails with an HttpFailure.
     Promise<HttpReply> send(Lifetime& owner, HttpCall call);
+
+    /// The span over which the exchanges begun are counted.
+    static constexpr Seconds METERED{60};
+
+    /// The moment from which the METERED span before it holds no more than `most` of the exchanges begun so far: now,
+    /// when it already does. What can wait for a calm minute, so as not to pile onto a busy one, waits for it.
+    Seconds calmFrom(std::size_t most) const;
 
 protected:
     /// The caller's side of one exchange.
@@ -65,6 +73,9 @@ protected:
 private:
     Handle begin(Lifetime& owner, HttpCall call, std::function<void(const HttpEvent&)> listener,
                  std::optional<Seconds> limit);
+
+    /// When each exchange of the last METERED span began, oldest first.
+    std::deque<Seconds> _begun;
 };
 
 }

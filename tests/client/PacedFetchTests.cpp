@@ -70,13 +70,14 @@ TEST_F(PacedFetchHoldTest, AFetchWaitsForHoldsUpToTheLongestHold)
             return engine::AnyPromise(engine::Promise<>::resolved());
         },
         10s);
-    paced.holdUntil(20s);
+    engine::Seconds heldUntil = 20s;
+    paced.holdWith([&heldUntil] { return heldUntil; });
     advance(5s);
     paced.request();
     advance(5s);
     paced.request();
     advance(5s);
-    paced.holdUntil(80s);
+    heldUntil = 80s;
     advance(85s);
     paced.request();
     advance(20s);
@@ -87,7 +88,7 @@ TEST_F(PacedFetchHoldTest, AFetchWaitsForHoldsUpToTheLongestHold)
     fetchedAt.clear();
     const engine::Seconds asked = engine::now();
     for (int hold = 0; hold < 10; ++hold) {
-        paced.holdUntil(engine::now() + 60s);
+        heldUntil = engine::now() + 60s;
         paced.request();
         advance(50s);
     }

@@ -1,5 +1,4 @@
 #include "infrastructure/buddy/BuddyRelationshipService.hpp"
-#include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/game/Change.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -403,6 +402,7 @@ protected:
 TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
 {
     sitDown();
+    game.settle();
     _armed = true;
     server.player().balance += 500;
     server.pushToPlayer("PLAYER_BALANCE", engine::Json::object({{"balance", server.player().balance}}).dump());
@@ -415,9 +415,9 @@ TEST_F(DamagedPlayerItemScenario, TheBalanceIsFetchedAndShown)
     EXPECT_EQ(shownBalance(), std::floor(server.player().balance));
 }
 
-/// Going back to the lobby loads the balance and the gifts afresh, so what a loss just after it left stale is fetched
-/// once the lobby's loads are well over, and the two never fall in one minute.
-TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysLoadsAreOver)
+/// Going back to the lobby loads about as much as a round of fetches, so what a loss just after it left stale is
+/// fetched once the lobby's loads have had their minute, and the two never fall in one.
+TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnceTheLobbysLoadsHaveHadTheirMinute)
 {
     sitDown();
     const engine::Seconds leaving = engine::now();
@@ -430,11 +430,12 @@ TEST_F(DamagedPlayerItemScenario, ALossJustAfterGoingBackToTheLobbyIsFetchedOnce
     ASSERT_TRUE(_damaged);
     _armed = false;
 
-    game.advance(leaving + reelhaven::CommunicationService::LOBBY_LOADS_FOR - engine::now() - 1s);
+    game.advance(leaving + 55s - engine::now());
     EXPECT_EQ(server.count("player/balance"), balances);
-    game.advance(3s);
+    game.advance(25s);
     EXPECT_EQ(server.count("player/balance") - balances, 1);
     EXPECT_EQ(game.number("balance_component"), std::floor(server.player().balance));
+    EXPECT_LE(server.mostRequestsInAMinute(leaving), 20);
 }
 
 /// The player's item loses a level-up, which nothing else would bring before the next one.
@@ -442,6 +443,7 @@ TEST_F(DamagedPlayerItemScenario, ALostLevelIsFetchedAndTakenUp)
 {
     sitDown();
     _types = {"PLAYER_XP"};
+    game.settle();
     _armed = true;
     server.player().experience = sandbox::Level::experienceFor(3);
     const sandbox::Level reached = sandbox::Level::of(server.player().experience);
@@ -464,6 +466,7 @@ TEST_F(DamagedPlayerItemScenario, ABuddyLeftAtATableIsShownWhereTheServerHasHer)
     sandbox::Player& ingrid = openTheBuddies();
     ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
 
+    game.settle();
     _armed = true;
     server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);
     server.pushToPlayer("PLAYER_STATUS", R"({")" + ingrid.id + R"(": {"online": true}})");
@@ -593,6 +596,7 @@ TEST_F(DamagedPlayerItemScenario, ABuddyWhoseRemovalWasLostLosesTheRow)
 
     // A later update of the item may leave its type out, but the body says what the two are now.
     _types = {"NO_RELATIONSHIP"};
+    game.settle();
     _armed = true;
     server.module<sandbox::Relationships>().separate(server.player(), honey);
     game.advance(BURST_FETCHED);
@@ -609,6 +613,7 @@ TEST_F(DamagedPlayerItemScenario, ALostBuddyRequestIsListed)
     openTheBuddies();
     sandbox::Player& anna = server.players().create({.name = "Anna", .avatar = "Cat"});
     _types = {"INVITATION_RECEIVED"};
+    game.settle();
     _armed = true;
     server.module<sandbox::Relationships>().request(anna, server.player());
     ASSERT_TRUE(_damaged);
@@ -627,6 +632,7 @@ TEST_F(DamagedPlayerItemScenario, ABurstOfLostUpdatesFetchesTheBalanceAndTheBudd
     sitDown();
     _types = {R"({"balance":)"};
     _overflow = true;
+    game.settle();
     _armed = true;
     const int balances = server.count("player/balance");
     const int names = server.count("buddiesNames");
@@ -739,6 +745,7 @@ TEST_F(BuddyPanelScenario, ABurstOfRefusedBodiesOnAQuietPlayerItemStillFetchesTh
     game.advance(2s);
     ASSERT_EQ(game.text("gift/counter"), "4");
 
+    game.settle();
     armed = true;
     server.module<sandbox::Gifting>().deliver(
         *std::ranges::find(server.players().all(), "Ingrid", &sandbox::Player::name), server.player());
@@ -980,6 +987,7 @@ TEST_F(DamagedPlayerItemScenario, AFreshConnectionShowsTheBalanceAndTheBuddiesTh
     sandbox::Player& ingrid = openTheBuddies();
     ASSERT_TRUE(game.shows("buddy" + ingrid.id + "/onlineRing"));
 
+    game.settle();
     server.endStream();
     server.player().balance += 500;
     server.module<sandbox::Tables>().tableOf(ingrid)->leave(ingrid);

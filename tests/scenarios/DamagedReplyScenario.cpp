@@ -228,6 +228,7 @@ TEST_F(DamagedReplyScenario, ALevelBelowZeroIsRefusedAndTheNextLevelIsTaken)
     };
     damageNext("details=level", "level", -1);
     sitDown();
+    game.settle();
     const auto level = [this] {
         const PlayerLevelPtr& held = game.service<PlayerService>().player()->level();
         return held ? held->currentLevel : 0;
@@ -378,6 +379,7 @@ TEST_F(DamagedReplyScenario, BuddiesPresenceWithALevelBelowOneIsAskedForAgainAft
                          Services::buddyService().getPlayerDetails(ingrid.id)->location.has_value());
     };
     ASSERT_EQ(seated(), std::pair(true, true));
+    game.settle();
 
     _armed = true;
     loseNextUpdateWith({ingrid.id, "online"});

@@ -596,6 +596,7 @@ TEST_F(SocialScenario, AGiftWhoseNewsWasLostIsListedAndCounted)
     tapTab("gift");
     const auto fromIngrid = [this] { return std::ranges::count(rows("gift"), "Ingrid"); };
     const auto before = fromIngrid();
+    game.settle();
     armed = true;
     receiveGifts(1);
     // What the damage lost is fetched once the player's item has been quiet for some seconds.
@@ -1338,6 +1339,7 @@ TEST_F(SocialScenario, AfterASpoiltChannelTheServerIsAskedOnceToPublishTheChanne
         }
     });
     sitDown();
+    game.settle();
     armed = true;
     server.pushToPlayer("CHAT_CHANNEL_STATUS", R"({"id":"table-101","type":"table","chatParticipants":[]})");
     game.advance(10s);
@@ -1598,6 +1600,7 @@ TEST_F(SocialScenario, TheCommunityModelFollowsTheServerAfterALostRemoval)
     auto& community = game.service<CommunityService>();
     EXPECT_EQ(community.onlineFriendsCount().get(), 4);
 
+    game.settle();
     armed = true;
     relationships().separate(server.player(), player("Honey"));
     game.advance(10s);

@@ -2,12 +2,12 @@
 
 #include "engine/container/Wiring.hpp"
 #include "engine/core/Loop.hpp"
+#include "engine/net/HttpTransport.hpp"
 #include "infrastructure/OrvaneError.hpp"
 #include "infrastructure/amqp/ServerMessageDispatcher.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/communication/SubscriptionManager.hpp"
 #include "infrastructure/logging/OrvaneLogger.hpp"
-#include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/messages/StartUpMessages.hpp"
 #include "infrastructure/messaging/OrvaneMessageDispatcher.hpp"
 #include "infrastructure/monitoring/ManagedPromiseFactory.hpp"
@@ -27,28 +27,25 @@ constexpr OrvaneLogger LOG("CommunicationService");
 
 CommunicationService::CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
                                            SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,
-                                           ManagedPromiseFactory& promises, ConnectivityService& connectivity)
+                                           ManagedPromiseFactory& promises, ConnectivityService& connectivity,
+                                           engine::HttpTransport& transport)
     : _connections(connections)
     , _messages(messages)
     , _subscriptions(subscriptions)
     , _dispatcher(dispatcher)
     , _promises(promises)
     , _connectivity(connectivity)
+    , _transport(transport)
     , _playerItemRounds(
           lifetime(), [this] { return announcePlayerItemRound(); }, PLAYER_ITEM_ROUNDS_APART,
           PacedFetch::Growth::WhileAsked)
 {
+    _playerItemRounds.holdWith([this] { return _transport.calmFrom(MOST_REQUESTS_BEFORE_A_ROUND); });
 }
 
 void CommunicationService::wire(engine::Wiring<CommunicationService>& wiring)
 {
     wiring.on<BootstrapCompleted>(&CommunicationService::onBootstrapCompleted);
-    wiring.on<GoBackToLobbyMessage>(&CommunicationService::holdRoundsForTheLobby);
-}
-
-void CommunicationService::holdRoundsForTheLobby()
-{
-    _playerItemRounds.holdUntil(engine::now() + LOBBY_LOADS_FOR);
 }
 
 engine::Promise<> CommunicationService::startServices(bool dispatchProgressUpdates)
@@ -136,9 +133,6 @@ engine::Promise<> CommunicationService::updateTable(const engine::OptionalText& 
                                                     const engine::OptionalText& tableId)
 {
     const auto updated = _promises.create("communicationService#update-table");
-    if (!tableId) {
-        holdRoundsForTheLobby();
-    }
     return mirror(updated, _subscriptions.update(PlayerAtTableRoutingKey(playerId, tableId)));
 }
 

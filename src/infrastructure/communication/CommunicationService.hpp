@@ -4,6 +4,10 @@
 #include "infrastructure/communication/ManagedConnection.hpp"
 #include "infrastructure/util/PacedFetch.hpp"
 
+namespace engine {
+class HttpTransport;
+}
+
 namespace reelhaven {
 
 class ConnectivityService;
@@ -26,16 +30,15 @@ public:
     /// as answers lead to further questions, so two rounds never fall in the same minute.
     static constexpr engine::Seconds PLAYER_ITEM_ROUNDS_APART{90};
 
-    /// Going back to the lobby loads it afresh, about as many requests as a round, the balance and the gifts among
-    /// them, and their answers lead to more for some seconds. So a round keeps as far from it as from another round:
-    /// one that falls due meanwhile waits, and finds much of what it fetches already new. A sit-down holds nothing
-    /// back and lifts no hold, since at a table the round is what brings back the table's chat and the buddies that a
-    /// loss left stale, and it comes soon enough.
-    static constexpr engine::Seconds LOBBY_LOADS_FOR = PLAYER_ITEM_ROUNDS_APART;
+    /// The game keeps within twenty requests in any minute, and a round costs about a dozen, so a round that falls due
+    /// in a busier minute waits for one that has held no more than this: as after going back to the lobby, which loads
+    /// about as much, or while a table is asked for its status every few seconds.
+    static constexpr std::size_t MOST_REQUESTS_BEFORE_A_ROUND = 8;
 
     CommunicationService(ManagedConnectionFactory& connections, ServerMessageDispatcher& messages,
                          SubscriptionManager& subscriptions, OrvaneMessageDispatcher& dispatcher,
-                         ManagedPromiseFactory& promises, ConnectivityService& connectivity);
+                         ManagedPromiseFactory& promises, ConnectivityService& connectivity,
+                         engine::HttpTransport& transport);
 
     static void wire(engine::Wiring<CommunicationService>& wiring);
 
@@ -59,10 +62,6 @@ public:
 
 private:
     void onBootstrapCompleted() { _bootstrapped = true; }
-
-    /// Every way back to the lobby sends the player there with a message, and leaving the table takes the table's item
-    /// away: whichever comes first holds the rounds back.
-    void holdRoundsForTheLobby();
     engine::Promise<> connectAndResubscribe(bool dispatchProgressUpdates);
     engine::Promise<> adopt(const ManagedConnectionPtr& connection);
     void dropConnection();
@@ -83,6 +82,7 @@ private:
     OrvaneMessageDispatcher& _dispatcher;
     ManagedPromiseFactory& _promises;
     ConnectivityService& _connectivity;
+    engine::HttpTransport& _transport;
     ManagedConnectionPtr _connection;
     bool _bootstrapped = false;
 

@@ -52,9 +52,9 @@ void PacedFetch::reset()
     _askedInARow = 0;
 }
 
-void PacedFetch::holdUntil(engine::Seconds moment)
+void PacedFetch::holdWith(Hold hold)
 {
-    _heldUntil = std::max(_heldUntil, moment);
+    _hold = std::move(hold);
 }
 
 void PacedFetch::start()
@@ -65,7 +65,7 @@ void PacedFetch::start()
 
 void PacedFetch::waitForHolds(engine::Seconds since)
 {
-    const engine::Seconds until = std::min(_heldUntil, since + LONGEST_HOLD);
+    const engine::Seconds until = _hold ? std::min(_hold(), since + LONGEST_HOLD) : since;
     if (const engine::Seconds now = engine::now(); now < until) {
         engine::after(_running, until - now, [this, since] { waitForHolds(since); });
         return;

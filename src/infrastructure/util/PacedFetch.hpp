@@ -46,10 +46,13 @@ public:
     /// Forgets the fetch on the way and what was asked, as when the player whose state it was has gone.
     void reset();
 
-    /// Keeps a fetch clear of another burst of requests that begins now: one that would start before the moment waits
-    /// for it, and for the holds that come while it waits, up to LONGEST_HOLD in all, so that holds in a row cannot
-    /// keep it back for ever.
-    void holdUntil(engine::Seconds moment);
+    /// Until when a fetch that would start now is to wait: a moment already past lets it start.
+    using Hold = std::function<engine::Seconds()>;
+
+    /// Keeps fetches clear of other bursts of requests: one that would start before the moment that the hold gives
+    /// waits for it, and asks the hold again then, up to LONGEST_HOLD in all, so that a hold that goes on cannot keep
+    /// it back for ever.
+    void holdWith(Hold hold);
 
 private:
     void start();
@@ -70,7 +73,7 @@ private:
     unsigned _askedInARow = 0;
     bool _busy = false;
     bool _wanted = false;
-    engine::Seconds _heldUntil{};
+    Hold _hold;
 };
 
 }

@@ -131,6 +131,8 @@ TEST_F(RequestCountScenario, AStormThatDamageCausesDuringASitDownIsTheGamesOwn)
     // the burst of losses is over. The sit-down has ended by then, and what the loss sets going is the game's own.
     server.pushToPlayer("PLAYER_BALANCE", "{");
     game.advance(20s);
+    game.settle();
+    game.advance(10s);
 
     EXPECT_FALSE(game.network().sittingDown());
     EXPECT_THAT(players(), HasSubstr("table/locate"));

@@ -5,6 +5,7 @@
 #include "games/trellion/popups/LoginGuest.hpp"
 #include "games/trellion/promotions/PromotionMessage.hpp"
 #include "infrastructure/buddy/JoinBuddyButtonPressed.hpp"
+#include "infrastructure/communication/CommunicationService.hpp"
 #include "infrastructure/communication/ConnectionMessages.hpp"
 #include "infrastructure/game/GameStatusMessages.hpp"
 #include "infrastructure/messages/SharedMessages.hpp"
@@ -198,6 +199,18 @@ void Game::enter(Machine machine)
 {
     choose(machine);
     advanceUntil([this] { return shows("gameView") && !shows("iris"); });
+}
+
+void Game::settle()
+{
+    // What the game asks meanwhile may put the calm minute off, but not for long.
+    for (int step = 0; step < 5; ++step) {
+        const engine::Seconds calm = _network.calmFrom(reelhaven::CommunicationService::MOST_REQUESTS_BEFORE_A_ROUND);
+        if (calm <= engine::now()) {
+            return;
+        }
+        advance(calm - engine::now());
+    }
 }
 
 void Game::leaveTable()

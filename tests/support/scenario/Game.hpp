@@ -55,6 +55,10 @@ public:
     /// Leaves the table as the options menu's way to the lobby does, and waits until the lobby is in view.
     void leaveTable();
 
+    /// Waits until the last minute has held few enough requests for the game to fetch afresh what lost updates left
+    /// stale, as it otherwise waits for such a minute: after the start, a sit-down or a return to the lobby.
+    void settle();
+
     /// Sends the application to the background, and brings it back.
     void deactivate();
     void activate();
