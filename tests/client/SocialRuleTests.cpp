@@ -188,8 +188,6 @@ TEST(PlayerBuddies, TheOrderAndCountsAreThoseOfARecountThatWalksEveryMember)
             if (!plain.isBuddy(id)) {
                 plain.ids.push_back(id);
                 plain.records[id] = record;
-            } else {
-                plain.records[id] = record.over(plain.records[id]);
             }
             break;
         case 1:
@@ -243,7 +241,7 @@ TEST(PlayerBuddies, APresencePushForManyMembersCostsWhatItNames)
     EXPECT_EQ(buddies.totalBuddiesCount(), CROWD);
 }
 
-TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetails)
+TEST(PlayerBuddies, ANewerRecordOfAMemberChangesNothingOfIt)
 {
     const std::string endless(100'000, 'x');
     const PlayerLocation table{.id = "7"};
@@ -255,8 +253,9 @@ TEST(PlayerBuddies, ANewerRecordOfAMemberMendsItsDetails)
     buddies.addBuddy({.playerId = "108", .playerName = "Ingrid", .location = table, .relationshipType = "FRIEND"});
     EXPECT_THAT(buddies.buddyIds(), ElementsAre("108", "104"));
     const PlayerDetails& ingrid = *buddies.getBuddy("108");
-    EXPECT_EQ(ingrid.playerName, "Ingrid");
-    EXPECT_EQ(ingrid.location, table);
+    EXPECT_EQ(ingrid.playerName, endless);
+    EXPECT_EQ(ingrid.location, std::nullopt);
+    EXPECT_EQ(ingrid.relationshipType, "INVITATION_RECEIVED");
     EXPECT_TRUE(ingrid.giftable);
 }
 

@@ -1421,20 +1421,21 @@ TEST_F(SocialScenario, TheProfilesBuddyStoreAsksEveryBuddysGiftingStatusOnceAndA
     EXPECT_EQ(buddies.size(), 5);
     EXPECT_EQ(askedForAll(), 1);
 
-    // A relationship push renames a buddy and asks for the names again, whose answer only adds buddies, and so leaves
-    // the name that the push gave.
+    // A relationship push for a buddy already held changes nothing of the record, and asks for the names again, whose
+    // answer only adds buddies, and so leaves the name too.
     server.forgetRequests();
     server.hang("buddiesNames").once();
+    const engine::OptionalText held = store.getBuddy("108")->playerName;
     const std::string endless(100'000, 'x');
     server.pushToPlayer("PLAYER_RELATIONSHIP",
                         R"({"108": {"nickname": ")" + endless + R"(", "relationshipType": "FRIEND"}})");
     game.advance(1s);
-    EXPECT_EQ(store.getBuddy("108")->playerName, endless);
+    EXPECT_EQ(store.getBuddy("108")->playerName, held);
     server.release();
     game.advance(1s);
     EXPECT_EQ(server.count("buddiesNames"), 1);
     EXPECT_EQ(askedForAll(), 0);
-    EXPECT_EQ(store.getBuddy("108")->playerName, endless);
+    EXPECT_EQ(store.getBuddy("108")->playerName, held);
 
     // Only a gift sent through the store itself makes it ask again.
     store.sendGift({"126"});

@@ -16,17 +16,13 @@ constexpr OrvaneLogger LOG("PlayerBuddies");
 
 void PlayerBuddies::addBuddy(const PlayerDetails& details)
 {
-    if (!isBuddy(details.playerId)) {
-        _buddies[details.playerId] = details;
-        place(details.playerId, ADDED, false);
+    // A record of a member already held changes nothing of it: the member is kept up to date by presence, which tells
+    // where the buddy is now, while a relationship record only tells that the buddy is one.
+    if (isBuddy(details.playerId)) {
         return;
     }
-    // The newer record is the server's later word on the member, so it mends what an earlier, damaged one set.
-    PlayerDetails& stored = _buddies.at(details.playerId);
-    const bool giftable = stored.giftable;
-    stored = details.over(stored);
-    stored.giftable = giftable;
-    _touched.insert(details.playerId);
+    _buddies[details.playerId] = details;
+    place(details.playerId, ADDED, false);
 }
 
 void PlayerBuddies::removeBuddy(const std::string& playerId)

@@ -14,7 +14,7 @@ namespace reelhaven {
 /// counts are those of the last recount.
 class PlayerBuddies {
 public:
-    /// A member who is already one takes over everything of the record but the giftable flag, and keeps its place.
+    /// Adds a member; a record of one who is already a member changes nothing.
     void addBuddy(const PlayerDetails& details);
 
     void removeBuddy(const std::string& playerId);
