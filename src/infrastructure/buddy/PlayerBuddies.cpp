@@ -16,8 +16,8 @@ constexpr OrvaneLogger LOG("PlayerBuddies");
 
 void PlayerBuddies::addBuddy(const PlayerDetails& details)
 {
-    // A record of a member already held changes nothing of it: the member is kept up to date by presence, which tells
-    // where the buddy is now, while a relationship record only tells that the buddy is one.
+    // A record of a member already held changes nothing of it: a relationship push adds the players whom it tells of,
+    // and what changes of a member comes with presence.
     if (isBuddy(details.playerId)) {
         return;
     }

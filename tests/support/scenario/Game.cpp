@@ -11,6 +11,8 @@
 #include "infrastructure/messages/SharedMessages.hpp"
 #include "infrastructure/table/TableService.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -211,6 +213,7 @@ void Game::settle()
         }
         advance(calm - engine::now());
     }
+    ADD_FAILURE() << "The game never had a calm minute";
 }
 
 void Game::leaveTable()
