@@ -3,17 +3,9 @@
 #include "engine/core/Loop.hpp"
 #include "infrastructure/services/Services.hpp"
 #include "infrastructure/session/SessionService.hpp"
-
-#include <algorithm>
+#include "infrastructure/util/DoubledPause.hpp"
 
 namespace reelhaven {
-
-namespace {
-
-/// Enough for the pause to reach its limit.
-constexpr unsigned MAX_DOUBLINGS = 8;
-
-}
 
 void AskAgain::refused(std::function<void()> ask)
 {
@@ -40,7 +32,7 @@ void AskAgain::reset()
 
 engine::Seconds AskAgain::nextPause() const
 {
-    return std::min(_firstPause * (1U << std::min(_refusals, MAX_DOUBLINGS)), _longestPause);
+    return doubledPause(_firstPause, _refusals, _longestPause);
 }
 
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Lifetime.hpp"
 
-#include <algorithm>
 #include <functional>
 
 namespace reelhaven {
@@ -26,7 +25,7 @@ public:
                       engine::Seconds longestPause = LONGEST_PAUSE)
         : _owner(owner)
         , _firstPause(firstPause)
-        , _longestPause(std::max(firstPause, longestPause))
+        , _longestPause(longestPause)
     {
     }
     AskAgain(const AskAgain&) = delete;

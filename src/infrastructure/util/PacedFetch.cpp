@@ -1,6 +1,7 @@
 #include "infrastructure/util/PacedFetch.hpp"
 
 #include "engine/core/Loop.hpp"
+#include "infrastructure/util/DoubledPause.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -10,9 +11,6 @@ namespace reelhaven {
 namespace {
 
 constexpr engine::Seconds GIVE_UP{30};
-
-/// Enough for the pause to reach its limit.
-constexpr unsigned MAX_DOUBLINGS = 8;
 
 }
 
@@ -101,8 +99,7 @@ void PacedFetch::settled(unsigned fetch, engine::PromiseStatus outcome)
 void PacedFetch::pause()
 {
     const unsigned doublings = _failures + (_growth == Growth::WhileAsked ? _askedInARow : 0);
-    const engine::Seconds pause =
-        std::min(_pause * (1U << std::min(doublings, MAX_DOUBLINGS)), std::max(_pause, LONGEST_PAUSE));
+    const engine::Seconds pause = doubledPause(_pause, doublings, LONGEST_PAUSE);
     engine::after(_running, pause, [this] {
         _busy = false;
         if (std::exchange(_wanted, false)) {
