@@ -233,12 +233,11 @@ TEST_F(LobbyScenario, ATableThatRefusesItsFirstStatusIsLeftAndNothingIsAskedOfIt
     expectTableNotFound();
     game.advance(10s);
 
-    // The sender's own second try is on its way as the table is given up; a try after it would go to no table, and
-    // its refusal would be one more report of the same failure.
-    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "InitialGetStatus", "Leave"));
+    // The table is given up on the refusal, and the sender, which would try again at once, hears of that first: a try
+    // would go to no table, and its refusal would be one more report of the same failure.
+    EXPECT_THAT(server.commandWords(), ElementsAre("InitialGetStatus", "Leave"));
     EXPECT_THAT(errorLog(), ElementsAre("8003 Command failed (reason unknown)",
-                                        "8007 Failed to receive the initial game status in attempt 1",
-                                        "8003 Command failed (reason unknown)"));
+                                        "8007 Failed to receive the initial game status in attempt 1"));
 }
 
 TEST_F(LobbyScenario, ABuddyWhoCannotBeJoinedLeadsBackToTheLobby)

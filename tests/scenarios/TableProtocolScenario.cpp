@@ -363,6 +363,31 @@ TEST_F(TableProtocolScenario, CommandsAreTriedFourTimesAndASuccessForgivesNothin
     EXPECT_EQ(notices, 2);
 }
 
+TEST_F(TableProtocolScenario, ACommandWhoseFailureGivesTheTableUpIsNotTriedAgain)
+{
+    log.allowErrors("Command failed");
+    server.answer("game/send-command", "EPIC_FAIL");
+    const std::pair<const char*, std::function<engine::Promise<>(ReelhavenServerSender&)>> commands[] = {
+        {"InitialGetStatus", [](ReelhavenServerSender& sender) { return sender.sendInitialStatusRequest(); }},
+        {"Join", [](ReelhavenServerSender& sender) { return sender.sendJoin(JoinMode::ANY_TABLE, 0); }},
+    };
+    for (const auto& [word, send] : commands) {
+        ReelhavenServerSender& sender = senderAtTable();
+        server.forgetRequests();
+        // The caller leaves on the failure that the sender would try again at once.
+        send(sender).fail(owner, [this] { game.service<TableService>().playerLeftTable(); });
+        game.advance(1s);
+        EXPECT_THAT(server.commandWords(), ElementsAre(word, "Leave"));
+
+        // At a table that is kept, the sender tries again by itself.
+        senderAtTable();
+        server.forgetRequests();
+        send(sender);
+        game.advance(1s);
+        EXPECT_THAT(server.commandWords(), ElementsAre(word, word, word, word));
+    }
+}
+
 TEST(TableProperties, ReadWhatIsThereAndFallBackForWhatIsNot)
 {
     const ReelhavenTableProperties given(Json::object({{"ALLOWED_UNIT_STAKES", "2.5,10"},

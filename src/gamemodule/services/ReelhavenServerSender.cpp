@@ -30,26 +30,39 @@ ReelhavenServerSender::ReelhavenServerSender(GameCommandService& commands, Reelh
 
 engine::Promise<> ReelhavenServerSender::sendInitialStatusRequest()
 {
-    return ServerSender::sendInitialStatusRequest().fail(
-        lifetime(), [this, table = Services::tableService().tableId()](const engine::ErrorPtr& error) {
-            if (hasLeft(table) || codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || givesUpAfter(error)) {
-                // The table has been given up meanwhile and the player has been told, or the player is asked to log
-                // in again: another try would be refused the same way.
-                _failedStatusRequests = 0;
-            } else if (mayRetryAfter(_failedStatusRequests)) {
-                sendInitialStatusRequest();
-            }
-        });
+    return afterTheCaller(ServerSender::sendInitialStatusRequest(), [this, table = Services::tableService().tableId()](
+                                                                        const engine::ErrorPtr& error) {
+        if (hasLeft(table) || codeOf(error) == OrvaneErrorCodes::COMMAND_WITHOUT_TABLE || givesUpAfter(error)) {
+            // The table has been given up on this failure or meanwhile, and the player has been told, or the player is
+            // asked to log in again: another try would be refused the same way.
+            _failedStatusRequests = 0;
+        } else if (mayRetryAfter(_failedStatusRequests)) {
+            sendInitialStatusRequest();
+        }
+    });
 }
 
 engine::Promise<> ReelhavenServerSender::sendJoin(JoinMode joinMode, int seatPosition)
 {
     _decoder.cacheJoinMode(joinMode);
-    return sendGameCommand(GameCommandMessage({"Join"})).fail(lifetime(), [=, this](const engine::ErrorPtr& error) {
-        if (!givesUpAfter(error) && mayRetryAfter(_failedJoins)) {
-            sendJoin(joinMode, seatPosition);
-        }
-    });
+    return afterTheCaller(sendGameCommand(GameCommandMessage({"Join"})),
+                          [=, this, table = Services::tableService().tableId()](const engine::ErrorPtr& error) {
+                              if (!hasLeft(table) && !givesUpAfter(error) && mayRetryAfter(_failedJoins)) {
+                                  sendJoin(joinMode, seatPosition);
+                              }
+                          });
+}
+
+engine::Promise<> ReelhavenServerSender::afterTheCaller(const engine::Promise<>& attempt,
+                                                        std::function<void(const engine::ErrorPtr&)> onFailure)
+{
+    // The caller may give the table up on the very failure that the sender would try again, so it hears of the failure
+    // first, and the sender's handler sees what the caller made of it. Both run at the moment of the failure.
+    const engine::Deferred<> heard;
+    heard.follow(lifetime(), attempt);
+    attempt.on(engine::PromiseStatus::Aborted, lifetime(), [heard] { heard.abort(); });
+    attempt.fail(lifetime(), std::move(onFailure));
+    return heard.promise();
 }
 
 engine::Promise<> ReelhavenServerSender::placeBet(const CommandWords&)
@@ -86,8 +99,8 @@ bool ReelhavenServerSender::givesUpAfter(const engine::ErrorPtr& error)
 
 bool ReelhavenServerSender::hasLeft(const engine::OptionalText& table)
 {
-    // The caller may give the table up on the very failure that the sender would try again. A try after that would go
-    // to no table, or to the next one, and would be refused and reported as an error of its own.
+    // A try after the table was given up would go to no table, or to the next one, and would be refused and reported as
+    // an error of its own.
     return table && Services::tableService().tableId() != table;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Promise.hpp"
 #include "engine/core/Text.hpp"
 #include "games/trellion/general/ServerSender.hpp"
+
+#include <functional>
 
 namespace reelhaven {
 
@@ -28,6 +31,9 @@ private:
     /// Whether a failed command is not to be sent again: it was refused for want of a session, or the session is
     /// known to be lost whatever the failure was.
     static bool givesUpAfter(const engine::ErrorPtr& error);
+    /// The promise of the attempt for the caller, whose handlers run before `onFailure` does.
+    engine::Promise<> afterTheCaller(const engine::Promise<>& attempt,
+                                     std::function<void(const engine::ErrorPtr&)> onFailure);
     /// Whether the player no longer sits at the table that a command was sent to.
     static bool hasLeft(const engine::OptionalText& table);
 
