@@ -20,6 +20,11 @@ constexpr Seconds RECOVERY_TIME = 6min;
 
 constexpr double HIGHEST_BET = 1'000'000;
 
+/// How long a spin takes at most with the reel times that tables give, and the longest that a table's properties may
+/// make it: the reels turn for up to a minute.
+constexpr Seconds SPIN_TIME = 15s;
+constexpr Seconds LONGEST_SPIN = 75s;
+
 /// Longer than the server takes to tell of chips it credits (a purchase's balance follows a second later) together
 /// with the count-up on the panel that follows the news.
 constexpr Seconds QUIET_TIME = 3s;
@@ -118,7 +123,14 @@ private:
         table.setHouseSpinning(false);
         seat->fixedStops = {table.findStops([](const auto& spin) { return spin.scatters.empty(); })};
         _game.tap("spinButton");
-        _game.advance(15s);
+        _game.advance(SPIN_TIME);
+        // A bet that the table took is a spin under way until the button comes back, however long the reels turn.
+        for (const Seconds end = engine::now() + LONGEST_SPIN - SPIN_TIME; engine::now() < end; _game.advance(1s)) {
+            seat = table.seatOf(own);
+            if (!seat || !seat->fixedStops.empty() || canSpin()) {
+                break;
+            }
+        }
         seat = table.seatOf(own);
         return seat && seat->fixedStops.empty() && canSpin();
     }
