@@ -1062,6 +1062,27 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
     EXPECT_TRUE(enabled("gift_1/fixed") && !enabled("gift_3/fixed"));
 }
 
+/// A panel asks when the period ends as it is built, and again when its gifts have come: an end still ahead serves the
+/// asks of the next few seconds, and a later one is asked afresh.
+TEST_F(SocialScenario, AnEndOfThePeriodStillAheadServesTheAsksOfTheNextSeconds)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advance(0.5s);
+    pushRemaining(0);
+    game.advance(1s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 1);
+    EXPECT_THAT(game.text("gift/title"), StartsWith("Collect in "));
+
+    game.advance(5s);
+    pushRemaining(0);
+    game.advance(1s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+}
+
 /// Every answer on the period's end crosses it on its way, and gives it as 0.2 s past: the count is asked for half a
 /// second after the end, as for an end still to come, and an end just past that comes again waits for the calm pause.
 TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)

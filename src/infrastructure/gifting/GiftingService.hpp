@@ -77,8 +77,9 @@ private:
     std::size_t _newAppGiftCount = 0;
 
     /// One change of the gifts may tell several listeners at once that no collections are left, and each asks when
-    /// the period ends.
-    SameMomentAnswers<double> _rolloverAsks;
+    /// the period ends. A panel that is built asks as well, and again when its gifts have come, a moment later. The end
+    /// stays the same until it is reached, so an answer serves them all for a few seconds while its end is ahead.
+    SameMomentAnswers<double> _rolloverAsks{engine::Seconds(5), [](double end) { return end > engine::epochMillis(); }};
 
     /// Every side panel that is built asks for the gifts, and several are built at one moment when the textures come
     /// back, one for each group of atlases: the list that one load brings serves them all.
