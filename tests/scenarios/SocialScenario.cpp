@@ -1081,6 +1081,20 @@ TEST_F(SocialScenario, AnEndOfThePeriodStillAheadServesTheAsksOfTheNextSeconds)
     pushRemaining(0);
     game.advance(1s);
     EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+
+    // Neither a failed answer nor one that the player before was given serves a later ask.
+    log.allowErrors("Unable to lookup gift collection rollover time");
+    server.fail("endOfGiftingPeriod").once();
+    game.advance(6s);
+    pushRemaining(0);
+    game.advance(1s);
+    pushRemaining(0);
+    game.advance(1s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 4);
+    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    pushRemaining(0);
+    game.advance(1s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 5);
 }
 
 /// Every answer on the period's end crosses it on its way, and gives it as 0.2 s past: the count is asked for half a

@@ -10,6 +10,7 @@
 #include "infrastructure/http/OrvaneHttpClient.hpp"
 #include "infrastructure/http/OrvaneHttpEndpoints.hpp"
 #include "infrastructure/http/OrvaneWebApi.hpp"
+#include "infrastructure/login/LoginMessages.hpp"
 #include "infrastructure/model/GlobalVars.hpp"
 #include "infrastructure/monitoring/PromiseTemplate.hpp"
 #include "infrastructure/services/Services.hpp"
@@ -78,6 +79,13 @@ GiftingService::GiftingService(OrvaneWebApi& webApi, OrvaneHttpClient& client, A
 void GiftingService::wire(engine::Wiring<GiftingService>& wiring)
 {
     wiring.on(&GiftingService::onGiftingPlayerCollectionStatusMessage);
+    wiring.on<PlayerLoggedIn>(&GiftingService::onPlayerLoggedIn);
+}
+
+void GiftingService::onPlayerLoggedIn()
+{
+    _rolloverAsks.clear();
+    _giftAsks.clear();
 }
 
 Promise<GiftLists> GiftingService::loadGifts()

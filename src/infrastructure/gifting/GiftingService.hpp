@@ -29,6 +29,8 @@ public:
                    BuddyGiftingStatusService& statuses, GiftingNotificationService& notifications,
                    ManagedPromiseFactory& promises, OrvaneMessageDispatcher& dispatcher);
     static void wire(engine::Wiring<GiftingService>& wiring);
+    /// Another player's answers are not this one's.
+    void onPlayerLoggedIn();
 
     /// Does without the gifting API's gifts if that fails.
     engine::Promise<GiftLists> loadGifts();
@@ -78,7 +80,8 @@ private:
 
     /// One change of the gifts may tell several listeners at once that no collections are left, and each asks when
     /// the period ends. A panel that is built asks as well, and again when its gifts have come, a moment later. The end
-    /// stays the same until it is reached, so an answer serves them all for a few seconds while its end is ahead.
+    /// stays the same until it is reached, so an answer that has come serves them all for a few seconds while its end
+    /// is ahead.
     SameMomentAnswers<double> _rolloverAsks{engine::Seconds(5), [](double end) { return end > engine::epochMillis(); }};
 
     /// Every side panel that is built asks for the gifts, and several are built at one moment when the textures come

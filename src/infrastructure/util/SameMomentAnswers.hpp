@@ -16,9 +16,9 @@ namespace reelhaven {
 /// One answer for the same question asked several times at one moment, as when one piece of news reaches several
 /// listeners that each ask. By default only the same moment shares: the server answers a question after every push
 /// that the client had read when it asked, and one asked later may follow news that the answer on the way does not
-/// hold. An answer that only time changes, such as when a day's period ends, may be shared a while longer, for as long
-/// as it holds: while it is on its way, and once it has come for as long as `holds` says that time has not overtaken
-/// it. A failed answer is not shared beyond its moment, since the question asked again may be answered.
+/// hold. An answer that only time changes, such as when a day's period ends, may be shared a while longer once it has
+/// come, for as long as `holds` says that time has not overtaken it. One still on its way is shared only at its moment,
+/// since it may come when it holds no more, and a failed one neither, since the question asked again may be answered.
 template <typename T>
 class SameMomentAnswers {
 public:
@@ -62,8 +62,6 @@ private:
     bool stillHolds(const Asked& asked) const
     {
         switch (asked.answer.status()) {
-        case engine::PromiseStatus::Pending:
-            return true;
         case engine::PromiseStatus::Resolved:
             return *asked.value && _holds && _holds(**asked.value);
         default:
