@@ -1,5 +1,7 @@
 #include "tests/scenarios/monkey/Recovery.hpp"
 
+#include "gamemodule/data/ReelhavenTableProperties.hpp"
+#include "gamemodule/services/ReelhavenMediator.hpp"
 #include "games/slots/controlpanel/SpinButton.hpp"
 #include "infrastructure/player/PlayerService.hpp"
 #include "sandbox/server/tables/Tables.hpp"
@@ -20,10 +22,8 @@ constexpr Seconds RECOVERY_TIME = 6min;
 
 constexpr double HIGHEST_BET = 1'000'000;
 
-/// How long a spin takes at most with the reel times that tables give, and the longest that a table's properties may
-/// make it: the reels turn for up to a minute.
+/// How long a spin takes at most besides the turning of its reels, the wait for a result that does not come included.
 constexpr Seconds SPIN_TIME = 15s;
-constexpr Seconds LONGEST_SPIN = 75s;
 
 /// Longer than the server takes to tell of chips it credits (a purchase's balance follows a second later) together
 /// with the count-up on the panel that follows the news.
@@ -59,7 +59,7 @@ public:
             } else if (sandbox::Table* table = _server.module<sandbox::Tables>().tableOf(player()); !table) {
                 // A "Leave" that was held up has taken the new seat away, of which no client is told.
                 leaveTheTable(_game);
-            } else if (spinIsPlayed(player(), *table)) {
+            } else if (spinIsPlayed(player(), *table, end)) {
                 awaitSettledBalance(end);
                 EXPECT_EQ(_game.number(BALANCE), std::floor(player().balance));
                 return true;
@@ -107,7 +107,21 @@ private:
     }
 
     /// False if the table took no bet, as happens while it is closed for a show.
-    bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table)
+    /// A spin lasts as long as the table's reel times make it, which the game takes up to a minute each. Gummy Fall
+    /// turns its reels for both phases' times.
+    Seconds longestSpin() const
+    {
+        double millis = 0;
+        if (const auto& properties = _game.service<reelhaven::ReelhavenMediator>().tableProperties()) {
+            for (const double reelTime :
+                 {properties->minReelSpinTimeInPhase1(), properties->minReelSpinTimeInPhase2()}) {
+                millis = reelTime > millis ? reelTime : millis;
+            }
+        }
+        return SPIN_TIME + 2 * std::chrono::duration<double, std::milli>(millis);
+    }
+
+    bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table, Seconds end)
     {
         if (own.balance < HIGHEST_BET) {
             sandbox::Players::addChips(own, HIGHEST_BET);
@@ -122,10 +136,11 @@ private:
         // No show must begin, and pay, between the spin and the look at the balance.
         table.setHouseSpinning(false);
         seat->fixedStops = {table.findStops([](const auto& spin) { return spin.scatters.empty(); })};
+        const Seconds spinEnd = std::min(engine::now() + longestSpin(), end);
         _game.tap("spinButton");
         _game.advance(SPIN_TIME);
-        // A bet that the table took is a spin under way until the button comes back, however long the reels turn.
-        for (const Seconds end = engine::now() + LONGEST_SPIN - SPIN_TIME; engine::now() < end; _game.advance(1s)) {
+        // A bet that the table took is a spin under way until the button comes back, while the time lasts.
+        for (; engine::now() < spinEnd; _game.advance(1s)) {
             seat = table.seatOf(own);
             if (!seat || !seat->fixedStops.empty() || canSpin()) {
                 break;
