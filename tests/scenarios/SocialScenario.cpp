@@ -1064,7 +1064,7 @@ TEST_F(SocialScenario, AnOverdueRollOverIsAskedForCalmlyAndThenUnblocksTheGifts)
 
 /// A panel asks when the period ends as it is built, and again when its gifts have come: an end still ahead serves the
 /// asks of the next few seconds, and a later one is asked afresh.
-TEST_F(SocialScenario, AnEndOfThePeriodStillAheadServesTheAsksOfTheNextSeconds)
+TEST_F(SocialScenario, AnEndOfThePeriodThatHasComeAndIsAheadServesTheAsksOfTheNextSeconds)
 {
     startInLobby();
     receiveGifts(1);
@@ -1091,10 +1091,35 @@ TEST_F(SocialScenario, AnEndOfThePeriodStillAheadServesTheAsksOfTheNextSeconds)
     pushRemaining(0);
     game.advance(1s);
     EXPECT_EQ(server.count("endOfGiftingPeriod"), 4);
-    Services::dispatcher().dispatch(PlayerLoggedIn{server.player().id});
+    Services::dispatcher().dispatch(PlayerLoggedIn{"125"});
     pushRemaining(0);
     game.advance(1s);
     EXPECT_EQ(server.count("endOfGiftingPeriod"), 5);
+}
+
+/// An answer on its way may come after the end that it gives: an ask after its moment is sent, and brings the end that
+/// the period has by then.
+TEST_F(SocialScenario, AnEndOfThePeriodOnItsWayServesOnlyTheAsksOfItsMoment)
+{
+    startInLobby();
+    receiveGifts(1);
+    tapTab("gift");
+    const double end = engine::epochMillis() + 1000;
+    server.setAnswerFilter([end](const sandbox::Request& request, std::string bytes) {
+        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
+            const double now = engine::epochMillis();
+            return engine::Json::object({{"endOfGiftingPeriod", now < end ? end : now + 3'600'000}}).dump();
+        }
+        return bytes;
+    });
+    server.delay("endOfGiftingPeriod", 2s).once();
+    server.forgetRequests();
+    pushRemaining(0);
+    game.advance(1.5s);
+    pushRemaining(0);
+    game.advance(1s);
+    EXPECT_EQ(server.count("endOfGiftingPeriod"), 2);
+    EXPECT_THAT(game.text("gift/title"), StartsWith("Collect in 00:59:"));
 }
 
 /// Every answer on the period's end crosses it on its way, and gives it as 0.2 s past: the count is asked for half a

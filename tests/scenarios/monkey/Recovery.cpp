@@ -106,9 +106,8 @@ private:
         }
     }
 
-    /// False if the table took no bet, as happens while it is closed for a show.
-    /// A spin lasts as long as the table's reel times make it, which the game takes up to a minute each. Gummy Fall
-    /// turns its reels for both phases' times.
+    /// A spin lasts as long as the table's reel times make it, which the game takes up to a minute each; Gummy Fall
+    /// turns its reels for both phases' times, and the longer one counts twice here for every machine.
     Seconds longestSpin() const
     {
         double millis = 0;
@@ -121,6 +120,7 @@ private:
         return SPIN_TIME + 2 * std::chrono::duration<double, std::milli>(millis);
     }
 
+    /// False if the table took no bet, as happens while it is closed for a show.
     bool spinIsPlayed(sandbox::Player& own, sandbox::Table& table, Seconds end)
     {
         if (own.balance < HIGHEST_BET) {
