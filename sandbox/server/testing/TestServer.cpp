@@ -103,6 +103,22 @@ std::vector<Request> TestServer::busiestMinute(engine::Seconds since, std::optio
     return requests;
 }
 
+engine::Seconds TestServer::firstRest(engine::Seconds since, engine::Seconds quiet, engine::Seconds latest,
+                                      std::optional<Sender> sender) const
+{
+    engine::Seconds rest = since;
+    for (const Received& received : _received) {
+        if (received.at < rest || (sender && received.sender != *sender)) {
+            continue;
+        }
+        if (received.at - rest >= quiet || received.at >= latest) {
+            break;
+        }
+        rest = received.at;
+    }
+    return std::min(rest, latest);
+}
+
 /// Copies no request, since some carry texts of megabytes.
 std::vector<const TestServer::Received*> TestServer::busiestMinuteOf(engine::Seconds since,
                                                                      std::optional<Sender> sender) const

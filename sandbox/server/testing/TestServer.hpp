@@ -69,6 +69,11 @@ public:
         return static_cast<int>(busiestMinuteOf(since, sender).size());
     }
 
+    /// The first moment since `since` after which no request, of one sender if it is given, arrives for `quiet`: the
+    /// moment of the last request before such a pause, or `since` itself. `latest` if there is none before it.
+    engine::Seconds firstRest(engine::Seconds since, engine::Seconds quiet, engine::Seconds latest,
+                              std::optional<Sender> sender = std::nullopt) const;
+
     /// The requests of that minute, the first of them when several minutes are as busy.
     std::vector<Request> busiestMinute(engine::Seconds since, std::optional<Sender> sender = std::nullopt) const;
 

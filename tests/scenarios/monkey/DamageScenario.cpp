@@ -32,6 +32,14 @@ constexpr Watchdog::WallTime LONGEST_SECOND{20};
 /// unless trouble meets them on the way: what the game does about that is its own.
 constexpr int MOST_OWN_REQUESTS_IN_A_MINUTE = 20;
 
+/// The minutes are counted from the game's first rest after the damage, a second without a request of its own, and
+/// ten seconds after the damage at the latest. The last damaged answers still arrive as the damage ends, and the game
+/// does at once what they call for: reports them, and when one of them named a table that does not exist, goes back
+/// to the lobby, which loads what it shows. That one step is the damage's own; a fault that goes on asking goes on
+/// after the rest, and is counted there.
+constexpr engine::Seconds REST = 1s;
+constexpr engine::Seconds LATEST_REST = 10s;
+
 /// However soon the game comes back, two minutes after the damage are counted, so that an ask that goes on for good
 /// shows at its steady rate.
 constexpr engine::Seconds WATCHED_AFTER_DAMAGE = 2min;
@@ -88,6 +96,7 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
     std::string account;
     bool recovered = false;
     std::vector<sandbox::Request> busiestMinute;
+    int fromTheDamagesEnd = 0;
     {
         const Watchdog watchdog(LONGEST_SECOND, fmt::format("Replay with: scripts/damage {0} {0}", GetParam()));
         game.start();
@@ -102,7 +111,9 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
         if (recovered && engine::now() < mended + WATCHED_AFTER_DAMAGE) {
             game.advance(mended + WATCHED_AFTER_DAMAGE - engine::now());
         }
-        busiestMinute = server.busiestMinute(mended, sandbox::TestServer::Sender::Game);
+        const auto own = sandbox::TestServer::Sender::Game;
+        busiestMinute = server.busiestMinute(server.firstRest(mended, REST, mended + LATEST_REST, own), own);
+        fromTheDamagesEnd = server.mostRequestsInAMinute(mended, own);
         fmt::print("The slowest second of play took {:.2f} s, up to {:.0f} s.\n", watchdog.slowest().count(),
                    watchdog.slowestAt().count());
     }
@@ -110,8 +121,9 @@ TEST_P(DamageScenario, TheGameComesBackByItself)
     fmt::print("The game's own requests in the busiest minute after the damage: {}\n",
                sandbox::TestServer::kindsOf(busiestMinute));
     // One line that a table of many runs can be made from.
-    fmt::print("Damage run {}: {}: {}: {} own requests in the busiest minute after: {}\n", GetParam(),
-               MACHINE_NAMES[machineNumber], account, busiest, recovered ? "recovered" : "stuck");
+    fmt::print("Damage run {}: {}: {}: {} own requests in the busiest minute after ({} from the damage's end): {}\n",
+               GetParam(), MACHINE_NAMES[machineNumber], account, busiest, fromTheDamagesEnd,
+               recovered ? "recovered" : "stuck");
     EXPECT_LE(busiest, MOST_OWN_REQUESTS_IN_A_MINUTE)
         << sandbox::TestServer::kindsOf(busiestMinute) << ". Replay with: scripts/damage " << GetParam() << " "
         << GetParam();
