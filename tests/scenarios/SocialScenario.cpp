@@ -109,6 +109,16 @@ protected:
                                 std::to_string(count) + "}}");
     }
 
+    /// Every answer on when the period ends gives what `end` says at the moment of answering.
+    void answerThePeriodsEnd(std::function<double()> end)
+    {
+        server.setAnswerFilter([end = std::move(end)](const sandbox::Request& request, std::string bytes) {
+            return engine::contains(request.path(), "endOfGiftingPeriod")
+                       ? engine::Json::object({{"endOfGiftingPeriod", end()}}).dump()
+                       : bytes;
+        });
+    }
+
     void receiveGifts(int count, engine::Seconds life = 1h)
     {
         for (int gift = 0; gift < count; ++gift) {
@@ -1105,12 +1115,9 @@ TEST_F(SocialScenario, AnEndOfThePeriodOnItsWayServesOnlyTheAsksOfItsMoment)
     receiveGifts(1);
     tapTab("gift");
     const double end = engine::epochMillis() + 1000;
-    server.setAnswerFilter([end](const sandbox::Request& request, std::string bytes) {
-        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
-            const double now = engine::epochMillis();
-            return engine::Json::object({{"endOfGiftingPeriod", now < end ? end : now + 3'600'000}}).dump();
-        }
-        return bytes;
+    answerThePeriodsEnd([end] {
+        const double now = engine::epochMillis();
+        return now < end ? end : now + 3'600'000;
     });
     server.delay("endOfGiftingPeriod", 2s).once();
     server.forgetRequests();
@@ -1129,12 +1136,7 @@ TEST_F(SocialScenario, AnEndOfThePeriodThatTheAnswerCrossedIsFollowedAtOnce)
     startInLobby();
     receiveGifts(1);
     tapTab("gift");
-    server.setAnswerFilter([](const sandbox::Request& request, std::string bytes) {
-        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
-            return engine::Json::object({{"endOfGiftingPeriod", engine::epochMillis() - 200}}).dump();
-        }
-        return bytes;
-    });
+    answerThePeriodsEnd([] { return engine::epochMillis() - 200; });
     server.forgetRequests();
     pushRemaining(0);
     game.advanceUntil([this] { return server.count("endOfGiftingPeriod") == 1; });
@@ -1156,12 +1158,9 @@ TEST_F(SocialScenario, ASecondAnswerOnAnEndJustCrossedLeavesItsAskInPlace)
     receiveGifts(1);
     tapTab("gift");
     std::optional<double> end;
-    server.setAnswerFilter([&end](const sandbox::Request& request, std::string bytes) {
-        if (engine::contains(request.path(), "endOfGiftingPeriod")) {
-            end = end.value_or(engine::epochMillis() - 200);
-            return engine::Json::object({{"endOfGiftingPeriod", *end}}).dump();
-        }
-        return bytes;
+    answerThePeriodsEnd([&end] {
+        end = end.value_or(engine::epochMillis() - 200);
+        return *end;
     });
     server.forgetRequests();
     pushRemaining(0);
