@@ -144,6 +144,13 @@ public:
         source.onFailure(owner, [self = *this](const ErrorPtr& error) { self.reject(error); });
     }
 
+    /// Settles as the source does, an abort included.
+    void mirror(Lifetime& owner, const Promise<T>& source) const
+    {
+        follow(owner, source);
+        source.on(PromiseStatus::Aborted, owner, [self = *this] { self.abort(); });
+    }
+
     /// Puts the interceptor around the settlement, for instance to stop a watchdog or to catch what handlers throw.
     void intercept(Lifetime& owner, PromiseState::Interceptor::Function interceptor) const
     {

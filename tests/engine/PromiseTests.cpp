@@ -75,5 +75,25 @@ TEST_F(Promises, WhenAllWaitsForEveryOneAndPassesOnTheFirstSetback)
     EXPECT_EQ(aborting.status(), PromiseStatus::Aborted);
 }
 
+TEST_F(Promises, AFollowerTakesTheOutcomeAndAMirrorTakesAnAbortToo)
+{
+    for (const PromiseStatus outcome : {PromiseStatus::Resolved, PromiseStatus::Rejected, PromiseStatus::Aborted}) {
+        const Deferred<> source;
+        const Deferred<> follower;
+        const Deferred<> mirror;
+        follower.follow(owner, source.promise());
+        mirror.mirror(owner, source.promise());
+        if (outcome == PromiseStatus::Resolved) {
+            source.resolve();
+        } else if (outcome == PromiseStatus::Rejected) {
+            source.reject(std::make_shared<Error>("no"));
+        } else {
+            source.abort();
+        }
+        EXPECT_EQ(mirror.promise().status(), outcome);
+        EXPECT_EQ(follower.promise().status(), outcome == PromiseStatus::Aborted ? PromiseStatus::Pending : outcome);
+    }
+}
+
 }
 }

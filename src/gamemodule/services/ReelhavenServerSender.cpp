@@ -59,8 +59,7 @@ engine::Promise<> ReelhavenServerSender::afterTheCaller(const engine::Promise<>&
     // The caller may give the table up on the very failure that the sender would try again, so it hears of the failure
     // first, and the sender's handler sees what the caller made of it. Both run at the moment of the failure.
     const engine::Deferred<> heard;
-    heard.follow(lifetime(), attempt);
-    attempt.on(engine::PromiseStatus::Aborted, lifetime(), [heard] { heard.abort(); });
+    heard.mirror(lifetime(), attempt);
     attempt.fail(lifetime(), std::move(onFailure));
     return heard.promise();
 }

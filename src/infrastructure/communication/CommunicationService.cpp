@@ -258,8 +258,7 @@ void CommunicationService::onConnectionDropped(const engine::ErrorPtr& error)
 engine::Promise<> CommunicationService::mirror(const engine::Deferred<>& deferred,
                                                const engine::Promise<>& source) const
 {
-    deferred.follow(lifetime(), source);
-    source.on(engine::PromiseStatus::Aborted, lifetime(), [deferred] { deferred.abort(); });
+    deferred.mirror(lifetime(), source);
     return deferred.promise();
 }
 
