@@ -110,13 +110,11 @@ private:
     /// turns its reels for both phases' times, and the longer one counts twice here for every machine.
     Seconds longestSpin() const
     {
-        double millis = 0;
-        if (const auto& properties = _game.service<reelhaven::ReelhavenMediator>().tableProperties()) {
-            for (const double reelTime :
-                 {properties->minReelSpinTimeInPhase1(), properties->minReelSpinTimeInPhase2()}) {
-                millis = reelTime > millis ? reelTime : millis;
-            }
-        }
+        // A reel time that is no number is left out, as the game plays it as none.
+        const auto& properties = _game.service<reelhaven::ReelhavenMediator>().tableProperties();
+        const double millis =
+            properties ? std::max({0.0, properties->minReelSpinTimeInPhase1(), properties->minReelSpinTimeInPhase2()})
+                       : 0;
         return SPIN_TIME + 2 * std::chrono::duration<double, std::milli>(millis);
     }
 
